@@ -1,0 +1,61 @@
+#pragma once
+// Base of everything attached to a GameObject. The lifecycle hooks are the ones
+// the frame loop calls (see World.h for the order); a component overrides the
+// ones it needs.
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+
+struct Collision {
+    GameObject* gameObject = nullptr;  // the other object
+    Collider* collider = nullptr;      // the other collider
+    Vector3 relativeVelocity;          // velocity of this body relative to the other
+    Vector3 point, normal;
+};
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    World& world() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled, on an object active in the hierarchy, and not being destroyed.
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}            // when created (after the whole template is built)
+    virtual void OnEnable() {}
+    virtual void Start() {}            // before the first frame it takes part in
+    virtual void FixedUpdate() {}      // every physics step
+    virtual void Update() {}           // every frame
+    virtual void LateUpdate() {}       // after all per-frame updates
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

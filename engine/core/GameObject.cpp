@@ -1,0 +1,42 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World* world, std::string n) : name(std::move(n)), world_(world) {
+    auto t = std::make_unique<Transform>();
+    t->gameObject_ = this;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().active_ || t->gameObject().destroyed_) return false;
+    return true;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    world_->RegisterComponent(raw);
+}
+
+void GameObject::SetActive(bool on) {
+    if (active_ == on) return;
+    bool before = activeInHierarchy();
+    active_ = on;
+    bool after = activeInHierarchy();
+    if (before != after) NotifyActivation(after);
+}
+
+void GameObject::NotifyActivation(bool nowActive) {
+    for (auto& c : components_) world_->UpdateEnabledState(c.get());
+    for (Transform* ch : transform_->children())
+        if (ch->gameObject().active_) ch->gameObject().NotifyActivation(nowActive);
+    if (!nowActive) world_->StopRoutinesOf(this);
+}
+
+}  // namespace engine

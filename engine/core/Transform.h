@@ -1,0 +1,64 @@
+#pragma once
+// Position, rotation and scale in a parent/child hierarchy. Local values are
+// stored; world values are computed through the parents.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    Quaternion localRotation() const { return localRotation_; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; ++version_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q; ++version_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; ++version_; }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+    void SetPosition(Vector3 p);
+    void SetRotation(Quaternion q);
+    void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
+    void LookAt(Vector3 target, Vector3 up = Vector3::up());
+    void Rotate(Vector3 axisWorld, float degrees);  // about a world axis through the pivot
+    void Translate(Vector3 deltaWorld) { SetPosition(position() + deltaWorld); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return rotation().inverse() * world; }
+
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_[i]; }
+    // First descendant (depth first) whose object has this name; "a/b" walks a path.
+    Transform* Find(const std::string& name) const;
+    Transform* root();
+
+    // Grows on every change of this transform or any parent: lets physics see
+    // that game code has moved a body.
+    uint64_t worldVersion() const;
+
+private:
+    friend class GameObject;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    uint64_t version_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#pragma once
+// The engine instance of a run: objects, the frame loop, routines, delayed
+// calls, templates and scenes. Data assets are plain objects owned by the
+// application; scene loads destroy every scene object and leave them alone.
+//
+// Frame order (World::Frame):
+//   1. advance time (delta capped at a third of a second, scaled by timeScale)
+//   2. read input (FrameHooks::readInput)
+//   3. physics steps, as many as whole fixed steps of scaled time have
+//      gathered (none at time scale 0); each: FixedUpdate hooks, simulate,
+//      contact callbacks
+//   4. Start hooks of behaviours created before this frame
+//   5. Update hooks
+//   6. routines
+//   7. LateUpdate hooks
+//   8. render (FrameHooks::render)
+//   9. end of frame: deferred destroys, due delayed calls, scene switch
+// Hooks of one kind run in the order the components were created. Update,
+// FixedUpdate and LateUpdate reach a component only after its Start.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Behaviour;
+
+using TemplateFn = std::function<GameObject*(World&)>;
+using SceneBuilder = std::function<void(World&)>;
+
+// Progress of a scene loaded in the background.
+struct AsyncOperation {
+    float progress = 0;                 // reaches 0.9 when ready, 1 when activated
+    bool isDone = false;
+    bool allowSceneActivation = true;
+    std::string sceneName;
+};
+
+struct FrameHooks {
+    std::function<void(World&)> readInput;
+    std::function<void(World&)> render;
+};
+
+class World {
+public:
+    World();
+    ~World();
+
+    Time time;
+    Log log;
+    Random random;
+    Input input;
+    FrameHooks hooks;
+    std::unique_ptr<PhysicsWorld> physics;
+
+    // --- objects ---
+    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    void Destroy(GameObject* obj, float delay = 0);
+    void Destroy(Component* c);
+    GameObject* Find(const std::string& name) const;       // active objects only
+    GameObject* FindWithTag(const std::string& tag) const; // active objects only
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_)
+            if (!c->destroyed_ && c->gameObject().activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    std::vector<GameObject*> RootObjects() const;
+
+    // --- templates ---
+    void RegisterTemplate(const std::string& name, TemplateFn fn);
+    bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+    // Builds the named template; Awake of its components runs after the whole
+    // tree is built. Returns nullptr (and logs) for an unknown name.
+    GameObject* Instantiate(const std::string& name, Vector3 position = {},
+                            Quaternion rotation = {}, Transform* parent = nullptr);
+    // Groups object creation so that Awake runs once everything exists.
+    void BeginBuild() { ++building_; }
+    void EndBuild();
+
+    // --- scenes ---
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // Switches at the end of the current frame.
+    void LoadScene(const std::string& name);
+    // Loads over a few frames; activates at the end of the frame in which it is
+    // ready and allowSceneActivation is set.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Switches now (start-up, tests).
+    void LoadSceneNow(const std::string& name);
+    const std::string& activeSceneName() const { return activeScene_; }
+
+    // --- frame ---
+    void Frame(float realDelta);
+    void SetTimeScale(float s) { time.timeScale = s < 0 ? 0 : s; }
+
+    // --- routines and delayed calls (used through Behaviour) ---
+    RoutineHandle StartRoutine(Behaviour* owner, Routine r);
+    void StopRoutine(RoutineHandle h);
+    void StopRoutinesOf(const Behaviour* owner);
+    void StopRoutinesOf(const GameObject* obj);
+    bool IsRoutineRunning(RoutineHandle h) const;
+    size_t routineCount() const;
+    void Invoke(Component* owner, std::function<void()> fn, float delay);
+    void CancelInvokes(const Component* owner);
+
+    // Internal, called by GameObject and Component.
+    void RegisterComponent(Component* c);
+    void UpdateEnabledState(Component* c);
+
+private:
+    struct RoutineState;
+    struct DelayedCall {
+        Ref<Component> owner;
+        bool hasOwner = false;
+        std::function<void()> fn;
+        double due = 0;
+        uint64_t order = 0;
+    };
+
+    void StepPhysics();
+    void RunStarts();
+    void RunRoutines();
+    void EndOfFrame();
+    void FlushDestroys();
+    void DestroyNow(GameObject* obj);
+    void SwitchScene(const std::string& name);
+    bool Resume(RoutineState& r);
+    bool WaitOver(const RoutineState& r) const;
+    void CompactRoutines();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<GameObject*> destroyQueue_;
+    int building_ = 0;
+    std::vector<std::unique_ptr<RoutineState>> routines_;
+    uint64_t nextRoutineId_ = 1;
+    std::vector<DelayedCall> delayed_;
+    uint64_t nextDelayedOrder_ = 0;
+    std::map<std::string, TemplateFn> templates_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    std::shared_ptr<AsyncOperation> pendingAsync_;
+    int asyncFramesLeft_ = 0;
+    double fixedAccumulator_ = 0;
+    double gameTime_ = 0, realTime_ = 0, levelTime_ = 0;
+};
+
+}  // namespace engine

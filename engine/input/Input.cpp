@@ -1,0 +1,83 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+const char* const kNames[] = {
+    "None", "Return", "Escape", "Space", "Backspace", "Tab",
+    "LeftArrow", "RightArrow", "UpArrow", "DownArrow",
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
+    "T", "U", "V", "W", "X", "Y", "Z",
+    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
+    "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7", "Keypad8",
+    "Keypad9", "KeypadPlus", "KeypadMinus", "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "F1", "F11", "F12"};
+static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(KeyCode::Count));
+}  // namespace
+
+const char* KeyName(KeyCode k) { return kNames[static_cast<int>(k)]; }
+
+KeyCode KeyFromName(const std::string& name) {
+    for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i)
+        if (name == kNames[i]) return static_cast<KeyCode>(i);
+    return KeyCode::None;
+}
+
+void Input::BeginFrame() {
+    down_.fill(false);
+    up_.fill(false);
+    mouseDown_.fill(false);
+    mouseUp_.fill(false);
+    padDown_.fill(false);
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) {
+                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                  }),
+                   touches_.end());
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+}
+
+void Input::SetKey(KeyCode k, bool down) {
+    int i = Index(k);
+    if (held_[i] == down) return;
+    held_[i] = down;
+    (down ? down_ : up_)[i] = true;
+}
+
+void Input::SetMouseButton(int b, bool down) {
+    if (b < 0 || b >= 3 || mouseHeld_[b] == down) return;
+    mouseHeld_[b] = down;
+    (down ? mouseDown_ : mouseUp_)[b] = true;
+}
+
+void Input::SetTouch(int fingerId, Vector2 position, TouchPhase phase) {
+    for (Touch& t : touches_) {
+        if (t.fingerId != fingerId) continue;
+        t.deltaPosition = position - t.position;
+        t.position = position;
+        t.phase = phase;
+        return;
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) return;
+    touches_.push_back({fingerId, position, {}, TouchPhase::Began});
+}
+
+void Input::SetGamepadButton(GamepadButton b, bool down) {
+    int i = static_cast<int>(b);
+    if (pad_[i] == down) return;
+    pad_[i] = down;
+    if (down) padDown_[i] = true;
+}
+
+void Input::ReleaseAll() {
+    for (int i = 0; i < kKeys; ++i) SetKey(static_cast<KeyCode>(i), false);
+    for (int b = 0; b < 3; ++b) SetMouseButton(b, false);
+    for (Touch& t : touches_) t.phase = TouchPhase::Ended;
+}
+
+}  // namespace engine

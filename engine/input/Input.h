@@ -1,0 +1,76 @@
+#pragma once
+// Input state of the current frame: keys held and gone down/up this frame,
+// the mouse, touches and gamepads. Backends (SDL, scripted) write into it
+// during the frame's read-input phase.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class KeyCode {
+    None = 0, Return, Escape, Space, Backspace, Tab,
+    LeftArrow, RightArrow, UpArrow, DownArrow,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    KeypadPlus, KeypadMinus, LeftShift, RightShift, LeftControl, RightControl, F1, F11, F12,
+    Count
+};
+// Name as written in input scripts ("Return", "LeftArrow", "Z", "Keypad4", ...).
+const char* KeyName(KeyCode k);
+KeyCode KeyFromName(const std::string& name);  // KeyCode::None when unknown
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;  // pixels, origin at the bottom left
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class GamepadButton { South, East, West, North, LeftShoulder, RightShoulder, Start, Back, Count };
+
+class Input {
+public:
+    bool GetKey(KeyCode k) const { return held_[Index(k)]; }
+    bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
+    bool GetKeyUp(KeyCode k) const { return up_[Index(k)]; }
+
+    Vector2 mousePosition() const { return mouse_; }
+    bool GetMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
+    bool GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
+    bool GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseUp_[b]; }
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int i) const { return touches_[i]; }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    Vector2 gamepadStick() const { return stick_; }
+    bool GetGamepadButton(GamepadButton b) const { return pad_[static_cast<int>(b)]; }
+    bool GetGamepadButtonDown(GamepadButton b) const { return padDown_[static_cast<int>(b)]; }
+
+    // Backend side. BeginFrame clears the per-frame edges and ended touches.
+    void BeginFrame();
+    void SetKey(KeyCode k, bool down);
+    void SetMousePosition(Vector2 p) { mouse_ = p; }
+    void SetMouseButton(int b, bool down);
+    void SetTouch(int fingerId, Vector2 position, TouchPhase phase);
+    void SetGamepadStick(Vector2 v) { stick_ = v; }
+    void SetGamepadButton(GamepadButton b, bool down);
+    void ReleaseAll();
+
+private:
+    static int Index(KeyCode k) { return static_cast<int>(k); }
+    static constexpr int kKeys = static_cast<int>(KeyCode::Count);
+    std::array<bool, kKeys> held_{}, down_{}, up_{};
+    Vector2 mouse_;
+    std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
+    std::vector<Touch> touches_;
+    Vector2 stick_;
+    std::array<bool, static_cast<int>(GamepadButton::Count)> pad_{}, padDown_{};
+};
+
+}  // namespace engine
