@@ -3,8 +3,5 @@
 #include <cstdio>
 
 namespace toop {
-int RunMain(int, char**) {
-    std::puts("toop");
-    return 0;
-}
+int RunMain(int, char**) { return 0; }
 }  // namespace toop

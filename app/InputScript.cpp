@@ -1,0 +1,116 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace toop {
+
+namespace {
+
+bool ReadNumber(std::istringstream& in, double& out) {
+    std::string tok;
+    if (!(in >> tok)) return false;
+    char* end = nullptr;
+    out = std::strtod(tok.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
+    std::istringstream in(raw);
+    if (!ReadNumber(in, ev.time) || ev.time < 0) { why = "expected a time of 0 or more first"; return false; }
+    std::string verb;
+    if (!(in >> verb)) { why = "missing event after the time"; return false; }
+    auto numbers = [&](int n, double* out) {
+        for (int i = 0; i < n; ++i)
+            if (!ReadNumber(in, out[i])) return false;
+        return true;
+    };
+    double v[6];
+    if (verb == "key") {
+        std::string name;
+        ev.kind = ScriptEvent::Kind::Key;
+        if (!(in >> ev.action) || (ev.action != "down" && ev.action != "up")) { why = "key needs down or up"; return false; }
+        if (!(in >> name)) { why = "key needs a key name"; return false; }
+        ev.key = engine::KeyFromName(name);
+        if (ev.key == engine::KeyCode::None) { why = "unknown key '" + name + "'"; return false; }
+        ev.down = ev.action == "down";
+    } else if (verb == "mouse" || verb == "touch") {
+        ev.kind = verb == "mouse" ? ScriptEvent::Kind::Mouse : ScriptEvent::Kind::Touch;
+        if (!(in >> ev.action) || (ev.action != "down" && ev.action != "up" && ev.action != "move")) {
+            why = verb + " needs down, up or move";
+            return false;
+        }
+        if (ev.kind == ScriptEvent::Kind::Touch) {
+            double id;
+            if (!ReadNumber(in, id) || id < 0 || id != static_cast<int>(id)) { why = "touch needs a finger id"; return false; }
+            ev.touchId = static_cast<int>(id);
+        }
+        if (!numbers(2, v)) { why = verb + " needs x and y"; return false; }
+        ev.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+        ev.down = ev.action == "down";
+    } else if (verb == "click" || verb == "screenshot") {
+        ev.kind = verb == "click" ? ScriptEvent::Kind::Click : ScriptEvent::Kind::Screenshot;
+        if (!(in >> ev.text)) { why = verb + " needs a name"; return false; }
+    } else if (verb == "ball") {
+        ev.kind = ScriptEvent::Kind::Ball;
+        if (!numbers(3, v)) { why = "ball needs x y z"; return false; }
+        ev.position = {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+        std::string rest;
+        std::streampos mark = in.tellg();
+        if (in >> rest) {
+            in.clear();
+            in.seekg(mark);
+            if (!numbers(3, v + 3)) { why = "ball velocity needs vx vy vz"; return false; }
+            ev.velocity = {static_cast<float>(v[3]), static_cast<float>(v[4]), static_cast<float>(v[5])};
+        }
+    } else if (verb == "state") {
+        ev.kind = ScriptEvent::Kind::State;
+        if (!(in >> ev.text) || ev.text != "Play") { why = "state takes only Play"; return false; }
+    } else {
+        why = "unknown event '" + verb + "'";
+        return false;
+    }
+    std::string extra;
+    if (in >> extra) { why = "unexpected '" + extra + "' at the end"; return false; }
+    return true;
+}
+
+}  // namespace
+
+bool ParseInputScript(const std::string& text, const std::string& fileName, std::vector<ScriptEvent>& out,
+                      std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        ScriptEvent ev;
+        ev.line = number;
+        std::string why;
+        if (!ParseLine(line, ev, why)) {
+            error = fileName + ":" + std::to_string(number) + ": " + why;
+            return false;
+        }
+        out.push_back(ev);
+    }
+    // Events keep their order within the same time.
+    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+    return true;
+}
+
+bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>& out, std::string& error) {
+    std::ifstream f(path);
+    if (!f) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ParseInputScript(ss.str(), path, out, error);
+}
+
+}  // namespace toop

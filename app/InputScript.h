@@ -1,0 +1,36 @@
+#pragma once
+// Scripted input: one event a line, '#' starts a comment. <t> is game time.
+//   <t> key down|up <Key>
+//   <t> mouse down|up|move <x> <y>
+//   <t> touch down|move|up <id> <x> <y>
+//   <t> click <ObjectName>           press the named button of an open screen
+//   <t> ball <x> <y> <z> [<vx> <vy> <vz>]   free the ball, put it there with that velocity
+//   <t> state Play                   set the match state to Play as a kick does
+//   <t> screenshot FILE              save a PNG of this frame (windowed runs)
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+
+namespace toop {
+
+struct ScriptEvent {
+    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot } kind = Kind::Key;
+    double time = 0;
+    int line = 0;
+    bool down = false;           // key / mouse button
+    std::string action;          // "down", "up", "move"
+    engine::KeyCode key = engine::KeyCode::None;
+    int touchId = 0;
+    engine::Vector2 point;
+    engine::Vector3 position, velocity;
+    std::string text;            // object name, state name or file
+};
+
+// Parses a script; on the first bad line fills error ("file:line: reason").
+bool ParseInputScript(const std::string& text, const std::string& fileName, std::vector<ScriptEvent>& out,
+                      std::string& error);
+bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>& out, std::string& error);
+
+}  // namespace toop

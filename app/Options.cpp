@@ -1,0 +1,113 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace toop {
+
+namespace {
+
+bool ToDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool ToLong(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtol(s.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: toop [options]\n"
+           "  --headless             run without a window (fixed frame delta, reproducible)\n"
+           "  --demo                 play a whole match by itself (the computer plays both sides)\n"
+           "  --autopilot            the computer plays side 1 too\n"
+           "  --scene NAME           start in this scene (MainMenu, Court1, Court2, Court3)\n"
+           "  --seconds S            stop after S seconds of run time\n"
+           "  --frames N             stop after N frames\n"
+           "  --dt S                 headless frame delta in seconds (default 1/60)\n"
+           "  --seed N               seed of the random generator (default 1)\n"
+           "  --data-dir DIR         where saved progress lives (default $XDG_DATA_HOME/toop)\n"
+           "  --content DIR          content files (default: the game's content/)\n"
+           "  --platform desktop|android\n"
+           "  --set FIELD=VALUE      set a field of the match setup record, e.g. MatchMaxTime=3\n"
+           "  --input FILE           scripted input (see docs/runner.md)\n"
+           "  --trace FILE           write one JSON object per frame\n"
+           "  --summary              print a JSON summary as the last line at exit\n"
+           "  --screenshot FILE      save a PNG of the last frame (windowed)\n"
+           "  --date-time SECONDS    fix the date-time clock (seconds since 1970)\n"
+           "  --soak N               play N seeded matches headless and report broken invariants\n"
+           "  --help\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    auto need = [&](int& i, const char* name, std::string& value) {
+        if (i + 1 >= argc) {
+            error = std::string("option ") + name + " needs a value";
+            return false;
+        }
+        value = argv[++i];
+        return true;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i], v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--demo") o.demo = true;
+        else if (a == "--autopilot") o.autopilot = true;
+        else if (a == "--summary") o.summary = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--scene") { if (!need(i, "--scene", o.scene)) return false; }
+        else if (a == "--data-dir") { if (!need(i, "--data-dir", o.dataDir)) return false; }
+        else if (a == "--content") { if (!need(i, "--content", o.contentDir)) return false; }
+        else if (a == "--input") { if (!need(i, "--input", o.inputFile)) return false; }
+        else if (a == "--trace") { if (!need(i, "--trace", o.traceFile)) return false; }
+        else if (a == "--screenshot") { if (!need(i, "--screenshot", o.screenshotFile)) return false; }
+        else if (a == "--platform") {
+            if (!need(i, "--platform", o.platform)) return false;
+            if (o.platform != "desktop" && o.platform != "android") {
+                error = "option --platform: '" + o.platform + "' is not desktop or android";
+                return false;
+            }
+        } else if (a == "--seconds" || a == "--dt" || a == "--date-time") {
+            double d;
+            if (!need(i, a.c_str(), v)) return false;
+            if (!ToDouble(v, d) || !(d >= 0) || (a == "--dt" && (d <= 0 || d > 1))) {
+                error = "option " + a + ": '" + v + "' is not a valid number";
+                return false;
+            }
+            if (a == "--seconds") o.seconds = d;
+            else if (a == "--dt") o.dt = d;
+            else o.dateTime = d;
+        } else if (a == "--frames" || a == "--seed" || a == "--soak") {
+            long n;
+            if (!need(i, a.c_str(), v)) return false;
+            if (!ToLong(v, n) || n < 0) {
+                error = "option " + a + ": '" + v + "' is not a whole number of 0 or more";
+                return false;
+            }
+            if (a == "--frames") o.frames = n;
+            else if (a == "--seed") o.seed = static_cast<uint64_t>(n);
+            else o.soak = static_cast<int>(n);
+        } else if (a == "--set") {
+            if (!need(i, "--set", v)) return false;
+            auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                error = "option --set: '" + v + "' is not FIELD=VALUE";
+                return false;
+            }
+            o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace toop

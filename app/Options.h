@@ -1,0 +1,36 @@
+#pragma once
+// The command line of the game binary.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace toop {
+
+struct Options {
+    bool headless = false;
+    bool demo = false;           // a match that plays itself through (the play command's headless run)
+    bool autopilot = false;      // the computer plays side 1 too
+    bool summary = false;
+    bool help = false;
+    std::string scene;           // empty: the game's normal start
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    double dt = 1.0 / 60.0;
+    uint64_t seed = 1;
+    std::string dataDir;
+    std::string contentDir;
+    std::string platform = "desktop";
+    std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order
+    std::string inputFile;
+    std::string traceFile;
+    std::string screenshotFile;
+    std::optional<double> dateTime;  // fixed date-time, seconds since 1970
+    int soak = 0;                    // --soak N: N seeded matches
+};
+
+// Parses argv; on a bad option fills error with a message naming it.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* UsageText();
+
+}  // namespace toop

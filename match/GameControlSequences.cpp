@@ -1,0 +1,140 @@
+// The timed sequences of a match: intro, half time, goal, end and foul.
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "footballers/Player.h"
+#include "frontend/UISystem.h"
+#include "match/Ball.h"
+#include "match/Court.h"
+#include "match/GameControl.h"
+#include "match/Goal.h"
+#include "presentation/CameraControl.h"
+#include "presentation/SoundGallery.h"
+#include "teams/TeamControl.h"
+
+using engine::Vector3;
+using engine::WaitForSeconds;
+
+namespace Gameplay {
+
+engine::Routine GameControl::Co_MatchStartSequence() {
+    co_await WaitForSeconds{0.1f};
+    Team1->SetupPlayersLine();
+    Team2->SetupPlayersLine();
+    if (CameraControl* cam = CameraControl::MainCameraControl.get()) {
+        cam->transform().SetPosition({1, 1, -2});
+        cam->transform().SetForward({-1, -1, 2});
+        cam->StartCameraMove({-1, 6, -20}, {0, 0, 0}, 5);
+    }
+    co_await WaitForSeconds{5.0f};
+}
+
+engine::Routine GameControl::Co_HandleHalfTime() {
+    StartState(GameStates::MatchHalf);
+    SecondHalf = true;
+    MatchTime = MatchLimitTime * 0.5f;
+    ReleaseBall();
+    if (Ball* ball = Ball::MainBall.get()) ball->Lock = true;
+    SoundGallery::PlaySound("Vesel1");
+    Team1->SetPlayersSad();
+    Team2->SetPlayersSad();
+    UISystem::RemoveUI("MatchUI");
+    co_await WaitForSeconds{1.0f};
+    UISystem::ShowUI("HighlightsMenuUI");
+    while (!StartSecondHalf) co_await engine::NextFrame{};
+    co_await WaitForSeconds{0.1f};
+    if (CameraControl* cam = CameraControl::MainCameraControl.get()) cam->CameraState = CameraStates::FollowBall;
+    if (Court* court = Court::MainCourt.get()) {
+        Goal1 = court->GoalTrigger2;
+        Goal2 = court->GoalTrigger1;
+    }
+    Team1->SetupPlayers(false, 1);
+    Team2->SetupPlayers(false, -1);
+    bool firstWasSide1 = StarterTeam == 1;
+    Team1->Attack = !firstWasSide1;
+    Team2->Attack = firstWasSide1;
+    OwnerTeam = firstWasSide1 ? Team2 : Team1;
+    world().log.Write(std::string("half-") + GameStateName(GameState));
+    UISystem::ShowUI("MatchUI");
+    StartState(GameStates::ReadyToStart);
+    SetupMatchStart();
+    if (Ball* ball = Ball::MainBall.get()) ball->Lock = false;
+}
+
+engine::Routine GameControl::Co_HandleGoal(int teamNum) {
+    ReleaseBall();
+    StartState(GameStates::Goal);
+    for (Goal* g : {Goal1, Goal2}) {
+        if (!g) continue;
+        g->BallInGoal = false;
+        g->GoalLocked = true;
+    }
+    if (Goal* entered = teamNum == 1 ? Goal1 : Goal2) entered->CreateGoalParticle();
+    co_await WaitForSeconds{0.5f};
+    UISystem::RemoveUI("MatchUI");
+    engine::Ref<engine::GameObject> goalScreen = UISystem::ShowUI("GoalUI");
+    TeamControl* scorer = teamNum == 1 ? Team2 : Team1;
+    TeamControl* conceder = scorer->OtherTeam;
+    scorer->Score += 1;
+    OwnerTeam = conceder;
+    conceder->Attack = true;
+    scorer->Attack = false;
+    scorer->SetGoalCelebrate();
+    conceder->SetPlayersSad();
+    if (CameraControl* cam = CameraControl::MainCameraControl.get()) {
+        Player* last = scorer->LastBallPlayer.get();
+        cam->CameraTargetTransform = last ? &last->transform() : nullptr;
+        cam->CameraState = CameraStates::FollowScorePlayer;
+    }
+    co_await WaitForSeconds{3.0f};
+    if (goalScreen) UISystem::RemoveUI(goalScreen.get());
+    UISystem::ShowUI("MatchUI");
+    StartState(GameStates::ReadyToStart);
+    if (CameraControl* cam = CameraControl::MainCameraControl.get()) cam->CameraState = CameraStates::FollowBall;
+    Team1->ResetPlayerStates();
+    Team2->ResetPlayerStates();
+    SetupMatchStart();
+}
+
+engine::Routine GameControl::Co_HandleEnd() {
+    StartState(GameStates::End);
+    SoundGallery::PlaySound("EndGame");
+    UISystem::RemoveUI("MatchUI");
+    ReleaseBall();
+    if (Team1->Score > Team2->Score) {
+        Team1->SetGoalCelebrate();
+        Team2->SetPlayersSad();
+    } else if (Team2->Score > Team1->Score) {
+        Team2->SetGoalCelebrate();
+        Team1->SetPlayersSad();
+    } else {
+        Team1->SetPlayersSad();
+        Team2->SetPlayersSad();
+    }
+    co_await WaitForSeconds{1.0f};
+    UISystem::ShowUI("MatchEndMenuUI");
+}
+
+engine::Routine GameControl::Co_HandleFoul() {
+    Ball* ball = Ball::MainBall.get();
+    Player* last = ball ? ball->LastPlayer.get() : nullptr;
+    // Without a last touch the side in possession is taken as fouled.
+    TeamControl* fouled = last && last->PlayerTeam ? last->PlayerTeam : OwnerTeam;
+    m_Stat_FoulCount[fouled == Team1 ? 1 : 0] += 1;
+    Vector3 p = ball ? ball->transform().position() : Vector3{};
+    FreeKickPosition = {p.x, 0, p.z};
+    ReleaseBall();
+    StartState(GameStates::Foul);
+    OwnerTeam = fouled;
+    if (CameraControl* cam = CameraControl::MainCameraControl.get()) {
+        cam->CameraState = CameraStates::Free;
+        cam->StartCameraMove({FreeKickPosition.x, 10, FreeKickPosition.z - 14}, FreeKickPosition, 1);
+    }
+    co_await WaitForSeconds{1.0f};
+    SoundGallery::PlaySound("Vesel1");
+    co_await WaitForSeconds{2.0f};
+    if (CameraControl* cam = CameraControl::MainCameraControl.get()) cam->CameraState = CameraStates::FollowBall;
+    StartState(GameStates::FoulFreeKick);
+    SetupFoulFreeKick();
+}
+
+}  // namespace Gameplay

@@ -1,0 +1,3 @@
+#include "presentation/ParticleGallery.h"
+
+engine::Ref<ParticleGallery> ParticleGallery::m_Main;

@@ -1,0 +1,3 @@
+#include "teams/Joystick.h"
+
+engine::Ref<Joystick> Joystick::GeneralJoystick;
