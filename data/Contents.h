@@ -120,6 +120,10 @@ public:
     std::vector<DailyRewardsData> m_DailyRewards;
     std::vector<AchievementData> m_Achievements;
     std::vector<RewardData> m_WheelRewards;
+    // Templates of the footballers' ground markers.
+    TemplateRef PlayerIndPrefab = "PlayerIndicator";
+    TemplateRef PlayerTargetIndPrefab = "PlayerTargetIndicator";
+    TemplateRef PlayerIndArrowPrefab = "PlayerIndicatorArrow";
 };
 
 }  // namespace ScriptableObjects
