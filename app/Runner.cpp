@@ -1,7 +1,59 @@
 #include "app/Runner.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "app/Options.h"
+#include "app/Session.h"
+#include "app/WindowedRunner.h"
+
 namespace toop {
-int RunMain(int, char**) { return 0; }
+
+namespace {
+
+// Run length when no --seconds or --frames is given: until the match is over,
+// with a generous cap so that a stuck run still ends.
+constexpr double kMaxUnboundedSeconds = 4 * 3600.0;
+
+int RunHeadless(const Options& o) {
+    Session session(o);
+    std::string error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "toop: %s\n", error.c_str());
+        return 2;
+    }
+    long frames;
+    bool untilOver = false;
+    if (o.frames) frames = *o.frames;
+    else if (o.seconds) frames = static_cast<long>(std::ceil(*o.seconds / o.dt - 1e-9));
+    else {
+        frames = static_cast<long>(kMaxUnboundedSeconds / o.dt);
+        untilOver = true;
+    }
+    for (long i = 0; i < frames; ++i) {
+        session.Frame(static_cast<float>(o.dt));
+        if (untilOver && session.MatchOver()) break;
+        if (session.assets().platform.quitRequested()) break;
+    }
+    if (o.summary || o.demo) std::printf("%s\n", session.SummaryLine().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv) {
+    Options o;
+    std::string error;
+    if (!ParseOptions(argc, argv, o, error)) {
+        std::fprintf(stderr, "toop: %s\n", error.c_str());
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (o.headless) return RunHeadless(o);
+    return RunWindowed(o);
+}
+
 }  // namespace toop

@@ -5,16 +5,28 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+#include <set>
+#include <utility>
+
 namespace engine {
 
 struct Collider::Internal {};
 struct Rigidbody::Internal {};
-struct PhysicsWorld::Impl { World* world; Vector3 gravity{0, -9.81f, 0}; };
+struct PhysicsWorld::Impl {
+    World* world;
+    Vector3 gravity{0, -9.81f, 0};
+    std::set<std::pair<const Collider*, const Collider*>> ignored;
+    void Forget(const Collider* c) {
+        for (auto it = ignored.begin(); it != ignored.end();)
+            it = (it->first == c || it->second == c) ? ignored.erase(it) : std::next(it);
+    }
+};
 
+Collider::Collider() = default;
 Collider::~Collider() = default;
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody>(); }
 void Collider::OnEnable() {}
-void Collider::OnDisable() {}
+void Collider::OnDisable() { world().physics->impl().Forget(this); }
 void Collider::OnDestroy() {}
 Bounds BoxCollider::bounds() const {
     return {transform().TransformPoint(center), Scale(size * 0.5f, transform().lossyScale())};
@@ -26,6 +38,7 @@ Bounds CapsuleCollider::bounds() const {
     return {transform().TransformPoint(center), {radius, height * 0.5f, radius}};
 }
 
+Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
 void Rigidbody::SetKinematic(bool on) { kinematic_ = on; }
 Vector3 Rigidbody::velocity() const { return velocity_; }
@@ -44,8 +57,14 @@ PhysicsWorld::~PhysicsWorld() = default;
 Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
 void PhysicsWorld::SetGravity(Vector3 g) { impl_->gravity = g; }
 void PhysicsWorld::Step(float) {}
-void PhysicsWorld::IgnoreCollision(Collider*, Collider*, bool) {}
-bool PhysicsWorld::IsIgnoring(const Collider*, const Collider*) const { return false; }
+void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    auto key = std::minmax<const Collider*>(a, b);
+    if (ignore) impl_->ignored.insert(key);
+    else impl_->ignored.erase(key);
+}
+bool PhysicsWorld::IsIgnoring(const Collider* a, const Collider* b) const {
+    return impl_->ignored.count(std::minmax<const Collider*>(a, b)) > 0;
+}
 bool PhysicsWorld::Raycast(Vector3, Vector3, float, RaycastHit&, uint32_t, bool) const { return false; }
 
 }  // namespace engine

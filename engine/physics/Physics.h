@@ -42,6 +42,7 @@ public:
     // Physics-internal state; game code does not touch it.
     struct Internal;
     std::unique_ptr<Internal> internal;
+    Collider();
     ~Collider() override;
 };
 
@@ -95,6 +96,7 @@ public:
 
     struct Internal;
     std::unique_ptr<Internal> internal;
+    Rigidbody();
 
 private:
     bool kinematic_ = false;

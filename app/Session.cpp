@@ -1,0 +1,204 @@
+#include "app/Session.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/MatchTrace.h"
+#include "app/SetupOverrides.h"
+#include "data/ContentLoader.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
+#include "frontend/UISystem.h"
+#include "match/Ball.h"
+#include "match/GameControl.h"
+#include "scenes/Scenes.h"
+#include "teams/TeamControl.h"
+
+namespace fs = std::filesystem;
+using Gameplay::GameControl;
+using Gameplay::GameStates;
+
+namespace toop {
+
+namespace {
+// A fixed date-time for headless runs, so that timers are reproducible: 2026-01-01 00:00 UTC.
+constexpr double kHeadlessDateTime = 1767225600.0;
+constexpr engine::Vector2 kHeadlessScreen{1280, 720};
+}  // namespace
+
+Session::Session(const Options& options) : options_(options), assets_(std::make_unique<GameAssets>()) {
+    world_.random.Seed(options.seed);
+    world_.hooks.readInput = [this](engine::World& w) { ReadInput(w); };
+}
+
+Session::~Session() {
+    // Scene objects go before the data assets they point at.
+    world_.hooks = {};
+}
+
+std::string Session::ResolveContentDir() const {
+    if (!options_.contentDir.empty()) return options_.contentDir;
+    if (const char* env = std::getenv("TOOP_CONTENT")) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path nextToBuild = exe.parent_path().parent_path() / "content";
+        if (fs::exists(nextToBuild / "catalogue.json")) return nextToBuild.string();
+    }
+    return std::string(TOOP_SOURCE_DIR) + "/content";
+}
+
+std::string Session::ResolveDataDir(std::string& error) const {
+    if (!options_.dataDir.empty()) return options_.dataDir;
+    (void)error;
+    return engine::KeyValueStore::DefaultDirectory();
+}
+
+bool Session::Start(std::string& error) {
+    world_.time.dateTime = options_.dateTime ? *options_.dateTime
+                           : options_.headless ? kHeadlessDateTime
+                                               : static_cast<double>(std::time(nullptr));
+    if (!options_.inputFile.empty() && !LoadInputScript(options_.inputFile, script_, error)) return false;
+    try {
+        ScriptableObjects::LoadContent(ResolveContentDir(), assets_->contents, assets_->gameplay, assets_->texts,
+                                       assets_->graphics);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    for (auto& [field, value] : options_.sets)
+        if (!ApplySetupField(assets_->gameplay, assets_->contents, field, value, error)) return false;
+
+    std::string dir = ResolveDataDir(error);
+    if (dir.empty()) return false;
+    // A store that cannot be opened runs in memory only (logged): the game still plays.
+    assets_->store.Open(engine::KeyValueStore::PathInDirectory(dir), world_.log);
+    engine::Platform::KindFromName(options_.platform, assets_->platform.kind);
+    RegisterGame(world_, *assets_);
+
+    std::string scene = FirstScene();
+    if (!world_.HasScene(scene)) {
+        error = "option --scene: no scene named '" + scene + "'";
+        return false;
+    }
+    if (!options_.traceFile.empty()) {
+        trace_.open(options_.traceFile, std::ios::binary | std::ios::trunc);
+        if (!trace_) {
+            error = "option --trace: cannot write " + options_.traceFile;
+            return false;
+        }
+    }
+    world_.LoadSceneNow(scene);
+    return true;
+}
+
+std::string Session::FirstScene() const {
+    if (!options_.scene.empty()) return options_.scene;
+    if (options_.headless || options_.demo) return "Court1";
+    return "MainMenu";
+}
+
+void Session::Frame(float realDelta) {
+    world_.Frame(realDelta);
+    if (trace_.is_open()) {
+        trace_ << TraceFrame(world_, world_.log.TakeFrameLines()) << '\n';
+    } else {
+        world_.log.TakeFrameLines();
+    }
+}
+
+void Session::ReadInput(engine::World& w) {
+    // The script clock follows game time, and real time while the game is
+    // paused, so that a script can press the pause menu's buttons.
+    scriptClock_ += w.time.timeScale > 0 ? w.time.deltaTime : w.time.unscaledDeltaTime;
+    while (nextEvent_ < script_.size() && script_[nextEvent_].time <= scriptClock_ + 1e-9)
+        ApplyEvent(script_[nextEvent_++]);
+    if (readPlatformInput) readPlatformInput(w);
+    if (options_.demo || options_.autopilot) DriveDemo();
+}
+
+void Session::ApplyEvent(const ScriptEvent& ev) {
+    auto& in = world_.input;
+    switch (ev.kind) {
+        case ScriptEvent::Kind::Key: in.SetKey(ev.key, ev.down); break;
+        case ScriptEvent::Kind::Mouse:
+            in.SetMousePosition(ev.point);
+            if (ev.action != "move") in.SetMouseButton(0, ev.down);
+            break;
+        case ScriptEvent::Kind::Touch:
+            in.SetTouch(ev.touchId, ev.point,
+                        ev.action == "down" ? engine::TouchPhase::Began
+                        : ev.action == "up" ? engine::TouchPhase::Ended
+                                            : engine::TouchPhase::Moved);
+            break;
+        case ScriptEvent::Kind::Click: Click(ev.text); break;
+        case ScriptEvent::Kind::Ball:
+            if (GameControl* gc = GameControl::m_Main.get()) {
+                gc->ReleaseBall();
+                if (Gameplay::Ball* ball = Gameplay::Ball::MainBall.get()) {
+                    ball->transform().SetPosition(ev.position);
+                    if (ball->m_RigidBody) {
+                        ball->m_RigidBody->SetVelocity(ev.velocity);
+                        ball->m_RigidBody->SetAngularVelocity({});
+                    }
+                }
+            }
+            break;
+        case ScriptEvent::Kind::State:
+            if (GameControl* gc = GameControl::m_Main.get()) gc->StartState(GameStates::Play);
+            break;
+        case ScriptEvent::Kind::Screenshot:
+            if (onScreenshot) onScreenshot(ev.text);
+            else world_.log.Write("runner: screenshot " + ev.text + " skipped (no window)");
+            break;
+    }
+}
+
+void Session::Click(const std::string& objectName) {
+    UISystem* ui = UISystem::m_Main.get();
+    if (ui) {
+        for (auto& screen : ui->m_UIStack) {
+            if (!screen) continue;
+            engine::Transform* t = screen->transform().Find(objectName);
+            engine::Button* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+            if (!b && screen->name == objectName) b = screen->GetComponent<engine::Button>();
+            if (b) {
+                b->Press();
+                return;
+            }
+        }
+    }
+    world_.log.Write("runner: no button named " + objectName + " on an open screen");
+}
+
+// Where the game would wait for the user, a demo or autopilot run goes on as
+// a user's tap would: the intro ends and the half-time screen is continued
+// after about two seconds.
+void Session::DriveDemo() {
+    GameControl* gc = GameControl::m_Main.get();
+    if (!gc) return;
+    float now = world_.time.time;
+    if (gc->GameState == GameStates::MatchIntro && world_.time.timeSinceLevelLoad > 2.0f) {
+        gc->EndMatchIntro();
+    } else if (gc->GameState == GameStates::MatchHalf && UISystem::FindOpenUIByName("HighlightsMenuUI")) {
+        if (halfTimeShownAt_ < 0) halfTimeShownAt_ = now;
+        if (now - halfTimeShownAt_ >= 2.0f) {
+            Click("BtnContinue");
+            halfTimeShownAt_ = -1;
+        }
+    } else if (gc->GameState == GameStates::ReadyToStart && gc->Team1 && gc->Team1->PlayerCount == 0 &&
+               now - gc->StateStartTime > 1.0f) {
+        // No footballers to take the kick-off: play on as a kick would.
+        gc->StartState(GameStates::Play);
+    }
+}
+
+bool Session::MatchOver() const {
+    GameControl* gc = GameControl::m_Main.get();
+    return gc && gc->GameState == GameStates::End && UISystem::FindOpenUIByName("MatchEndMenuUI");
+}
+
+std::string Session::SummaryLine() const { return Summary(world_); }
+
+}  // namespace toop

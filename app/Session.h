@@ -1,0 +1,55 @@
+#pragma once
+// One run of the game: the engine world, the data assets, the scenes, and the
+// scripted input, trace and demo driving that the runners share.
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+#include "engine/core/World.h"
+#include "scenes/GameAssets.h"
+
+namespace toop {
+
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+
+    // Loads content and progress and opens the first scene. On failure error
+    // names what is wrong and the run must stop.
+    bool Start(std::string& error);
+    void Frame(float realDelta);
+    // The match has ended and its end screen is up.
+    bool MatchOver() const;
+    std::string SummaryLine() const;
+
+    engine::World& world() { return world_; }
+    GameAssets& assets() { return *assets_; }
+    // Set by the windowed runner: a script's screenshot line asks for one.
+    std::function<void(const std::string&)> onScreenshot;
+    // Extra input each frame (a window's events), after the script.
+    std::function<void(engine::World&)> readPlatformInput;
+
+private:
+    void ReadInput(engine::World& w);
+    void ApplyEvent(const ScriptEvent& ev);
+    void DriveDemo();
+    void Click(const std::string& objectName);
+    std::string FirstScene() const;
+    std::string ResolveContentDir() const;
+    std::string ResolveDataDir(std::string& error) const;
+
+    Options options_;
+    engine::World world_;
+    std::unique_ptr<GameAssets> assets_;
+    std::vector<ScriptEvent> script_;
+    size_t nextEvent_ = 0;
+    double scriptClock_ = 0;
+    std::ofstream trace_;
+    float halfTimeShownAt_ = -1;
+};
+
+}  // namespace toop

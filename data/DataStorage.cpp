@@ -1,0 +1,239 @@
+#include "data/DataStorage.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/SealedInt.h"
+
+namespace ScriptableObjects {
+
+namespace {
+
+constexpr int kSquadSize = 4;
+constexpr int kPowerSlots = 5;
+constexpr int kMaxLevel = 4;
+
+std::string Key(const char* prefix, size_t i) { return prefix + std::to_string(i); }
+
+bool ReadBool(const engine::KeyValueStore& store, const std::string& key) {
+    return store.GetInt(key, 0) == 1;
+}
+
+template <class Item>
+void SaveUnlocks(engine::KeyValueStore& store, const char* prefix,
+                 const std::vector<std::unique_ptr<Item>>& items) {
+    for (size_t i = 0; i < items.size(); ++i) store.SetInt(Key(prefix, i), items[i]->m_Unlocked ? 1 : 0);
+}
+
+template <class Item>
+void LoadUnlocks(const engine::KeyValueStore& store, const char* prefix,
+                 const std::vector<std::unique_ptr<Item>>& items) {
+    for (size_t i = 0; i < items.size(); ++i) items[i]->m_Unlocked = ReadBool(store, Key(prefix, i));
+}
+
+template <class Item>
+void OwnFirst(const std::vector<std::unique_ptr<Item>>& items) {
+    if (!items.empty()) items[0]->m_Unlocked = true;
+}
+
+}  // namespace
+
+void DataStorage::Note(const std::string& line) const {
+    if (m_Log) m_Log->Write("DataStorage: " + line);
+}
+
+bool DataStorage::CheckInternet() const {
+    if (!m_Platform) return false;
+    using R = engine::Platform::NetworkReachability;
+    return m_Platform->internetReachability == R::ReachableViaCarrierDataNetwork ||
+           m_Platform->internetReachability == R::ReachableViaLocalAreaNetwork;
+}
+
+void DataStorage::SaveData() {
+    if (!m_Store) {
+        Note("no key-value store wired; progress not saved");
+        return;
+    }
+    engine::KeyValueStore& s = *m_Store;
+    s.SetInt("m_RandomReward", m_RandomReward);
+    s.SetInt("m_DayNumInGame", m_DayNumInGame);
+    s.SetInt("m_PowersVideoCountSeen", m_PowersVideoCountSeen);
+    s.SetInt("VideoCountSeen", VideoCountSeen);
+
+    if (Coins < 0) Coins = 0;
+    // "Coins" stays a plain integer; its check value and sealed copy go next to it.
+    engine::SealedInt::Seal(s, "Coins", Coins);
+    m_LastCheckedCoins = Coins;
+
+    s.SetInt("m_RewardWheelCount", m_RewardWheelCount);
+    s.SetInt("m_PlayerSavedTeam", m_PlayerSavedTeam);
+    s.SetInt("m_ShoesNum", m_ShoesNum);
+    s.SetInt("m_GKGlovesNum", m_GKGlovesNum);
+    s.SetInt("m_ArmNum", m_ArmNum);
+    s.SetInt("m_WristNum", m_WristNum);
+
+    if (m_PlayersSavedNumber && m_PlayersSavedNumber->size() == kSquadSize)
+        for (size_t i = 0; i < kSquadSize; ++i)
+            s.SetInt(Key("m_PlayersSavedNumber", i), (*m_PlayersSavedNumber)[i]);
+
+    s.SetInt("MuteMusic", MuteMusic ? 1 : 0);
+    s.SetInt("m_PlayerCommented", m_PlayerCommented ? 1 : 0);
+    s.SetInt("m_GotDailyReward", m_GotDailyReward ? 1 : 0);
+    s.SetInt("m_NotFirstTimeInGame", m_NotFirstTimeInGame ? 1 : 0);
+
+    if (m_Contents) {
+        const Contents& c = *m_Contents;
+        SaveUnlocks(s, "PlayerUnlock_", c.m_Players);
+        SaveUnlocks(s, "KitUnlock_", c.m_Kits);
+        SaveUnlocks(s, "BallUnlock_", c.m_Balls);
+        SaveUnlocks(s, "StadiumUnlock_", c.m_Stadiums);
+        SaveUnlocks(s, "FloorUnlock_", c.m_Floors);
+        for (size_t i = 0; i < c.m_Players.size(); ++i)
+            s.SetInt(Key("PlayerLevel_", i), c.m_Players[i]->m_ItemLevel);
+    }
+
+    if (PowerCounts)
+        for (size_t i = 0; i < PowerCounts->size(); ++i) s.SetInt(Key("PowerCounts-", i), (*PowerCounts)[i]);
+
+    s.Flush();
+}
+
+void DataStorage::LoadData() {
+    if (!m_Store) {
+        Note("no key-value store wired; progress not loaded");
+        return;
+    }
+    const engine::KeyValueStore& s = *m_Store;
+    m_DayNumInGame = s.GetInt("m_DayNumInGame", 0);
+    VideoCountSeen = s.GetInt("VideoCountSeen", 0);
+    m_PowersVideoCountSeen = s.GetInt("m_PowersVideoCountSeen", 0);
+    LoadCoins();
+    m_PlayerSavedTeam = s.GetInt("m_PlayerSavedTeam", 0);
+    m_ShoesNum = s.GetInt("m_ShoesNum", 0);
+    m_GKGlovesNum = s.GetInt("m_GKGlovesNum", 0);
+    m_ArmNum = s.GetInt("m_ArmNum", 0);
+    m_WristNum = s.GetInt("m_WristNum", 0);
+
+    // A new array: a setup record that shares the old one keeps it.
+    m_PlayersSavedNumber = MakeIndexArray(std::vector<int32_t>(kSquadSize));
+    for (int i = 0; i < kSquadSize; ++i)
+        (*m_PlayersSavedNumber)[i] = s.GetInt(Key("m_PlayersSavedNumber", i), i);
+
+    m_RandomReward = s.GetInt("m_RandomReward", 0);
+    m_RewardWheelCount = s.GetInt("m_RewardWheelCount", 0);
+    MuteMusic = ReadBool(s, "MuteMusic");
+    m_PlayerCommented = ReadBool(s, "m_PlayerCommented");
+    m_GotDailyReward = ReadBool(s, "m_GotDailyReward");
+    m_NotFirstTimeInGame = ReadBool(s, "m_NotFirstTimeInGame");
+
+    PowerCounts = MakeIndexArray(std::vector<int32_t>(kPowerSlots));
+    for (int i = 0; i < kPowerSlots; ++i) (*PowerCounts)[i] = s.GetInt(Key("PowerCounts-", i), 0);
+
+    if (m_Contents) {
+        const Contents& c = *m_Contents;
+        LoadUnlocks(s, "PlayerUnlock_", c.m_Players);
+        LoadUnlocks(s, "KitUnlock_", c.m_Kits);
+        LoadUnlocks(s, "BallUnlock_", c.m_Balls);
+        LoadUnlocks(s, "StadiumUnlock_", c.m_Stadiums);
+        LoadUnlocks(s, "FloorUnlock_", c.m_Floors);
+        for (size_t i = 0; i < c.m_Players.size(); ++i)
+            c.m_Players[i]->m_ItemLevel = s.GetInt(Key("PlayerLevel_", i), 0);
+        OwnFirst(c.m_Stadiums);
+        OwnFirst(c.m_Balls);
+        OwnFirst(c.m_Floors);
+    }
+    RepairLoaded();
+}
+
+void DataStorage::LoadCoins() {
+    engine::SealedReading r = engine::SealedInt::Read(*m_Store, "Coins");
+    using S = engine::SealedReading::Status;
+    switch (r.status) {
+        case S::Absent:
+            Coins = 0;
+            break;
+        case S::Unsealed:
+            Note("\"Coins\" has no check value yet (saved by an older build); taking " +
+                 std::to_string(r.value) + " as stored");
+            Coins = r.value;
+            break;
+        case S::Intact:
+            Coins = r.value;
+            break;
+        case S::Restored:
+            Note("\"Coins\" = " + std::to_string(m_Store->GetInt("Coins")) +
+                 " was changed outside the game (it fails its check value); using the last checked balance " +
+                 std::to_string(r.value));
+            Coins = r.value;
+            break;
+        case S::Broken: {
+            int32_t fallback = m_LastCheckedCoins.value_or(0);
+            Note("\"Coins\" = " + std::to_string(r.value) +
+                 " and its check values were changed outside the game and disagree; using " +
+                 (m_LastCheckedCoins ? "the last checked balance " : "") + std::to_string(fallback));
+            Coins = fallback;
+            break;
+        }
+    }
+    if (Coins < 0) {
+        Note("stored \"Coins\" = " + std::to_string(Coins) + " is negative; using 0");
+        Coins = 0;
+    }
+    m_LastCheckedCoins = Coins;
+}
+
+void DataStorage::RepairLoaded() {
+    for (size_t i = 0; i < PowerCounts->size(); ++i) {
+        int32_t& n = (*PowerCounts)[i];
+        if (n >= 0) continue;
+        Note("stored \"" + Key("PowerCounts-", i) + "\" = " + std::to_string(n) + " is negative; using 0");
+        n = 0;
+    }
+    if (!m_Contents) return;
+    const Contents& c = *m_Contents;
+    for (size_t i = 0; i < c.m_Players.size(); ++i) {
+        int32_t& level = c.m_Players[i]->m_ItemLevel;
+        if (level >= 0 && level <= kMaxLevel) continue;
+        int32_t fixed = std::clamp(level, 0, kMaxLevel);
+        Note("stored \"" + Key("PlayerLevel_", i) + "\" = " + std::to_string(level) +
+             " is outside 0..4; using " + std::to_string(fixed));
+        level = fixed;
+    }
+    const int32_t kits = static_cast<int32_t>(c.m_Kits.size());
+    if (kits > 0 && (m_PlayerSavedTeam < 0 || m_PlayerSavedTeam >= kits)) {
+        Note("stored \"m_PlayerSavedTeam\" = " + std::to_string(m_PlayerSavedTeam) +
+             " names no kit (there are " + std::to_string(kits) + "); using 0");
+        m_PlayerSavedTeam = 0;
+    }
+    RepairSquad();
+}
+
+// An index outside the catalogue is replaced by a footballer not yet in the
+// squad, an owned one first. A footballer twice in the squad is left alone:
+// the match fields it twice without harm, and the squad screen swaps places.
+void DataStorage::RepairSquad() {
+    const auto& players = m_Contents->m_Players;
+    const int32_t count = static_cast<int32_t>(players.size());
+    if (count == 0) return;
+    std::vector<int32_t>& squad = *m_PlayersSavedNumber;
+    auto valid = [count](int32_t i) { return i >= 0 && i < count; };
+    auto inSquad = [&squad](int32_t i) { return std::find(squad.begin(), squad.end(), i) != squad.end(); };
+    for (size_t place = 0; place < squad.size(); ++place) {
+        if (valid(squad[place])) continue;
+        int32_t pick = -1;
+        for (int pass = 0; pass < 2 && pick < 0; ++pass)
+            for (int32_t i = 0; i < count && pick < 0; ++i) {
+                bool owned = players[i]->m_Unlocked || players[i]->m_UnlockedAtStart;
+                if ((pass == 1 || owned) && !inSquad(i)) pick = i;
+            }
+        if (pick < 0) pick = static_cast<int32_t>(place) % count;
+        Note("stored \"" + Key("m_PlayersSavedNumber", place) + "\" = " + std::to_string(squad[place]) +
+             " names no footballer (there are " + std::to_string(count) + "); using footballer " +
+             std::to_string(pick));
+        squad[place] = pick;
+    }
+}
+
+}  // namespace ScriptableObjects

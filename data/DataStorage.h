@@ -1,0 +1,74 @@
+#pragma once
+// The user's progress and settings while the game runs, saved to and loaded
+// from the key-value store together with the ownership flags and levels of the
+// catalogue items. The in-memory values are the truth; the store is a copy
+// refreshed by every SaveData(). Key layout: docs/saved-progress.md.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/Contents.h"
+#include "data/GameplayData.h"
+
+namespace engine {
+class KeyValueStore;
+class Log;
+class Platform;
+}  // namespace engine
+
+namespace ScriptableObjects {
+
+class DataStorage {
+public:
+    Contents* m_Contents = nullptr;
+    bool m_FirstStoreBuild = false;   // authored: the build is for the first app store
+    bool m_SecondStoreBuild = false;  // authored: the build is for the second app store
+    int32_t Coins = 0;
+    int32_t m_PlayerSavedTeam = 0;  // kit index of the user's cup team
+    // The squad: four footballer indices. A shared object so that the match
+    // setup record can hold this very array (the squad screen hands it over);
+    // LoadData gives DataStorage a new one, the record keeps the old.
+    IndexArray m_PlayersSavedNumber = MakeIndexArray({});
+    int32_t m_GKGlovesNum = 0;
+    int32_t m_ShoesNum = 0;
+    int32_t m_WristNum = 0;
+    int32_t m_ArmNum = 0;
+    bool MuteMusic = false;
+    bool m_PlayerCommented = false;
+    bool m_GotDailyReward = false;
+    bool m_NotFirstTimeInGame = false;
+    IndexArray PowerCounts = MakeIndexArray({});  // stock per PowerTypes slot, 5 after LoadData
+    std::vector<int32_t> PowerNums;               // powers chosen for the next match, -1 = empty
+    int32_t m_RewardWheelCount = 1;
+    int32_t m_RandomReward = 0;
+    int32_t VideoCountSeen = 0;
+    int32_t m_PowersVideoCountSeen = 0;
+    int32_t m_DayNumInGame = 0;
+    int32_t m_CurrentRewardVideoRequest = 0;
+    int32_t CameraDistance = 4;
+    int32_t CameraAngle = 4;
+
+    // Wired by the app.
+    engine::KeyValueStore* m_Store = nullptr;
+    engine::Platform* m_Platform = nullptr;
+    engine::Log* m_Log = nullptr;
+
+    // Writes every stored field and item flag, then flushes the store.
+    void SaveData();
+    // Reads every stored field and item flag; absent keys give the defaults,
+    // values that would break the game later are brought back to sound ones.
+    void LoadData();
+    // The network is reachable by carrier data or by a local area network.
+    bool CheckInternet() const;
+
+private:
+    void LoadCoins();
+    void RepairLoaded();
+    void RepairSquad();
+    void Note(const std::string& line) const;
+    // The last balance that passed the tamper check in this run.
+    std::optional<int32_t> m_LastCheckedCoins;
+};
+
+}  // namespace ScriptableObjects

@@ -1,0 +1,135 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreFile.h"
+
+namespace engine {
+
+KeyValueStore::KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() = default;
+
+bool KeyValueStore::Open(const std::string& path, Log& log) {
+    Close();
+    log_ = &log;
+    path_ = path;
+    file_ = StoreFile::Open(path, log_, values_);
+    return file_ != nullptr;
+}
+
+void KeyValueStore::Close() {
+    file_.reset();
+    values_.clear();
+    dirty_.clear();
+    clearAll_ = false;
+    warnedMemoryOnly_ = false;
+}
+
+bool KeyValueStore::IsOpen() const { return file_ != nullptr; }
+
+int32_t KeyValueStore::GetInt(const std::string& key, int32_t def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    auto* v = std::get_if<int32_t>(&it->second);
+    return v ? *v : def;
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    auto* v = std::get_if<float>(&it->second);
+    return v ? *v : def;
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : def;
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
+void KeyValueStore::Set(const std::string& key, StoreValue v) {
+    values_[key] = std::move(v);
+    dirty_.insert(key);
+}
+
+void KeyValueStore::SetInt(const std::string& key, int32_t value) { Set(key, value); }
+// A NaN has no SQLite value (it is written as NULL) and reads back as the
+// caller's default after a restart.
+void KeyValueStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+void KeyValueStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+    if (values_.erase(key)) dirty_.insert(key);
+}
+
+void KeyValueStore::DeleteAll() {
+    values_.clear();
+    dirty_.clear();
+    clearAll_ = true;
+}
+
+bool KeyValueStore::Flush() {
+    if (!HasUnflushedChanges()) return file_ != nullptr;
+    if (!file_) {
+        if (!warnedMemoryOnly_) LogLine("no store file is open; changes are kept in memory only");
+        warnedMemoryOnly_ = true;
+        return false;
+    }
+    std::string error;
+    if (!file_->Write(clearAll_, values_, dirty_, error)) {
+        LogLine("could not write " + path_ + " (" + error + "); the changes stay pending");
+        return false;
+    }
+    dirty_.clear();
+    clearAll_ = false;
+    return true;
+}
+
+void KeyValueStore::LogLine(const std::string& text) const {
+    if (log_) log_->Write("KeyValueStore: " + text);
+}
+
+std::string KeyValueStore::DefaultDirectory() {
+    std::filesystem::path dir;
+    // Relative values of XDG_DATA_HOME are invalid and ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') {
+        dir = std::filesystem::path(xdg) / "toop";
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* pw = getpwuid(getuid());
+            home = pw ? pw->pw_dir : nullptr;
+        }
+        dir = home && *home ? std::filesystem::path(home) / ".local" / "share" / "toop"
+                            : std::filesystem::current_path() / "toop-data";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::string s = dir.string();
+    if (s.back() != '/') s += '/';
+    return s;
+}
+
+std::string KeyValueStore::PathInDirectory(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return (std::filesystem::path(dir) / kFileName).string();
+}
+
+}  // namespace engine

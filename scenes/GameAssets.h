@@ -1,0 +1,37 @@
+#pragma once
+// The data assets of a run and the platform services they are wired to. One
+// instance lives as long as the application; scene builders wire its members
+// into the behaviours they create, as an editor would.
+#include "data/Contents.h"
+#include "data/DataStorage.h"
+#include "data/GameplayData.h"
+#include "data/LeagueCollection.h"
+#include "data/LeagueControl_OfflineCup.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/KeyValueStore.h"
+#include "frontend/UIGraphicContents.h"
+#include "frontend/UITextContents.h"
+
+namespace engine { class World; }
+
+namespace toop {
+
+struct GameAssets {
+    engine::KeyValueStore store;
+    engine::Platform platform;
+    ScriptableObjects::Contents contents;
+    ScriptableObjects::GameplayData gameplay;
+    ScriptableObjects::DataStorage storage;
+    ScriptableObjects::LeagueControl_OfflineCup offlineCup;
+    ScriptableObjects::LeagueCollection leagues;
+    UITextContents texts;
+    UIGraphicContents graphics;
+    // Saved progress has been read in this run (the menu scene does it; a run
+    // that starts straight in a stadium does it before the match).
+    bool progressLoaded = false;
+
+    // Connects the assets to each other and to the platform services.
+    void Wire(engine::World& world);
+};
+
+}  // namespace toop

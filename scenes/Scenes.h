@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/World.h"
+#include "scenes/GameAssets.h"
+
+namespace toop {
+
+// Registers every scene ("MainMenu", "Court1", "Court2", "Court3") and every
+// object and screen template of the game.
+void RegisterGame(engine::World& world, GameAssets& assets);
+
+}  // namespace toop

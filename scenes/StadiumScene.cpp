@@ -1,0 +1,121 @@
+// A stadium's match scene: ground, enclosure, goals, pitch, camera, the match
+// controller and the services a match needs.
+#include "scenes/StadiumScene.h"
+
+#include "engine/physics/Physics.h"
+#include "frontend/UISystem.h"
+#include "match/Court.h"
+#include "match/GameControl.h"
+#include "match/Goal.h"
+#include "presentation/CameraControl.h"
+#include "presentation/ParticleGallery.h"
+#include "presentation/SoundGallery.h"
+#include "scenes/MatchScreens.h"
+#include "teams/Joystick.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::World;
+
+namespace toop {
+
+namespace {
+
+GameObject* StaticBox(World& w, const std::string& name, Vector3 center, Vector3 size, engine::Transform* parent,
+                      float bounciness = 0.5f) {
+    GameObject* obj = w.CreateGameObject(name, parent);
+    obj->transform().SetPosition(center);
+    auto* box = obj->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->material.bounciness = bounciness;
+    return obj;
+}
+
+// Posts, bar and net of one goal, and its trigger box. side is -1 or +1.
+Gameplay::Goal* BuildGoal(World& w, const StadiumLayout& L, float side, engine::Transform* parent) {
+    const float x = L.fieldSize.x * side;
+    const float hw = L.goalHalfWidth, h = L.goalHeight, d = L.goalDepth;
+    const float post = 0.12f;
+    GameObject* root = w.CreateGameObject(side < 0 ? "Goal1" : "Goal2", parent);
+    root->transform().SetPosition({x, 0, 0});
+    auto* t = &root->transform();
+    StaticBox(w, "PostLeft", {x, h / 2, -hw - post / 2}, {post, h, post}, t, 0.6f);
+    StaticBox(w, "PostRight", {x, h / 2, hw + post / 2}, {post, h, post}, t, 0.6f);
+    StaticBox(w, "Crossbar", {x, h + post / 2, 0}, {post, post, 2 * hw + 2 * post}, t, 0.6f);
+    // The net: back, sides and roof; soft so that the ball drops into it.
+    StaticBox(w, "NetBack", {x + side * (d + 0.05f), h / 2, 0}, {0.1f, h, 2 * hw}, t, 0.1f);
+    StaticBox(w, "NetSideLeft", {x + side * d / 2, h / 2, -hw - 0.05f}, {d, h, 0.1f}, t, 0.1f);
+    StaticBox(w, "NetSideRight", {x + side * d / 2, h / 2, hw + 0.05f}, {d, h, 0.1f}, t, 0.1f);
+    StaticBox(w, "NetRoof", {x + side * d / 2, h + 0.05f, 0}, {d, 0.1f, 2 * hw}, t, 0.1f);
+
+    GameObject* trigger = w.CreateGameObject("GoalTrigger", t);
+    trigger->transform().SetPosition({x + side * (d / 2 + 0.2f), h / 2, 0});
+    auto* box = trigger->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {d - 0.3f, h - 0.1f, 2 * hw - 0.1f};
+    auto* goal = trigger->AddComponent<Gameplay::Goal>();
+    GameObject* fxPoint = w.CreateGameObject("ParticlePoint", &trigger->transform());
+    fxPoint->transform().SetPosition({x, 0.5f, 0});
+    fxPoint->transform().SetRotation(engine::Quaternion::LookRotation({-side, 0, 0}));
+    goal->ParticlePoint = &fxPoint->transform();
+    return goal;
+}
+
+// Ground and the invisible walls that keep the ball and the footballers in.
+void BuildEnclosure(World& w, const StadiumLayout& L, engine::Transform* parent) {
+    const float hx = L.fieldSize.x + L.runOff + L.goalDepth, hz = L.fieldSize.z + L.runOff;
+    const float wallH = 12, thick = 1.0f;
+    auto* ground = StaticBox(w, "Ground", {0, -0.5f, 0}, {2 * hx + 20, 1, 2 * hz + 20}, parent, 0.55f);
+    ground->layer = kGroundLayer;
+    const struct { const char* name; Vector3 c, s; } walls[] = {
+        {"Bound1", {0, wallH / 2, hz + thick / 2}, {2 * hx + 2 * thick, wallH, thick}},
+        {"Bound1", {0, wallH / 2, -hz - thick / 2}, {2 * hx + 2 * thick, wallH, thick}},
+        {"Bound1", {hx + thick / 2, wallH / 2, 0}, {thick, wallH, 2 * hz}},
+        {"Bound1", {-hx - thick / 2, wallH / 2, 0}, {thick, wallH, 2 * hz}},
+        {"Bound1", {0, wallH + thick / 2, 0}, {2 * hx + 2 * thick, thick, 2 * hz + 2 * thick}},
+    };
+    for (auto& wall : walls) StaticBox(w, wall.name, wall.c, wall.s, parent, 0.4f);
+}
+
+}  // namespace
+
+void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
+    EnsureProgressLoaded(a);
+    w.physics->SetGravity({0, -kGravity, 0});
+
+    GameObject* pitch = w.CreateGameObject("Court");
+    BuildEnclosure(w, L, &pitch->transform());
+    GameObject* floor = w.CreateGameObject("CourtFloor", &pitch->transform());
+    auto* court = pitch->AddComponent<Gameplay::Court>();
+    court->FieldSize = L.fieldSize;
+    court->GoalAreaRadius = L.goalAreaRadius;
+    court->CourtFloor = floor;
+    court->m_Contents = &a.contents;
+    court->m_GameplayData = &a.gameplay;
+    court->m_DataStorage = &a.storage;
+    court->GoalTrigger1 = BuildGoal(w, L, -1, &pitch->transform());
+    court->GoalTrigger2 = BuildGoal(w, L, +1, &pitch->transform());
+
+    GameObject* cam = w.CreateGameObject("MainCamera");
+    cam->tag = "MainCamera";
+    auto* cc = cam->AddComponent<Gameplay::CameraControl>();
+    cc->m_DataStorage = &a.storage;
+
+    GameObject* ui = w.CreateGameObject("UISystem");
+    auto* uis = ui->AddComponent<UISystem>();
+    uis->m_UIPrefabs = MatchScreenNames();
+
+    w.CreateGameObject("SoundGallery")->AddComponent<SoundGallery>();
+    w.CreateGameObject("ParticleGallery")->AddComponent<ParticleGallery>();
+    w.CreateGameObject("Joystick")->AddComponent<Joystick>();
+
+    GameObject* gcObj = w.CreateGameObject("GameControl");
+    auto* gc = gcObj->AddComponent<Gameplay::GameControl>();
+    gc->m_Contents = &a.contents;
+    gc->m_DataStorage = &a.storage;
+    gc->m_Leagues = &a.leagues;
+    gc->m_GameplayData = &a.gameplay;
+    gc->m_IsAndroid = a.platform.isAndroid();
+}
+
+}  // namespace toop

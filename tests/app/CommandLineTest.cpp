@@ -1,0 +1,94 @@
+// The game binary as a user or a script runs it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;  // standard output and standard error together
+};
+
+Result RunToop(const std::string& args) {
+    std::string cmd = std::string(TOOP_BINARY) + " " + args + " 2>&1";
+    Result r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("toop-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string DataDir() const { return " --data-dir " + (dir / "data").string(); }
+};
+
+TEST_F(CommandLine, SameSeedAndScriptGiveTheSameTraceByteForByte) {
+    std::ofstream(dir / "in.txt") << "0.5 key down Return\n0.6 key up Return\n1.5 key down Return\n2 state Play\n"
+                                     "3 ball 5 3 0 20 4 0\n";
+    std::string common = "--headless --frames 600 --seed 7 --input " + (dir / "in.txt").string() + DataDir();
+    ASSERT_EQ(RunToop(common + " --trace " + (dir / "a.jsonl").string()).code, 0);
+    ASSERT_EQ(RunToop(common + " --trace " + (dir / "b.jsonl").string()).code, 0);
+    std::string a = ReadFile(dir / "a.jsonl"), b = ReadFile(dir / "b.jsonl");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 600);
+    EXPECT_NE(a.find("\"state\":\"Play\""), std::string::npos);
+}
+
+TEST_F(CommandLine, DemoMatchEndsAndPrintsItsSummaryLast) {
+    Result r = RunToop("--headless --demo --set MatchMaxTime=3" + DataDir());
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::string trimmed = r.out.substr(0, r.out.find_last_not_of('\n') + 1);
+    std::string last = trimmed.substr(trimmed.rfind('\n') + 1);
+    EXPECT_EQ(last.front(), '{');
+    EXPECT_NE(last.find("\"state\":\"End\""), std::string::npos) << last;
+    EXPECT_NE(last.find("\"stats\""), std::string::npos);
+}
+
+TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {
+    std::ofstream(dir / "bad.txt") << "1 key down Return\n2 kick ball\n";
+    fs::create_directories(dir / "content");
+    std::ofstream(dir / "content" / "catalogue.json") << "{ not json";
+    struct Case { std::string args; std::string mentions; } cases[] = {
+        {"--headless --frobnicate", "--frobnicate"},
+        {"--headless --set MatchMaxScore=99", "MatchMaxScore"},
+        {"--headless --set m_MatchTeams=0,999", "m_MatchTeams"},
+        {"--headless --scene Nowhere", "Nowhere"},
+        {"--headless --input " + (dir / "bad.txt").string(), "bad.txt:2"},
+        {"--headless --content " + (dir / "content").string(), "catalogue.json"},
+    };
+    for (auto& c : cases) {
+        Result r = RunToop(c.args + DataDir());
+        EXPECT_NE(r.code, 0) << c.args;
+        EXPECT_NE(r.out.find(c.mentions), std::string::npos) << c.args << "\n" << r.out;
+    }
+}
+
+}  // namespace

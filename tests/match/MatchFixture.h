@@ -1,0 +1,64 @@
+#pragma once
+// A headless match in a stadium scene, driven frame by frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Session.h"
+#include "engine/physics/Physics.h"
+#include "match/Court.h"
+#include "match/Ball.h"
+#include "match/GameControl.h"
+#include "match/Goal.h"
+#include "teams/TeamControl.h"
+
+namespace toop::testing {
+
+class MatchFixture : public ::testing::Test {
+protected:
+    std::filesystem::path dataDir;
+    std::unique_ptr<Session> session;
+
+    void StartMatch(std::vector<std::pair<std::string, std::string>> sets = {}, const std::string& scene = "Court1") {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("toop-test-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        Options o;
+        o.headless = true;
+        o.scene = scene;
+        o.dataDir = dataDir.string();
+        o.sets = std::move(sets);
+        session = std::make_unique<Session>(o);
+        session->world().log.echo = false;
+        std::string error;
+        ASSERT_TRUE(session->Start(error)) << error;
+        Step();  // the match controller's first frame
+    }
+    void TearDown() override {
+        session.reset();
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+    }
+    void Step(int frames = 1, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < frames; ++i) session->Frame(dt);
+    }
+    void StepSeconds(float s, float dt = 1.0f / 60.0f) { Step(static_cast<int>(s / dt + 0.5f), dt); }
+    engine::World& world() { return session->world(); }
+    Gameplay::GameControl& gc() { return *Gameplay::GameControl::m_Main; }
+    Gameplay::Ball& ball() { return *Gameplay::Ball::MainBall; }
+    // Ends the intro and starts play as the kick-off kick would.
+    void KickOff() {
+        gc().EndMatchIntro();
+        Step();
+        gc().StartState(Gameplay::GameStates::Play);
+    }
+    // Frees the ball and puts it at a point with a velocity.
+    void PlaceBall(engine::Vector3 p, engine::Vector3 v = {}) {
+        gc().ReleaseBall();
+        ball().transform().SetPosition(p);
+        ball().m_RigidBody->SetVelocity(v);
+    }
+    engine::Vector3 InsideGoal(const Gameplay::Goal* g) { return g->bound.center; }
+};
+
+}  // namespace toop::testing
