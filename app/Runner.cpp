@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/Soak.h"
 #include "app/WindowedRunner.h"
 
 namespace toop {
@@ -52,6 +53,7 @@ int RunMain(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (o.soak > 0) return RunSoak(o);
     if (o.headless) return RunHeadless(o);
     return RunWindowed(o);
 }

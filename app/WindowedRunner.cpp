@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/Session.h"
 #include "app/SdlInput.h"
@@ -12,6 +13,10 @@
 namespace toop {
 
 int RunWindowed(const Options& o) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "toop: no display to open a window on; run with --headless\n");
+        return 3;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "toop: cannot open a window: %s\n", SDL_GetError());
         return 3;
