@@ -24,11 +24,15 @@ namespace toop {
 namespace {
 // A fixed date-time for headless runs, so that timers are reproducible: 2026-01-01 00:00 UTC.
 constexpr double kHeadlessDateTime = 1767225600.0;
-constexpr engine::Vector2 kHeadlessScreen{1280, 720};
+constexpr float kUntakenKickOffSeconds = 5.0f;
 }  // namespace
 
-Session::Session(const Options& options) : options_(options), assets_(std::make_unique<GameAssets>()) {
+Session::Session(const Options& options, std::shared_ptr<const SoundSynth::SoundBank> sounds)
+    : options_(options), assets_(std::make_unique<GameAssets>()) {
+    // (assets_ is constructed before world_, see the member order)
     world_.random.Seed(options.seed);
+    assets_->sounds = sounds ? std::move(sounds) : std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
+    if (!options.headless) assets_->audio = std::make_unique<engine::AudioSystem>(engine::AudioBackend::Sdl, &world_.log);
     world_.hooks.readInput = [this](engine::World& w) { ReadInput(w); };
 }
 
@@ -101,6 +105,7 @@ std::string Session::FirstScene() const {
 
 void Session::Frame(float realDelta) {
     world_.Frame(realDelta);
+    assets_->audio->Advance(world_.time.unscaledDeltaTime);
     if (trace_.is_open()) {
         trace_ << TraceFrame(world_, world_.log.TakeFrameLines()) << '\n';
     } else {
@@ -187,9 +192,10 @@ void Session::DriveDemo() {
             Click("BtnContinue");
             halfTimeShownAt_ = -1;
         }
-    } else if (gc->GameState == GameStates::ReadyToStart && gc->Team1 && gc->Team1->PlayerCount == 0 &&
-               now - gc->StateStartTime > 1.0f) {
-        // No footballers to take the kick-off: play on as a kick would.
+    } else if (gc->GameState == GameStates::ReadyToStart && now - gc->StateStartTime > kUntakenKickOffSeconds) {
+        // Nobody has taken the kick-off: play on as the kick would, so that a
+        // demo never stands still.
+        gc->ReleaseBall();
         gc->StartState(GameStates::Play);
     }
 }

@@ -15,7 +15,8 @@ namespace toop {
 
 class Session {
 public:
-    explicit Session(const Options& options);
+    explicit Session(const Options& options,
+                     std::shared_ptr<const SoundSynth::SoundBank> sounds = nullptr);
     ~Session();
 
     // Loads content and progress and opens the first scene. On failure error
@@ -43,8 +44,8 @@ private:
     std::string ResolveDataDir(std::string& error) const;
 
     Options options_;
+    std::unique_ptr<GameAssets> assets_;  // declared first: it outlives the world's objects
     engine::World world_;
-    std::unique_ptr<GameAssets> assets_;
     std::vector<ScriptEvent> script_;
     size_t nextEvent_ = 0;
     double scriptClock_ = 0;

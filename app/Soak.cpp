@@ -11,6 +11,7 @@ namespace toop {
 
 int RunSoak(const Options& base) {
     int brokenMatches = 0;
+    auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
     for (int i = 0; i < base.soak; ++i) {
         Options o = base;
         o.headless = true;
@@ -18,7 +19,7 @@ int RunSoak(const Options& base) {
         o.demo = true;
         o.seed = base.seed + static_cast<uint64_t>(i);
         o.traceFile.clear();
-        Session session(o);
+        Session session(o, sounds);
         session.world().log.echo = false;
         std::string error;
         if (!session.Start(error)) {

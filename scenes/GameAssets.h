@@ -7,16 +7,24 @@
 #include "data/GameplayData.h"
 #include "data/LeagueCollection.h"
 #include "data/LeagueControl_OfflineCup.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyValueStore.h"
 #include "frontend/UIGraphicContents.h"
 #include "frontend/UITextContents.h"
+#include "presentation/SoundSynth.h"
+
+#include <memory>
 
 namespace engine { class World; }
 
 namespace toop {
 
 struct GameAssets {
+    // Sound output; the silent backend in headless runs. Outlives the world's objects.
+    std::unique_ptr<engine::AudioSystem> audio = std::make_unique<engine::AudioSystem>();
+    // Every clip of the game, made once and shared (a soak run shares it across matches).
+    std::shared_ptr<const SoundSynth::SoundBank> sounds;
     engine::KeyValueStore store;
     engine::Platform platform;
     ScriptableObjects::Contents contents;

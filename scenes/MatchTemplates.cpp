@@ -1,5 +1,6 @@
 #include "scenes/MatchTemplates.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "match/Ball.h"
 #include "presentation/ParticleGallery.h"
@@ -37,7 +38,10 @@ GameObject* BuildBall(World& w, const BallSpec& spec) {
     rb->mass = spec.mass;
     rb->angularDrag = 0.5f;
     rb->continuousCollision = true;
-    ball->AddComponent<Gameplay::Ball>();
+    auto* b = ball->AddComponent<Gameplay::Ball>();
+    b->onBounceEffect = [](GameObject* fx, float volume) {
+        if (auto* src = fx->GetComponent<engine::AudioSource>()) src->volume = volume;
+    };
     w.CreateGameObject("Shadow", &ball->transform());
     w.CreateGameObject("Trail", &ball->transform());
     return ball;
@@ -45,7 +49,7 @@ GameObject* BuildBall(World& w, const BallSpec& spec) {
 
 }  // namespace
 
-void RegisterMatchTemplates(World& world, GameAssets&) {
+void RegisterMatchTemplates(World& world, GameAssets& assets) {
     for (const BallSpec& spec : kBalls) world.RegisterTemplate(spec.name, [spec](World& w) { return BuildBall(w, spec); });
     world.RegisterTemplate("LandPoint", [](World& w) { return w.CreateGameObject("LandPoint"); });
     world.RegisterTemplate("Team", [](World& w) {
@@ -53,8 +57,23 @@ void RegisterMatchTemplates(World& world, GameAssets&) {
         team->AddComponent<Gameplay::TeamControl>();
         return team;
     });
-    for (const char* fx : {"BallShotEffect", "BallBounceEffect", "GoalEffect"})
-        world.RegisterTemplate(fx, [fx](World& w) { return w.CreateGameObject(fx); });
+    // Effects: the kick and the bounce carry their sound; the bounce's volume
+    // follows the impact (set by the ball).
+    struct Effect { const char* name; engine::ClipPtr clip; };
+    const Effect effects[] = {{"BallShotEffect", assets.sounds->kick},
+                              {"BallBounceEffect", assets.sounds->bounce},
+                              {"GoalEffect", nullptr}};
+    engine::AudioSystem* audio = assets.audio.get();
+    for (const Effect& fx : effects) {
+        world.RegisterTemplate(fx.name, [fx, audio](World& w) {
+            GameObject* obj = w.CreateGameObject(fx.name);
+            if (fx.clip) {
+                auto* src = obj->AddComponent<engine::AudioSource>(audio);
+                src->clip = fx.clip;
+            }
+            return obj;
+        });
+    }
 }
 
 }  // namespace toop

@@ -1,7 +1,9 @@
 #include "scenes/Scenes.h"
 
 #include "data/DataStorageLoader.h"
+#include "engine/audio/AudioSource.h"
 #include "frontend/UISystem.h"
+#include "presentation/MusicPlayer.h"
 #include "scenes/MatchScreens.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumScene.h"
@@ -18,6 +20,14 @@ void BuildMainMenu(engine::World& w, GameAssets& a) {
     a.progressLoaded = true;  // the loader reads progress before any screen's first frame
     auto* ui = w.CreateGameObject("UISystem")->AddComponent<UISystem>();
     ui->m_InitUI = "MainMenuUI";
+    engine::GameObject* music = w.CreateGameObject("MusicPlayer");
+    auto* src = music->AddComponent<engine::AudioSource>(a.audio.get());
+    src->loop = true;
+    src->playOnAwake = false;  // a muted user hears no blip
+    if (!a.sounds->musics.empty()) src->clip = a.sounds->musics[0];
+    auto* player = music->AddComponent<MusicPlayer>();
+    player->Musics = a.sounds->musics;
+    player->m_DataStorage = &a.storage;
 }
 
 }  // namespace

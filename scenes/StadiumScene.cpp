@@ -2,6 +2,7 @@
 // controller and the services a match needs.
 #include "scenes/StadiumScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "frontend/UISystem.h"
 #include "match/Court.h"
@@ -105,9 +106,13 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     auto* uis = ui->AddComponent<UISystem>();
     uis->m_UIPrefabs = MatchScreenNames();
 
-    w.CreateGameObject("SoundGallery")->AddComponent<SoundGallery>();
+    GameObject* soundObj = w.CreateGameObject("SoundGallery");
+    auto* gallerySource = soundObj->AddComponent<engine::AudioSource>(a.audio.get());
+    gallerySource->playOnAwake = false;
+    soundObj->AddComponent<SoundGallery>()->sounds = a.sounds->gallery;
     w.CreateGameObject("ParticleGallery")->AddComponent<ParticleGallery>();
     w.CreateGameObject("Joystick")->AddComponent<Joystick>();
+
 
     GameObject* gcObj = w.CreateGameObject("GameControl");
     auto* gc = gcObj->AddComponent<Gameplay::GameControl>();

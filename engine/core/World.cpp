@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+// Frame deltas are floats: five frames of 0.02 s add up to a hair under 0.1 s.
+// Waits and delayed calls that are due within this much count as due.
+constexpr double kTimeTolerance = 1e-5;
+}  // namespace
+
 struct World::RoutineState {
     uint64_t id = 0;
     Ref<Behaviour> owner;
@@ -243,7 +249,7 @@ void World::EndOfFrame() {
     // Due delayed calls, in the order they were made.
     std::vector<DelayedCall> due;
     for (auto it = delayed_.begin(); it != delayed_.end();) {
-        if (it->due <= gameTime_ + 1e-9) {
+        if (it->due <= gameTime_ + kTimeTolerance) {
             due.push_back(std::move(*it));
             it = delayed_.erase(it);
         } else {
@@ -355,8 +361,8 @@ bool World::WaitOver(const RoutineState& r) const {
     if (time.frameCount <= r.wait.requestedFrame) return false;
     switch (r.wait.kind) {
         case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Seconds: return gameTime_ + 1e-6 >= r.wait.amount;
-        case RoutineWait::Kind::RealSeconds: return realTime_ + 1e-6 >= r.wait.amount;
+        case RoutineWait::Kind::Seconds: return gameTime_ + kTimeTolerance >= r.wait.amount;
+        case RoutineWait::Kind::RealSeconds: return realTime_ + kTimeTolerance >= r.wait.amount;
         case RoutineWait::Kind::Until: return r.wait.condition && r.wait.condition();
         case RoutineWait::Kind::Routine: return !IsRoutineRunning(r.wait.other);
     }

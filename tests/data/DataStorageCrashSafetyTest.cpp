@@ -170,9 +170,19 @@ std::string CupMismatch(const Install& in, int g) {
     _exit(0);
 }
 
+// Removed however the test ends.
+struct TempDir {
+    TempDir() {
+        char tmpl[] = "/tmp/toop-crash-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string path;
+};
+
 TEST(DataStorageCrashSafety, KilledWhileSavingLeavesOneWholeGeneration) {
-    char tmpl[] = "/tmp/toop-crash-XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    TempDir temp;
+    const std::string& dir = temp.path;
     const std::string path = dir + "/progress.sqlite";
     engine::Random rng(20240611);
     constexpr int kKills = 80;
@@ -226,7 +236,6 @@ TEST(DataStorageCrashSafety, KilledWhileSavingLeavesOneWholeGeneration) {
                 stored);
     EXPECT_GT(interrupted, 0) << "no kill landed inside a save; the test proves nothing";
     EXPECT_GT(stored, 0);
-    fs::remove_all(dir);
 }
 
 }  // namespace

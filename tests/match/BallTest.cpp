@@ -17,6 +17,17 @@ protected:
         KickOff();
     }
     float Horizontal(Vector3 v) { return Vector3{v.x, 0, v.z}.magnitude(); }
+    // An outfield footballer of side 2 (a bare one while sides have none).
+    Gameplay::Player* Footballer() {
+        auto& players = gc().Team2->Players;
+        if (players.size() > 1 && players[1]) return players[1];
+        auto* obj = world().CreateGameObject("Footballer");
+        obj->tag = "Player";
+        obj->AddComponent<engine::CapsuleCollider>();
+        auto* p = obj->AddComponent<Gameplay::Player>();
+        p->PlayerTeam = gc().Team2;
+        return p;
+    }
 };
 
 TEST_F(BallRules, RollingLosesOnePercentPerStepFlyingKeepsSpeed) {
@@ -79,19 +90,10 @@ TEST_F(BallRules, LaunchVelocities) {
     EXPECT_NEAR(f.y, 0.5f * g * 1.0f, 1e-3f);
 }
 
-// A stand-in footballer for contact tests.
-struct Bumper {
-    engine::GameObject* obj;
-    Gameplay::Player* player;
-};
-
 TEST_F(BallRules, FootballerBumpsTheBallOnlyInPlayAndBounceEffectsAreRationed) {
-    auto* obj = world().CreateGameObject("Footballer");
-    obj->tag = "Player";
-    auto* player = obj->AddComponent<Gameplay::Player>();
-    player->PlayerTeam = gc().Team2;
+    Gameplay::Player* player = Footballer();
     engine::Collision hit;
-    hit.gameObject = obj;
+    hit.gameObject = &player->gameObject();
     hit.relativeVelocity = {5, 0, 0};
     PlaceBall({0, 1, 0}, {10, 0, 0});
     ball().OnCollisionEnter(hit);
@@ -126,11 +128,8 @@ TEST_F(BallRules, SoftBounceMakesNoEffect) {
 }
 
 TEST_F(BallRules, GivingTheBallIgnoresTheHoldersColliderUntilReleased) {
-    auto* obj = world().CreateGameObject("Footballer");
-    obj->tag = "Player";
-    auto* capsule = obj->AddComponent<engine::CapsuleCollider>();
-    auto* player = obj->AddComponent<Gameplay::Player>();
-    player->PlayerTeam = gc().Team2;
+    Gameplay::Player* player = Footballer();
+    engine::Collider* capsule = player->gameObject().GetComponent<engine::Collider>();
     PlaceBall({0, 3, 0}, {10, 0, 0});
     gc().GiveBallToPlayer(player);
     EXPECT_TRUE(world().physics->IsIgnoring(ball().collider(), capsule));

@@ -29,7 +29,9 @@ protected:
         o.scene = scene;
         o.dataDir = dataDir.string();
         o.sets = std::move(sets);
-        session = std::make_unique<Session>(o);
+        // One sound bank for every match of the test run: making it takes a while.
+        static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
+        session = std::make_unique<Session>(o, sounds);
         session->world().log.echo = false;
         std::string error;
         ASSERT_TRUE(session->Start(error)) << error;

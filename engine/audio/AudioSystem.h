@@ -1,0 +1,85 @@
+#pragma once
+// The application's audio: every playing voice and the listener volume (the
+// AudioListener volume: 0 silences the whole game, 1 is full). Owned by the
+// app next to the World and outliving it; scene builders hand its address to
+// each AudioSource. Two backends:
+//   Sdl  - SDL's audio thread mixes the voices in its callback; the voice
+//          state is shared with it only under the device lock.
+//   Null - headless runs: nothing is heard, but voices advance by the frame
+//          clock, so isPlaying ends exactly when a clip would have finished
+//          and a run stays reproducible.
+// Everything here is called from the main thread.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/VoiceBank.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class AudioSource;
+class Log;
+class SdlAudioDevice;
+
+enum class AudioBackend { Null, Sdl };
+
+struct VoiceSettings {
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+};
+
+class AudioSystem {
+public:
+    // The null backend.
+    AudioSystem();
+    // The requested backend; Sdl falls back to Null, with a log line naming
+    // the reason, when no output device opens.
+    explicit AudioSystem(AudioBackend backend, Log* log = nullptr);
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    AudioBackend backend() const { return backend_; }
+
+    // Starts a voice. With an owner, the voice follows the owner's volume
+    // (times `volumeScale`) and pitch each frame and stops when the owner is
+    // destroyed. A null or empty clip starts nothing and returns a null id.
+    VoiceId Play(ClipPtr clip, VoiceSettings settings, AudioSource* owner = nullptr, float volumeScale = 1);
+    void Stop(VoiceId id);
+    bool IsPlaying(VoiceId id) const;
+    size_t voiceCount() const;  // voices still sounding
+
+    void SetListenerVolume(float volume);  // clamped to [0, 1]
+    float listenerVolume() const { return listenerVolume_; }
+
+    // Once per frame, after World::Frame, with the unscaled frame delta (sound
+    // plays on while the game is paused): applies owners' volume and pitch,
+    // advances the null backend's voices and forgets finished ones.
+    void Advance(float seconds);
+
+    // Null backend only: mixes the next `frames` samples as a device would
+    // (advancing the voices). For tests and offline renders.
+    void Render(float* out, int frames);
+
+private:
+    struct Owned {
+        VoiceId id;
+        Ref<AudioSource> owner;
+        float volumeScale = 1;
+    };
+    class Guard;
+
+    AudioBackend backend_ = AudioBackend::Null;
+    VoiceBank bank_;  // declared before device_: the device stops first
+    std::unique_ptr<SdlAudioDevice> device_;
+    std::vector<Owned> owned_;
+    std::vector<VoiceId> finishedScratch_;
+    uint64_t nextId_ = 1;
+    float listenerVolume_ = 1;
+};
+
+}  // namespace engine

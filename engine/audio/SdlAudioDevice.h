@@ -1,0 +1,33 @@
+#pragma once
+// The SDL output device: mono float at the clip rate, pulled by SDL's audio
+// thread, which mixes a VoiceBank in its callback. The main thread touches the
+// bank only between Lock() and Unlock().
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class VoiceBank;
+
+class SdlAudioDevice {
+public:
+    // Opens the default output device; nullptr (with the reason in `error`)
+    // when SDL has no usable one.
+    static std::unique_ptr<SdlAudioDevice> Open(VoiceBank& bank, std::string& error);
+    ~SdlAudioDevice();
+
+    void Lock() { SDL_LockAudioDevice(device_); }
+    void Unlock() { SDL_UnlockAudioDevice(device_); }
+    const char* driverName() const;
+
+    // The body of the device callback, also called directly by tests.
+    static void Callback(void* bank, Uint8* stream, int bytes);
+
+private:
+    explicit SdlAudioDevice(SDL_AudioDeviceID device) : device_(device) {}
+    SDL_AudioDeviceID device_;
+};
+
+}  // namespace engine

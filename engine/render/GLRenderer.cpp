@@ -1,0 +1,88 @@
+#include "engine/render/GLRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLRendererImpl.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+GLRenderer::GLRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {}
+
+GLRenderer::~GLRenderer() = default;
+
+std::unique_ptr<GLRenderer> GLRenderer::Create(Window& window, std::string& error) {
+    window.MakeCurrent();
+    std::unique_ptr<GLRenderer> r(new GLRenderer(window));
+    Impl& im = *r->impl_;
+    im.lit = gl::Program::Build(gl::ShaderId::Lit, gl::ShaderDialect::Desktop330, error);
+    if (im.lit) im.unlit = gl::Program::Build(gl::ShaderId::Unlit, gl::ShaderDialect::Desktop330, error);
+    if (im.unlit)
+        im.overlayProgram = gl::Program::Build(gl::ShaderId::Overlay, gl::ShaderDialect::Desktop330, error);
+    if (!im.overlayProgram) return nullptr;
+    im.white = TextureLibrary::Get("engine.white");
+    im.softDisc = TextureLibrary::Get("engine.softdisc");
+    im.stats = &r->stats_;
+    im.width = window.drawableWidth();
+    im.height = window.drawableHeight();
+    im.overlay.SetScreenSize(im.width, im.height);
+    return r;
+}
+
+Overlay2D& GLRenderer::overlay() { return impl_->overlay; }
+
+void GLRenderer::Render(World& world) {
+    Impl& im = *impl_;
+    im.window.MakeCurrent();
+    im.width = im.window.drawableWidth();
+    im.height = im.window.drawableHeight();
+    stats_ = RenderStats{};
+
+    SceneContents scene = CollectScene(world);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, im.width, im.height);
+    if (scene.cameras.empty()) {  // nothing looks at the scene: a clean black frame, not garbage
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* cam : scene.cameras) {
+        cam->SetScreenSize(im.width, im.height);
+        im.DrawCamera(scene, *cam, world.time.time);
+        ++stats_.cameras;
+    }
+    im.DrawOverlay();
+    im.overlay.Clear();
+    im.overlay.SetScreenSize(im.width, im.height);
+    im.drewFrame = true;
+}
+
+bool GLRenderer::ReadPixels(Image& out) const {
+    const Impl& im = *impl_;
+    if (!im.drewFrame || im.width <= 0 || im.height <= 0) return false;
+    out.width = im.width;
+    out.height = im.height;
+    out.rgba.assign(static_cast<size_t>(im.width) * im.height * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, im.width, im.height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    FlipRows(out);                                                      // GL's first row is the bottom one
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;  // blending leaves alpha behind
+    return true;
+}
+
+bool GLRenderer::SaveScreenshot(const std::string& path, std::string* error) {
+    Image img;
+    std::string why;
+    if (!ReadPixels(img))
+        why = path + ": nothing has been drawn yet";
+    else if (WritePng(path, img, why))
+        return true;
+    if (error) *error = why;
+    return false;
+}
+
+}  // namespace engine

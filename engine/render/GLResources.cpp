@@ -1,0 +1,112 @@
+#include "engine/render/GLResources.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "engine/render/GLContext.h"
+#include "engine/render/Overlay2D.h"
+
+namespace engine::gl {
+namespace {
+
+void MeshAttributes() {
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, uv));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, color));
+}
+
+void OverlayAttributes() {
+    const GLsizei stride = sizeof(OverlayVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(OverlayVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(OverlayVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(OverlayVertex, color));
+}
+
+// Names made in an earlier context are meaningless now: start afresh.
+bool Stale(uint64_t context) { return context != CurrentContextSerial(); }
+
+}  // namespace
+
+void BindMesh(const Mesh& mesh) {
+    GpuMesh& h = mesh.gpu();
+    if (Stale(h.context)) {
+        h = GpuMesh{};
+        h.context = CurrentContextSerial();
+        glGenVertexArrays(1, &h.vao);
+        glGenBuffers(1, &h.vbo);
+        glGenBuffers(1, &h.ibo);
+        glBindVertexArray(h.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, h.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.ibo);
+        MeshAttributes();
+    }
+    glBindVertexArray(h.vao);
+    if (h.uploadedVersion != mesh.version()) {
+        const MeshData& d = mesh.data();
+        glBindBuffer(GL_ARRAY_BUFFER, h.vbo);
+        glBufferData(GL_ARRAY_BUFFER, d.vertices.size() * sizeof(Vertex), d.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, d.indices.size() * sizeof(uint32_t), d.indices.data(),
+                     GL_STATIC_DRAW);
+        h.uploadedVersion = mesh.version();
+    }
+}
+
+void BindTexture(const Texture& t) {
+    GpuTexture& h = t.gpu();
+    glActiveTexture(GL_TEXTURE0);
+    if (Stale(h.context)) {
+        h = GpuTexture{};
+        h.context = CurrentContextSerial();
+        glGenTextures(1, &h.name);
+    }
+    glBindTexture(GL_TEXTURE_2D, h.name);
+    if (h.uploadedVersion != t.version()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t.pixels().data());
+        bool mips = t.filter == FilterMode::Trilinear;
+        if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+        GLint mag = t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        GLint min = t.filter == FilterMode::Point ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        GLint wrap = t.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        h.uploadedVersion = t.version();
+    }
+}
+
+StreamBuffer::~StreamBuffer() { gpu::Release(gpu_); }
+
+void StreamBuffer::Upload(const void* data, size_t bytes) {
+    if (Stale(gpu_.context)) {
+        gpu_ = GpuMesh{};
+        gpu_.context = CurrentContextSerial();
+        glGenVertexArrays(1, &gpu_.vao);
+        glGenBuffers(1, &gpu_.vbo);
+        glBindVertexArray(gpu_.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu_.vbo);
+        if (layout_ == Layout::Mesh)
+            MeshAttributes();
+        else
+            OverlayAttributes();
+    }
+    glBindVertexArray(gpu_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu_.vbo);
+    // Fresh storage each time, so the driver need not wait for last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, bytes, data, GL_STREAM_DRAW);
+}
+
+}  // namespace engine::gl

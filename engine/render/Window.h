@@ -1,0 +1,56 @@
+#pragma once
+// The game's desktop window with its OpenGL 3.3 core context (SDL2, libepoxy).
+// Route every SDL event through HandleEvent: it follows resizes and turns F11
+// into a fullscreen toggle.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Toop";
+    int width = 1280, height = 720;
+    bool vsync = true;
+    bool fullscreen = false;
+    bool resizable = true;
+};
+
+class Window {
+public:
+    // nullptr with `error` saying why (no display, no GL 3.3).
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // True when the event was about this window (resize, F11) and has been handled.
+    bool HandleEvent(const SDL_Event& event);
+    void ToggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
+    // False when the driver refuses a swap interval of 1.
+    bool SetVsync(bool on);
+    bool vsync() const { return vsync_; }
+
+    void Swap();
+    void MakeCurrent();
+    // Pixels GL draws into (larger than the window size on high-density screens).
+    int drawableWidth() const;
+    int drawableHeight() const;
+    SDL_Window* sdlWindow() const { return window_; }
+    // "4.5 (Core Profile) Mesa ..." and the like.
+    std::string glVersion() const;
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;  // SDL_GLContext
+    uint64_t contextSerial_ = 0;
+    bool fullscreen_ = false;
+    bool vsync_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+// The GL backend under a real display (Xvfb in CI): shaders build in both GLSL
+// dialects, the gallery frame lands in a PNG the right way up, and what the
+// CPU camera projects is where the GPU drew it. Skipped without a display.
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/GLShaders.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/render/gallery/RenderGallery.h"
+
+namespace engine {
+namespace {
+
+class RenderGLTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GLRenderer> renderer;
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+        std::string error;
+        WindowOptions o;
+        o.vsync = false;
+        window = Window::Open(o, error);
+        if (!window) GTEST_SKIP() << "no GL window: " << error;
+        renderer = GLRenderer::Create(*window, error);
+        ASSERT_TRUE(renderer) << error;
+    }
+    void TearDown() override {
+        renderer.reset();
+        window.reset();
+    }
+    std::string TempPng(const std::string& name) {
+        return (std::filesystem::path(::testing::TempDir()) / name).string();
+    }
+    static Color PixelAt(const Image& img, Vector3 screen) {  // screen: origin bottom left
+        int x = std::clamp(static_cast<int>(screen.x), 0, img.width - 1);
+        int y = std::clamp(img.height - 1 - static_cast<int>(screen.y), 0, img.height - 1);
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    }
+};
+
+TEST_F(RenderGLTest, ShadersBuildAsGlsl330AndAsGlslEs300) {
+    if (epoxy_gl_version() < 43 && !epoxy_has_gl_extension("GL_ARB_ES3_compatibility"))
+        GTEST_SKIP() << "this GL cannot compile ES 3.00 shaders";
+    for (gl::ShaderId id : {gl::ShaderId::Lit, gl::ShaderId::Unlit, gl::ShaderId::Overlay})
+        for (gl::ShaderDialect d : {gl::ShaderDialect::Desktop330, gl::ShaderDialect::Es300}) {
+            std::string error;
+            EXPECT_TRUE(gl::Program::Build(id, d, error)) << error;
+        }
+}
+
+TEST_F(RenderGLTest, GalleryScreenshotIsTheDrawnFrameTheRightWayUp) {
+    World world;
+    world.log.echo = false;
+    gallery::BuildRenderGalleryScene(world);
+    world.hooks.render = [&](World& w) {
+        gallery::DrawGalleryOverlay(*renderer);
+        renderer->Render(w);
+    };
+    for (int i = 0; i < 20; ++i) world.Frame(1 / 60.0f);
+
+    std::string path = TempPng("render-gallery.png"), error;
+    ASSERT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
+    Image img;
+    ASSERT_TRUE(LoadPng(path, img, error)) << error;
+    EXPECT_EQ(img.width, window->drawableWidth());
+    EXPECT_EQ(img.height, window->drawableHeight());
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < img.rgba.size(); i += 4 * 97)
+        colours.insert(img.rgba[i] | img.rgba[i + 1] << 8 | img.rgba[i + 2] << 16);
+    EXPECT_GT(colours.size(), 50u) << "a real scene, not a cleared screen";
+
+    Camera* cam = Camera::main(world);
+    ASSERT_TRUE(cam);
+    // Where the CPU projects the orange box, the GPU drew orange.
+    Color box = PixelAt(img, cam->WorldToScreenPoint(world.Find("Box")->transform().position()));
+    EXPECT_GT(box.r, 0.7f);
+    EXPECT_GT(box.r, box.g + 0.2f);
+    EXPECT_LT(box.b, 0.3f);
+    // Grass away from the lines is green; the sky above the stand is the clear colour.
+    Color grass = PixelAt(img, cam->WorldToScreenPoint({14, 0, 3}));
+    EXPECT_GT(grass.g, grass.r + 0.15f);
+    EXPECT_GT(grass.g, grass.b + 0.15f);
+    Color sky = PixelAt(img, {static_cast<float>(img.width - 3), static_cast<float>(img.height - 3), 0});
+    EXPECT_NEAR(sky.r, cam->clearColor.r, 0.02f);
+    EXPECT_NEAR(sky.b, cam->clearColor.b, 0.02f);
+    // The overlay's orange charge bar sits at the bottom left (a flipped picture puts it at the top).
+    float k = img.height / 900.0f;
+    Color bar = PixelAt(img, {100 * k, 43 * k, 0});
+    EXPECT_GT(bar.r, 0.9f);
+    EXPECT_NEAR(bar.g, 0.6f, 0.1f);
+    EXPECT_LT(bar.b, 0.2f);
+    std::filesystem::remove(path);
+}
+
+TEST_F(RenderGLTest, FramesFollowAResizedWindow) {
+    World world;
+    world.log.echo = false;
+    GameObject* cam = world.CreateGameObject("Cam");
+    cam->AddComponent<Camera>()->clearColor = {1, 0, 0, 1};
+    SDL_SetWindowSize(window->sdlWindow(), 640, 360);
+    renderer->Render(world);
+    Image img;
+    ASSERT_TRUE(renderer->ReadPixels(img));
+    EXPECT_EQ(img.width, window->drawableWidth());
+    EXPECT_EQ(img.height, window->drawableHeight());
+    EXPECT_EQ(cam->GetComponent<Camera>()->screenWidth(), img.width) << "cameras learn the drawable size";
+    EXPECT_EQ(img.rgba[0], 255);
+    EXPECT_EQ(img.rgba[1], 0);
+}
+
+TEST_F(RenderGLTest, WindowIsTitledToopAndF11TogglesFullscreen) {
+    EXPECT_STREQ(SDL_GetWindowTitle(window->sdlWindow()), "Toop");
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(window->sdlWindow());
+    e.key.keysym.sym = SDLK_F10;
+    EXPECT_FALSE(window->HandleEvent(e)) << "other keys are left to the input layer";
+    EXPECT_FALSE(window->fullscreen());
+    e.key.keysym.sym = SDLK_F11;
+    EXPECT_TRUE(window->HandleEvent(e));
+    EXPECT_TRUE(window->fullscreen());
+    e.key.repeat = 1;
+    EXPECT_FALSE(window->HandleEvent(e)) << "a held key does not flicker";
+    EXPECT_TRUE(window->fullscreen());
+    e.key.repeat = 0;
+    EXPECT_TRUE(window->HandleEvent(e));
+    EXPECT_FALSE(window->fullscreen());
+}
+
+TEST_F(RenderGLTest, GpuCopiesAreMadeOnFirstDrawAndOutliveTheWindowSafely) {
+    auto mesh = Mesh::Create(MeshBuilder::Box({1, 1, 1}));
+    auto tex = Texture::Create(8, 8, {0, 1, 0, 1});
+    {
+        World world;
+        world.log.echo = false;
+        GameObject* cam = world.CreateGameObject("Cam");
+        cam->AddComponent<Camera>();
+        GameObject* go = world.CreateGameObject("Box");
+        go->transform().SetPosition({0, 0, 5});
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = mesh;
+        r->SetMaterial(Material::Create(ShaderKind::Unlit));
+        r->material()->mainTexture = tex;
+        EXPECT_EQ(mesh->gpu().context, 0u) << "nothing on the GPU before the first draw";
+        renderer->Render(world);
+        EXPECT_NE(mesh->gpu().vao, 0u);
+        EXPECT_EQ(mesh->gpu().context, gl::CurrentContextSerial());
+        EXPECT_NE(tex->gpu().name, 0u);
+        Image img;
+        ASSERT_TRUE(renderer->ReadPixels(img));
+        Color c = PixelAt(img, cam->GetComponent<Camera>()->WorldToScreenPoint({0, 0, 4.5f}));
+        EXPECT_GT(c.g, 0.9f) << "the texture is on the box";
+    }
+    // The assets outlive the window (as library textures do): freeing them afterwards
+    // must not touch a context that is gone.
+    renderer.reset();
+    window.reset();
+    EXPECT_EQ(gl::CurrentContextSerial(), 0u);
+    mesh.reset();
+    tex.reset();
+}
+
+TEST(RenderHeadless, NullRendererMakesNoGpuObjects) {
+    World world;
+    world.log.echo = false;
+    NullRenderer renderer;
+    world.hooks.render = [&](World& w) { renderer.Render(w); };
+    gallery::BuildRenderGalleryScene(world);
+    for (int i = 0; i < 5; ++i) world.Frame(1 / 60.0f);
+    auto* r = world.Find("Box")->GetComponent<MeshRenderer>();
+    EXPECT_EQ(r->mesh->gpu().context, 0u);
+    EXPECT_EQ(r->mesh->gpu().vao, 0u);
+    EXPECT_EQ(gl::CurrentContextSerial(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,128 @@
+// The synthesised sounds: one for every name the game plays, each one
+// audible, inside full scale, free of clicks at its ends, and the same in
+// every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "presentation/SoundSynth.h"
+
+using engine::ClipPtr;
+
+namespace {
+
+// Every name the game passes to SoundGallery::PlaySound.
+const char* const kPlayedNames[] = {"button32", "pop1",    "Vesel1",      "EndGame",    "Click1",
+                                    "Click",    "beep05",  "You Win (1)", "MenuWoosh1", "Goal1",
+                                    "Coin1",    "Button1", "Button2",     "Btn1"};
+
+struct Levels {
+    float peak = 0, rms = 0, first = 0, last = 0;
+};
+
+Levels Measure(const std::vector<float>& s) {
+    Levels l;
+    double sum = 0;
+    for (float v : s) {
+        l.peak = std::max(l.peak, std::abs(v));
+        sum += double(v) * v;
+    }
+    l.rms = s.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / s.size()));
+    l.first = s.empty() ? 0 : std::abs(s.front());
+    l.last = s.empty() ? 0 : std::abs(s.back());
+    return l;
+}
+
+// An effect: audible, below full scale (so two together rarely clip),
+// starting and ending at silence, and short.
+void ExpectGoodEffect(const ClipPtr& clip, const std::string& name, float maxSeconds) {
+    ASSERT_TRUE(clip) << name;
+    EXPECT_EQ(clip->name, name);
+    const Levels l = Measure(clip->samples);
+    EXPECT_GT(l.rms, 0.02f) << name << " is too quiet";
+    EXPECT_LE(l.peak, 0.9f) << name << " leaves no headroom";
+    EXPECT_LT(l.first, 0.01f) << name << " starts with a click";
+    EXPECT_LT(l.last, 0.01f) << name << " ends with a click";
+    EXPECT_GT(clip->length(), 0.02f) << name;
+    EXPECT_LE(clip->length(), maxSeconds) << name;
+}
+
+class SoundSynthTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { bank_ = new SoundSynth::SoundBank(SoundSynth::MakeSoundBank()); }
+    static void TearDownTestSuite() {
+        delete bank_;
+        bank_ = nullptr;
+    }
+    static const SoundSynth::SoundBank& bank() { return *bank_; }
+
+private:
+    static SoundSynth::SoundBank* bank_;
+};
+SoundSynth::SoundBank* SoundSynthTest::bank_ = nullptr;
+
+}  // namespace
+
+TEST_F(SoundSynthTest, EveryPlayedNameHasAGoodClipInTheGallery) {
+    for (const char* name : kPlayedNames) {
+        auto it = std::find_if(bank().gallery.begin(), bank().gallery.end(),
+                               [&](const ClipPtr& c) { return c && c->name == name; });
+        ASSERT_NE(it, bank().gallery.end()) << "no clip named \"" << name << "\"";
+        ExpectGoodEffect(*it, name, 2.0f);
+    }
+}
+
+TEST_F(SoundSynthTest, GalleryNamesAreUniqueAndMatchTheRecipes) {
+    std::set<std::string> seen;
+    ASSERT_EQ(bank().gallery.size(), SoundSynth::EffectNames().size());
+    for (size_t i = 0; i < bank().gallery.size(); ++i) {
+        EXPECT_EQ(bank().gallery[i]->name, SoundSynth::EffectNames()[i]);
+        EXPECT_TRUE(seen.insert(bank().gallery[i]->name).second) << bank().gallery[i]->name;
+    }
+    EXPECT_FALSE(SoundSynth::MakeEffect("no such sound"));
+}
+
+TEST_F(SoundSynthTest, MatchSoundsAreGoodAndOverBeforeTheirEffectIsDestroyed) {
+    // The bounce effect object lives 2 s; its sound must end before that.
+    ExpectGoodEffect(bank().kick, "kick", 1.0f);
+    ExpectGoodEffect(bank().bounce, "bounce", 1.0f);
+    ExpectGoodEffect(bank().fall, "fall", 1.5f);
+}
+
+TEST_F(SoundSynthTest, SameSoundsEveryRun) {
+    for (const char* name : {"Vesel1", "Goal1", "MenuWoosh1"}) {
+        ClipPtr again = SoundSynth::MakeEffect(name);
+        auto it = std::find_if(bank().gallery.begin(), bank().gallery.end(),
+                               [&](const ClipPtr& c) { return c->name == name; });
+        EXPECT_EQ(again->samples, (*it)->samples) << name;
+    }
+    EXPECT_EQ(SoundSynth::MakeFall()->samples, bank().fall->samples);
+}
+
+TEST_F(SoundSynthTest, MenuMusicIsAShortSeamlessLoopWithoutGaps) {
+    ASSERT_EQ(bank().musics.size(), 1u);
+    const std::vector<float>& s = bank().musics[0]->samples;
+    const float seconds = bank().musics[0]->length();
+    EXPECT_GE(seconds, 16.0f);
+    EXPECT_LE(seconds, 30.0f);
+    const Levels l = Measure(s);
+    EXPECT_LE(l.peak, 0.8f);  // effects play over it
+    // No half second of it is near silence.
+    const size_t window = engine::AudioClip::kSampleRate / 2;
+    for (size_t w = 0; w + window <= s.size(); w += window) {
+        double sum = 0;
+        for (size_t i = w; i < w + window; ++i) sum += double(s[i]) * s[i];
+        EXPECT_GT(std::sqrt(sum / window), 0.02)
+            << "quiet at " << float(w) / engine::AudioClip::kSampleRate << " s";
+    }
+    // Looping jumps from the last sample to the first: that step must be no
+    // bigger than a typical step inside the tune, or every loop clicks.
+    double meanStep = 0;
+    for (size_t i = 1; i < s.size(); ++i) meanStep += std::abs(s[i] - s[i - 1]);
+    meanStep /= double(s.size() - 1);
+    EXPECT_LT(std::abs(s.back() - s.front()), 2 * meanStep);
+}
