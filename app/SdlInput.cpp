@@ -1,5 +1,7 @@
 #include "app/SdlInput.h"
 
+#include <SDL.h>
+
 namespace toop {
 
 namespace {
@@ -35,12 +37,13 @@ engine::KeyCode MapKey(SDL_Keycode k) {
 
 }  // namespace
 
-bool PumpSdlEvents(SDL_Window* window, engine::Input& input) {
+bool PumpSdlEvents(engine::Window& window, engine::Input& input) {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSize(window.sdlWindow(), &w, &h);
     bool closed = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        window.HandleEvent(e);
         switch (e.type) {
             case SDL_QUIT: closed = true; break;
             case SDL_KEYDOWN:
@@ -48,10 +51,6 @@ bool PumpSdlEvents(SDL_Window* window, engine::Input& input) {
                 if (e.key.repeat) break;
                 engine::KeyCode k = MapKey(e.key.keysym.sym);
                 if (k != engine::KeyCode::None) input.SetKey(k, e.type == SDL_KEYDOWN);
-                if (k == engine::KeyCode::F11 && e.type == SDL_KEYDOWN) {
-                    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
                 break;
             }
             case SDL_MOUSEMOTION:

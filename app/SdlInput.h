@@ -1,10 +1,9 @@
 #pragma once
-#include <SDL.h>
-
 #include "engine/input/Input.h"
+#include "engine/render/Window.h"
 
 namespace toop {
-// Moves the window's pending events into the input state. Returns true when
-// the window was closed.
-bool PumpSdlEvents(SDL_Window* window, engine::Input& input);
+// Moves the window's pending events into the input state (the window itself
+// follows resizes and F11). Returns true when the window was closed.
+bool PumpSdlEvents(engine::Window& window, engine::Input& input);
 }

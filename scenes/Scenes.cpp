@@ -2,6 +2,7 @@
 
 #include "data/DataStorageLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "frontend/UISystem.h"
 #include "presentation/MusicPlayer.h"
 #include "scenes/MatchScreens.h"
@@ -18,6 +19,9 @@ void BuildMainMenu(engine::World& w, GameAssets& a) {
     loader->m_DataStorage = &a.storage;
     loader->m_OfflineLeague = &a.offlineCup;
     a.progressLoaded = true;  // the loader reads progress before any screen's first frame
+    engine::GameObject* cam = w.CreateGameObject("MainCamera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>()->clearColor = {0.16f, 0.42f, 0.3f, 1};
     auto* ui = w.CreateGameObject("UISystem")->AddComponent<UISystem>();
     ui->m_InitUI = "MainMenuUI";
     engine::GameObject* music = w.CreateGameObject("MusicPlayer");

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "frontend/UISystem.h"
 #include "match/Court.h"
 #include "match/GameControl.h"
@@ -99,8 +100,17 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
 
     GameObject* cam = w.CreateGameObject("MainCamera");
     cam->tag = "MainCamera";
+    auto* lens = cam->AddComponent<engine::Camera>();
+    lens->fieldOfView = 40;
+    lens->nearClipPlane = 0.5f;
+    lens->farClipPlane = 400;
+    lens->clearColor = L.skyColor;
     auto* cc = cam->AddComponent<Gameplay::CameraControl>();
     cc->m_DataStorage = &a.storage;
+    engine::Ref<engine::Camera> lensRef = lens;
+    cc->onFieldOfView = [lensRef](float fov) {
+        if (lensRef) lensRef->fieldOfView = fov;
+    };
 
     GameObject* ui = w.CreateGameObject("UISystem");
     auto* uis = ui->AddComponent<UISystem>();
