@@ -51,6 +51,8 @@ void WritePlayers(Json& j, const GameControl* gc) {
                 j.Field("job", p->AIControl ? Gameplay::JobName(p->AIControl->Job) : "None");
                 j.Field("control", ControlName(p->ControlType));
                 j.FieldBool("ownBall", p->OwnBall);
+                j.Field("sprintPower", p->SprintPower);
+                j.Field("shotChargePower", p->ShotChargePower);
                 j.EndObject();
             }
         }

@@ -13,8 +13,10 @@ namespace toop {
 namespace {
 
 // Run length when no --seconds or --frames is given: until the match is over,
-// with a generous cap so that a stuck run still ends.
-constexpr double kMaxUnboundedSeconds = 4 * 3600.0;
+// or, for a run that is stuck, three times the match's length and ten minutes.
+double UnboundedRunSeconds(const Session& s) {
+    return 3.0 * s.assets().gameplay.MatchMaxTime * 60.0 + 600.0;
+}
 
 int RunHeadless(const Options& o) {
     Session session(o);
@@ -28,7 +30,7 @@ int RunHeadless(const Options& o) {
     if (o.frames) frames = *o.frames;
     else if (o.seconds) frames = static_cast<long>(std::ceil(*o.seconds / o.dt - 1e-9));
     else {
-        frames = static_cast<long>(kMaxUnboundedSeconds / o.dt);
+        frames = static_cast<long>(UnboundedRunSeconds(session) / o.dt);
         untilOver = true;
     }
     for (long i = 0; i < frames; ++i) {

@@ -106,6 +106,7 @@ std::string Session::FirstScene() const {
 void Session::Frame(float realDelta) {
     world_.Frame(realDelta);
     assets_->audio->Advance(world_.time.unscaledDeltaTime);
+    assets_->ads.Tick(world_.time.unscaledDeltaTime);
     if (trace_.is_open()) {
         trace_ << TraceFrame(world_, world_.log.TakeFrameLines()) << '\n';
     } else {
@@ -189,7 +190,7 @@ void Session::DriveDemo() {
     } else if (gc->GameState == GameStates::MatchHalf && UISystem::FindOpenUIByName("HighlightsMenuUI")) {
         if (halfTimeShownAt_ < 0) halfTimeShownAt_ = now;
         if (now - halfTimeShownAt_ >= 2.0f) {
-            Click("BtnContinue");
+            Click("BtnResume");
             halfTimeShownAt_ = -1;
         }
     } else if (gc->GameState == GameStates::ReadyToStart && now - gc->StateStartTime > kUntakenKickOffSeconds) {

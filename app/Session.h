@@ -29,6 +29,7 @@ public:
 
     engine::World& world() { return world_; }
     GameAssets& assets() { return *assets_; }
+    const GameAssets& assets() const { return *assets_; }
     // Set by the windowed runner: a script's screenshot line asks for one.
     std::function<void(const std::string&)> onScreenshot;
     // Extra input each frame (a window's events), after the script.

@@ -9,6 +9,7 @@
 #include "app/Session.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace toop {
 
@@ -47,7 +48,9 @@ int RunWindowed(const Options& o) {
             if (!renderer->SaveScreenshot(path, &why))
                 session.world().log.Write("runner: screenshot " + path + " failed: " + why);
         };
+        engine::UIRenderer ui;
         session.world().hooks.render = [&](engine::World& w) {
+            ui.Submit(w, renderer->overlay());
             renderer->Render(w);
             for (auto& path : pendingShots) saveShot(path);
             pendingShots.clear();

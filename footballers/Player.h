@@ -1,34 +1,164 @@
 #pragma once
-// A footballer on the pitch. This holds what the match controller and the
-// ball use of it; the body, states and actions build on it.
+// A footballer on the pitch. Its controller (the user's or the computer's)
+// writes commands, a wished direction and the kick fields; the footballer's
+// frame turns them into ball possession, tackles, timed actions, kicks and
+// movement.
+#include <array>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "footballers/PlayerStates.h"
+#include "footballers/PlayerTypes.h"
 #include "teams/ControlTypes.h"
+
+namespace engine {
+class Animator;
+class TextMesh;
+}  // namespace engine
+namespace ScriptableObjects {
+class Contents;
+class DataStorage;
+class Player;
+}  // namespace ScriptableObjects
 
 namespace Gameplay {
 
-class TeamControl;
 class AIPlayerControl;
+class InputControl;
+class PlayerController;
+class PlayerDirectionArrow;
+class PlayerMovement;
+class PlayerPhysics;
+class TeamControl;
 
 class Player : public engine::Behaviour {
 public:
     bool OwnBall = false;
+    bool m_BallInHand = false;  // goalkeepers: the ball is held in the hands
+    std::array<bool, kCommandCount> Commandes{};
+    bool Command_DelayedShot = false;  // counts as Shoot until 1 s after its time
+    float Command_DelayedShotTime = 0;
+    bool Command_DelayedPass = false;
+    float Command_DelayedPassTime = 0;
+    engine::Vector3 MoveDirection;  // wished direction of this frame
+    engine::Vector3 LookTarget;     // horizontal direction of the last kick
+    engine::Vector3 AimDirection;   // aim during a set piece
+    engine::Vector3 ShotDirection, ShotTarget;
+    float ShotPower = 0;
+    float ShotChargePower = 0;  // 0 to 1
     bool InCrossPosition = false;
-    engine::Transform* BallBone = nullptr;  // where the ball sits while held
+    bool CanTackle = true;
+    bool m_RotationLocked = false, m_MovementLocked = false;
+    ShotTypes ShotType = ShotTypes::None;
+    float SprintPower = 1;
+    engine::Transform* BallBone = nullptr;  // where an owned ball sits
+    engine::ClipPtr m_Sound_Fall;
+    engine::GameObject* PlayerIndicator = nullptr;
+    engine::GameObject* TargetPlayerIndicator = nullptr;
+    PlayerDirectionArrow* PlayerIndicatorArrow = nullptr;
+    ScriptableObjects::Player* PlayerData = nullptr;
+    PlayerRoles PlayerRole = PlayerRoles::Attacker;
     TeamControl* PlayerTeam = nullptr;
     ControlTypes ControlType = ControlTypes::AI;
+    float LoseBallTime = 0;    // last time the footballer owned the ball
+    float CatchBallDelay = 2;  // after LoseBallTime: no pick-up, no tackle
     PlayerStates PlayerState = PlayerStates::FreeWalk;
     AIPlayerControl* AIControl = nullptr;
+    InputControl* inputControl = nullptr;
+    PlayerController* m_PlayerControl = nullptr;
+    engine::Animator* m_Animator = nullptr;  // the model's
+    float StateStartTime = 0;
+    Player* TargetPlayer = nullptr;
+    engine::Vector3 AttackPosition, DefendPosition;
+    bool m_FaceBall = false;  // the brain keeps the footballer facing the ball
+    bool m_Action_FlipShot = false;
+    std::string PlayerFarsiName;
     int PlayerNumber = 0, PlayerID = 0;  // place in the side, 0 = goalkeeper
+    PlayerPhysics* m_PlayerPhysics = nullptr;
+    PlayerMovement* m_PlayerMovement = nullptr;
+    ScriptableObjects::Contents* m_Contents = nullptr;
+    ScriptableObjects::DataStorage* m_DataStorage = nullptr;
+    engine::TextMesh* m_TextMesh = nullptr;  // debug label
 
-    // Velocity of the body's movement this frame.
-    virtual engine::Vector3 PhysicsVelocity() const { return {}; }
+    // --- lifecycle ---
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    // --- states and actions ---
+    void StartState(PlayerStates state);
+    void UpdateController();
+    virtual void UpdateStates();
+    void Fall();
+    void ResetPlayersJob();
+    void ResetAnimations();
+    bool StateWaitedFor(float t) const;
+    void ResetCommands();
+    bool Command(PlayerCommandes c) const { return Commandes[static_cast<int>(c)]; }
+    void SetCommand(PlayerCommandes c, bool on = true) { Commandes[static_cast<int>(c)] = on; }
+    bool PassWanted() const { return Command(PlayerCommandes::Pass) || Command_DelayedPass; }
+    bool ShootWanted() const { return Command(PlayerCommandes::Shoot) || Command_DelayedShot; }
+
+    engine::Routine Co_Stop();
+    engine::Routine Co_Shot();
+    engine::Routine Co_Pass();
+    engine::Routine Co_Cross();
+    engine::Routine Co_Header();
+    engine::Routine Co_FlipShot();
+    engine::Routine Co_Tackle();
+    engine::Routine Co_Fall();
+
+    // --- body ---
+    void RotateTowardDirection(engine::Vector3 dir);
+    void RotateTowardPosition(engine::Vector3 pos);
+    bool RotateTowardPosition(engine::Vector3 pos, float MinAngle);
+    void LookAtTarget(engine::Vector3 pos);
+    void LockMovementAndRotation();
+    void UnlockMovementAndRotation();
+    void ClampPosition();
+    float HDistanceToPosition(engine::Vector3 pos) const;
+    // Tackle, Falling, Fall and GetUp: the footballer does not turn.
+    bool InRotationBlockingState() const;
+
+    // --- kicking ---
+    void KickBall();
+    int BallToPlayerPosition() const;
+    // The user's aim along the attacked goal line (ShotTarget, ShotDirection).
+    void UpdateAim();
+
+    // --- perception ---
+    void FindTargetPlayer();
+    Player* ClosestPlayer();
+    Player* FindPlayerToPass() const;
+    Player* IsOpponentInFront() const;
+    Player* IsOpponentInPath() const;
+    bool BallMovesTowardsMe() const;
+    engine::Vector3 ClosestPointToBallPath() const;
+    engine::Vector3 BallOnGoalPlanePosition() const;
+
+    // --- markers ---
+    void UpdateMarkersVisibility();
+    void PlaceMarkers();
+
+    // Velocity of the body's movement (the ball swings and rolls with it).
+    virtual engine::Vector3 PhysicsVelocity() const;
     engine::Vector3 BallBonePosition() const {
         return BallBone ? BallBone->position() : transform().position();
     }
+    // Index of this footballer's side in the match statistics: 0 for side 1.
+    int SideIndex() const;
+
+protected:
+    void HoldingBall();
+    void NotHoldingBall();
+    void TakeBall();
+    void MovementStep();
+    void UpdateDebugLabel();
+    void PlayAnimation(const std::string& state);
+    void FireTrigger(const std::string& trigger);
 };
 
 }  // namespace Gameplay

@@ -4,10 +4,26 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "frontend/RewardPopups.h"
+#include "frontend/UIMessage_A.h"
+#include "frontend/UIMessage_B.h"
+#include "frontend/UIMessage_C.h"
 
 using engine::GameObject;
 
 engine::Ref<UISystem> UISystem::m_Main;
+
+void UISystem::Awake() {
+    m_Main = this;
+    m_UIStack.clear();
+    m_LayerOrder = 1;
+    m_MessageLayerOrder = 100;
+    // Screens need pointers delivered to their buttons.
+    engine::EventSystem::Ensure(world());
+}
 
 void UISystem::Start() {
     if (!m_InitUI.empty()) ShowUI(m_InitUI);
@@ -16,22 +32,30 @@ void UISystem::Start() {
 bool UISystem::FindUIByName(const std::string& uiName) {
     UISystem* ui = m_Main.get();
     if (!ui) return false;
-    return std::find(ui->m_UIPrefabs.begin(), ui->m_UIPrefabs.end(), uiName) != ui->m_UIPrefabs.end();
+    return std::find(ui->m_UIPrefabs.begin(), ui->m_UIPrefabs.end(), uiName) != ui->m_UIPrefabs.end() &&
+           ui->world().HasTemplate(uiName);
+}
+
+GameObject* UISystem::OpenCopy(const std::string& uiName) {
+    GameObject* copy = world().Instantiate(uiName, {}, {}, &transform());
+    if (!copy) return nullptr;
+    copy->transform().SetLocalPosition({});
+    copy->name = uiName;
+    m_UIStack.push_back(copy);
+    return copy;
 }
 
 GameObject* UISystem::ShowUI(const std::string& uiName) {
     UISystem* ui = m_Main.get();
     if (!ui) return nullptr;
-    if (!FindUIByName(uiName) || !ui->world().HasTemplate(uiName)) {
+    if (!FindUIByName(uiName)) {
         ui->world().log.Write("UI not found : " + uiName);
         return nullptr;
     }
-    GameObject* copy = ui->world().Instantiate(uiName, {}, {}, &ui->transform());
+    GameObject* copy = ui->OpenCopy(uiName);
     if (!copy) return nullptr;
-    copy->transform().SetLocalPosition({});
-    copy->name = uiName;
-    ui->m_UIStack.push_back(copy);
-    if (auto* canvas = copy->GetComponentInChildren<engine::Canvas>()) canvas->sortingOrder = ui->m_LayerOrder++;
+    if (auto* canvas = copy->GetComponentInChildren<engine::Canvas>())
+        canvas->sortingOrder = ui->m_LayerOrder++;
     return copy;
 }
 
@@ -77,4 +101,143 @@ std::vector<std::string> UISystem::OpenScreenNames() const {
     for (auto& r : m_UIStack)
         if (r) out.push_back(r->name);
     return out;
+}
+
+// ------------------------------------------------------------ message boxes
+
+template <class Box>
+Box* UISystem::OpenMessage(const std::string& msgName, int msgType, const std::string& msgText,
+                           const std::string& msgIcon) {
+    UISystem* ui = m_Main.get();
+    if (!ui || !FindUIByName(msgName)) return nullptr;
+    GameObject* copy = ui->OpenCopy(msgName);
+    if (!copy) return nullptr;
+    Box* box = copy->GetComponent<Box>();
+    if (!box) {  // a template that is not a box of this kind: nothing stays open
+        RemoveUI(copy);
+        return nullptr;
+    }
+    if (engine::Text* t = box->m_MessageText.get()) t->text = msgText;
+    if (engine::UIImage* img = box->m_MessageImage.get()) img->sprite = msgIcon;
+    box->m_MessageType = msgType;
+    if (auto* canvas = copy->GetComponentInChildren<engine::Canvas>())
+        canvas->sortingOrder = ui->m_MessageLayerOrder++;
+    return box;
+}
+
+UIMessage_A* UISystem::ShowMessage(const std::string& msgName, int msgType, const std::string& msgText,
+                                   const std::string& msgIcon) {
+    return OpenMessage<UIMessage_A>(msgName, msgType, msgText, msgIcon);
+}
+
+UIMessage_B* UISystem::ShowMessage_B(const std::string& msgName, int msgType, const std::string& msgText,
+                                     const std::string& msgIcon) {
+    return OpenMessage<UIMessage_B>(msgName, msgType, msgText, msgIcon);
+}
+
+UIMessage_C* UISystem::ShowMessage_C(const std::string& msgName, int msgType, const std::string& msgText,
+                                     const std::string& msgIcon) {
+    return OpenMessage<UIMessage_C>(msgName, msgType, msgText, msgIcon);
+}
+
+void UISystem::SetUpMessageBox(std::vector<engine::Ref<GameObject>>& panels, int type, int panelCount,
+                               engine::UIImage* image) {
+    if (type >= 0 && type < panelCount) {
+        for (size_t i = 0; i < panels.size(); ++i)
+            if (GameObject* p = panels[i].get()) p->SetActive(static_cast<int>(i) == type);
+    }
+    if (image && !image->hasSprite()) image->gameObject().SetActive(false);
+}
+
+void UISystem::CloseMessageBox(GameObject& box) {
+    UISystem* ui = m_Main.get();
+    if (ui) {
+        for (auto& r : ui->m_UIStack)
+            if (r.get() == &box) {
+                RemoveUI(&box);
+                return;
+            }
+    }
+    box.world().Destroy(&box);
+}
+
+void UISystem::Call(const MessageHandler& handler) {
+    if (!handler) return;
+    MessageHandler keep = handler;  // the handler may replace the field it came from
+    keep();
+}
+
+// ----------------------------------------------------------------- lookups
+
+namespace {
+template <class T>
+T* FindNamed(GameObject* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    std::vector<T*> all;
+    parent->GetComponentsInChildren<T>(all, true);
+    for (T* c : all)
+        if (c->gameObject().name == name) return c;
+    return nullptr;
+}
+}  // namespace
+
+engine::UIImage* UISystem::FindImage(GameObject* parent, const std::string& targetName) {
+    return FindNamed<engine::UIImage>(parent, targetName);
+}
+
+engine::Text* UISystem::FindText(GameObject* parent, const std::string& targetName) {
+    return FindNamed<engine::Text>(parent, targetName);
+}
+
+// ----------------------------------------------------------------- pop-ups
+
+void UISystem::StartPopup(const std::string& templateName, std::function<void(GameObject&)> fill) {
+    UISystem* ui = m_Main.get();
+    if (!ui) return;
+    ui->StartCoroutine(Co_RewardPopup(templateName, std::move(fill)));
+}
+
+namespace {
+void SetText(GameObject& popup, const std::string& child, const std::string& value) {
+    if (engine::Text* t = UISystem::FindText(&popup, child)) t->text = value;
+}
+}  // namespace
+
+void UISystem::ShowReward(const std::string& rewardType, int count1, int, const std::string& title,
+                          const std::string& sprite) {
+    const std::string amount = std::to_string(count1);
+    if (rewardType == "coin" || rewardType == "gem" || rewardType == "turn" || rewardType == "wheel") {
+        const char* templ = rewardType == "coin"   ? "CoinRewardUI"
+                            : rewardType == "gem"  ? "GemRewardUI"
+                            : rewardType == "turn" ? "TurnRewardUI"
+                                                   : "WheelRewardMsg";
+        StartPopup(templ, [amount](GameObject& p) { SetText(p, "text-amount", amount); });
+    } else if (rewardType == "upgrade") {
+        ShowUpgradeReward(sprite, title);
+    }
+}
+
+void UISystem::ShowCoinReward(int count) {
+    const std::string amount = std::to_string(count);
+    StartPopup("CoinRewardUI", [amount](GameObject& p) { SetText(p, "text-amount", amount); });
+}
+
+void UISystem::ShowGemReward(int count) {
+    const std::string amount = std::to_string(count);
+    StartPopup("GemRewardUI", [amount](GameObject& p) { SetText(p, "text-amount", amount); });
+}
+
+void UISystem::ShowCoinGemReward(int coincount, int gemcount) {
+    const std::string coins = std::to_string(coincount), gems = std::to_string(gemcount);
+    StartPopup("CoinGemRewardUI", [coins, gems](GameObject& p) {
+        SetText(p, "coin-text-amount", coins);
+        SetText(p, "gem-text-amount", gems);
+    });
+}
+
+void UISystem::ShowUpgradeReward(const std::string& img, const std::string& title) {
+    StartPopup("UpgradeRewardUI", [img, title](GameObject& p) {
+        SetText(p, "text-title", title);
+        if (engine::UIImage* icon = FindImage(&p, "img-icon")) icon->sprite = img;
+    });
 }

@@ -1,23 +1,38 @@
 #pragma once
 // The screen manager: opens copies of screen templates by name, keeps them in
-// opening order, and closes them by name or object.
+// opening order, and closes them by name or object; on top of that, message
+// boxes that answer through handlers, and short reward pop-ups.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Text;
+class UIImage;
+}  // namespace engine
+class UIGraphicContents;
+class UIMessage_A;
+class UIMessage_B;
+class UIMessage_C;
+
+// A message box handler; its result is ignored.
+using MessageHandler = std::function<bool()>;
+
 class UISystem : public engine::Behaviour {
 public:
     static engine::Ref<UISystem> m_Main;
 
     std::vector<std::string> m_UIPrefabs;  // names of the screen templates this manager knows
+    UIGraphicContents* m_Graphics = nullptr;
     std::vector<engine::Ref<engine::GameObject>> m_UIStack;
     int m_LayerOrder = 1;
     int m_MessageLayerOrder = 100;
     std::string m_InitUI;
 
-    void Awake() override { m_Main = this; }
+    void Awake() override;
     void Start() override;
 
     static engine::GameObject* ShowUI(const std::string& uiName);
@@ -25,6 +40,50 @@ public:
     static void RemoveUI(engine::GameObject* uiObj);
     static bool FindUIByName(const std::string& uiName);
     static engine::GameObject* FindOpenUIByName(const std::string& uiName);
+
+    // Message boxes from the templates "UIMessage_A", "UIMessage_B" and
+    // "UIMessage_C"; `msgIcon` is a sprite name ("" for none). None when the
+    // template is missing (nothing is logged).
+    static UIMessage_A* ShowMessage(const std::string& msgName, int msgType, const std::string& msgText = "",
+                                    const std::string& msgIcon = "");
+    static UIMessage_B* ShowMessage_B(const std::string& msgName, int msgType,
+                                      const std::string& msgText = "", const std::string& msgIcon = "");
+    static UIMessage_C* ShowMessage_C(const std::string& msgName, int msgType,
+                                      const std::string& msgText = "", const std::string& msgIcon = "");
+
+    // The first image (text) under `parent`, itself and inactive objects
+    // included, whose object is named `targetName`.
+    static engine::UIImage* FindImage(engine::GameObject* parent, const std::string& targetName);
+    static engine::Text* FindText(engine::GameObject* parent, const std::string& targetName);
+
+    // Reward pop-ups: shown for 3 seconds of game time above screens and boxes.
+    // Kinds: "coin", "gem", "upgrade", "turn", "wheel"; `count2` is not used.
+    static void ShowReward(const std::string& rewardType, int count1, int count2, const std::string& title,
+                           const std::string& sprite);
+    static void ShowCoinReward(int count);
+    static void ShowGemReward(int count);
+    static void ShowCoinGemReward(int coincount, int gemcount);
+    static void ShowUpgradeReward(const std::string& img, const std::string& title);
+
     // Names of the open screens, oldest first (for the trace).
     std::vector<std::string> OpenScreenNames() const;
+
+    // --- shared by the three message box kinds ---
+    // Shows panel `type` alone when it is a valid panel number of the kind
+    // (below `panelCount`); otherwise the panels stay as the template has them.
+    // Then hides the image element when it has no picture.
+    static void SetUpMessageBox(std::vector<engine::Ref<engine::GameObject>>& panels, int type,
+                                int panelCount, engine::UIImage* image);
+    // Closes a box: through the screen list when it is open there, else at once.
+    static void CloseMessageBox(engine::GameObject& box);
+    // Calls a handler that may be empty.
+    static void Call(const MessageHandler& handler);
+
+private:
+    // Copy of the template as a child of the manager, named and listed.
+    engine::GameObject* OpenCopy(const std::string& name);
+    template <class Box>
+    static Box* OpenMessage(const std::string& msgName, int msgType, const std::string& msgText,
+                            const std::string& msgIcon);
+    static void StartPopup(const std::string& templateName, std::function<void(engine::GameObject&)> fill);
 };

@@ -9,6 +9,7 @@
 #include "data/LeagueControl_OfflineCup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RewardedVideo.h"
 #include "engine/store/KeyValueStore.h"
 #include "frontend/UIGraphicContents.h"
 #include "frontend/UITextContents.h"
@@ -27,6 +28,7 @@ struct GameAssets {
     std::shared_ptr<const SoundSynth::SoundBank> sounds;
     engine::KeyValueStore store;
     engine::Platform platform;
+    engine::RewardedVideoProvider ads;  // simulated: the desktop build has no advertising SDK
     ScriptableObjects::Contents contents;
     ScriptableObjects::GameplayData gameplay;
     ScriptableObjects::DataStorage storage;

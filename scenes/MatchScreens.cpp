@@ -1,15 +1,25 @@
-// The screens of a match. Each is a canvas with the buttons a player presses;
-// their look comes with the interface kit.
+// The screens of a match: intro card, HUD, goal card, half-time card, pause
+// menu, end-of-match screen and the video waiting screen.
 #include "scenes/MatchScreens.h"
 
-#include <functional>
-
+#include "engine/core/GameObject.h"
+#include "engine/text/Bidi.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIImage.h"
 #include "frontend/UISystem.h"
 #include "match/GameControl.h"
+#include "presentation/MatchScreens.h"
+#include "presentation/SoccerEndUI.h"
+#include "rewards/AdvidPlusControl.h"
+#include "scenes/ScreenKit.h"
 
+using engine::Color;
 using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
 using engine::World;
 using Gameplay::GameControl;
 
@@ -17,58 +27,185 @@ namespace toop {
 
 namespace {
 
-struct ButtonSpec {
-    const char* name;
-    std::function<void(World&)> onPress;
-};
+template <class T>
+engine::Ref<T> RefOf(T* t) { return engine::Ref<T>(t); }
 
-void RegisterScreen(World& world, const std::string& name, std::vector<ButtonSpec> buttons) {
-    world.RegisterTemplate(name, [name, buttons](World& w) {
-        GameObject* root = w.CreateGameObject(name);
-        root->AddComponent<engine::Canvas>();
-        for (const auto& b : buttons) {
-            GameObject* obj = w.CreateGameObject(b.name, &root->transform());
-            auto* button = obj->AddComponent<engine::Button>();
-            auto fn = b.onPress;
-            World* wp = &w;
-            button->AddListener([wp, fn] { fn(*wp); });
-        }
-        return root;
-    });
+void WithMatch(void (GameControl::*fn)()) {
+    if (GameControl* gc = GameControl::m_Main.get()) (gc->*fn)();
 }
 
-void WithMatch(const std::function<void(GameControl&)>& fn) {
-    if (GameControl* gc = GameControl::m_Main.get()) fn(*gc);
+Gameplay::MatchScreenData Data(GameAssets& a) { return {&a.contents, &a.gameplay}; }
+
+// A side's badge and name, anchored at x (0 = left, 1 = right) of a parent.
+void SideBadge(World& w, Transform* parent, float x, Vector2 pos, engine::UIImage*& logo, engine::Text** name) {
+    logo = kit::Picture(w, parent, x < 0.5f ? "Logo1" : "Logo2", "", {x, 0.5f}, {150, 150}, pos);
+    if (name) *name = kit::Label(w, parent, x < 0.5f ? "Name1" : "Name2", "", 38, {x, 0.5f}, {320, 60},
+                                 {pos.x, pos.y - 115});
+}
+
+GameObject* BuildIntro(World& w, GameAssets& a) {
+    GameObject* root = engine::CreateCanvasRoot(w, "MatchStartMenuUI");
+    auto* menu = root->AddComponent<Gameplay::MatchStartMenu>();
+    menu->data = Data(a);
+    GameObject* win = kit::Window(w, &root->transform(), {900, 420}, {0, 180});
+    SideBadge(w, &win->transform(), 0.22f, {0, 30}, menu->m_TeamLogos[0], &menu->m_TeamNames[0]);
+    SideBadge(w, &win->transform(), 0.78f, {0, 30}, menu->m_TeamLogos[1], &menu->m_TeamNames[1]);
+    kit::Label(w, &win->transform(), "Versus", "VS", 90, {0.5f, 0.5f}, {200, 120}, {0, 30}, kit::kGold);
+    kit::TextButton(w, &root->transform(), "BtnSkip", "شروع بازی", kit::kGreen, {0.5f, 0}, {320, 90}, {0, 90},
+                    [] { WithMatch(&GameControl::EndMatchIntro); });
+    return root;
+}
+
+GameObject* BuildHud(World& w, GameAssets& a) {
+    GameObject* root = engine::CreateCanvasRoot(w, "MatchUI");
+    auto* hud = root->AddComponent<Gameplay::MatchUI>();
+    hud->data = Data(a);
+    hud->m_IsAndroid = a.platform.isAndroid();
+    hud->m_MainCanvas = &engine::RectOf(root);
+    // The scoreboard at the top centre: logo, score, clock, score, logo.
+    GameObject* board = engine::CreateUIObject(w, "ScoreBoard", &root->transform(), {0.5f, 1}, {620, 96}, {0, -62});
+    kit::Sliced(board, "ui.panel", Color{0.08f, 0.1f, 0.18f, 0.88f});
+    hud->m_TeamLogos[0] = kit::Picture(w, &board->transform(), "Logo1", "", {0, 0.5f}, {78, 78}, {50, 0});
+    hud->m_TeamLogos[1] = kit::Picture(w, &board->transform(), "Logo2", "", {1, 0.5f}, {78, 78}, {-50, 0});
+    hud->m_ScoresTxt[0] = kit::Label(w, &board->transform(), "Score1", "0", 56, {0, 0.5f}, {90, 80}, {150, 0});
+    hud->m_ScoresTxt[1] = kit::Label(w, &board->transform(), "Score2", "0", 56, {1, 0.5f}, {90, 80}, {-150, 0});
+    hud->m_TimeTxt = kit::Label(w, &board->transform(), "Time", "0 : 00", 44, {0.5f, 0.5f}, {200, 80}, {}, kit::kGold);
+    kit::TextButton(w, &root->transform(), "BtnPause", "II", kit::kGrey, {0, 1}, {96, 96}, {70, -62},
+                    [] { WithMatch(&GameControl::PauseGame); });
+    // The name that floats over the controlled footballer.
+    GameObject* panel = engine::CreateUIObject(w, "PlayerNamePanel", &root->transform(), {0.5f, 0.5f}, {260, 54});
+    hud->m_PlayerNamePanel = kit::Sliced(panel, "ui.button", Color{0.08f, 0.1f, 0.18f, 0.75f});
+    hud->m_PlayerNamePanel->raycastTarget = false;
+    hud->m_PlayerName = kit::Label(w, &panel->transform(), "PlayerName", "", 28, {0.5f, 0.5f}, {190, 48}, {-25, 0});
+    hud->m_PlayerImage = kit::Picture(w, &panel->transform(), "PlayerImage", "", {1, 0.5f}, {46, 46}, {-28, 0});
+    return root;
+}
+
+GameObject* BuildGoalCard(World& w, GameAssets&) {
+    GameObject* root = engine::CreateCanvasRoot(w, "GoalUI");
+    GameObject* win = kit::Window(w, &root->transform(), {620, 240}, {0, 160}, &kit::kGold);
+    kit::Label(w, &win->transform(), "m_MainGoalText", "گل!", 130, {0.5f, 0.5f}, {560, 200}, {}, kit::kGold);
+    return root;
+}
+
+GameObject* BuildHalfTime(World& w, GameAssets& a) {
+    GameObject* root = engine::CreateCanvasRoot(w, "HighlightsMenuUI");
+    auto* card = root->AddComponent<Gameplay::MatchHighlightMenu>();
+    card->data = Data(a);
+    GameObject* win = kit::Window(w, &root->transform(), {860, 520}, {0, 20});
+    kit::Label(w, &win->transform(), "Title", "پایان نیمه اول", 54, {0.5f, 1}, {700, 80}, {0, -70}, kit::kGold);
+    SideBadge(w, &win->transform(), 0.2f, {0, 20}, card->TeamLogo1, nullptr);
+    SideBadge(w, &win->transform(), 0.8f, {0, 20}, card->TeamLogo2, nullptr);
+    card->TeamScores[0] = kit::Label(w, &win->transform(), "Score1", "0", 110, {0.5f, 0.5f}, {160, 140}, {-120, 20});
+    card->TeamScores[1] = kit::Label(w, &win->transform(), "Score2", "0", 110, {0.5f, 0.5f}, {160, 140}, {120, 20});
+    kit::Label(w, &win->transform(), "Dash", "-", 90, {0.5f, 0.5f}, {60, 140}, {0, 20});
+    auto ref = RefOf(card);
+    kit::TextButton(w, &win->transform(), "BtnResume", "ادامه بازی", kit::kGreen, {0.5f, 0}, {340, 90}, {0, 80},
+                    [ref] { if (ref) ref->ResumeGame(); });
+    return root;
+}
+
+GameObject* BuildPause(World& w, GameAssets& a) {
+    GameObject* root = engine::CreateCanvasRoot(w, "PauseMenuUI");
+    GameObject* dim = engine::CreateStretched(w, "Dim", &root->transform());
+    engine::AddImage(dim, "", Color{0, 0, 0, 0.45f});
+    auto* pause = root->AddComponent<Gameplay::PauseUI>();
+    pause->m_DataStorage = &a.storage;
+    auto ref = RefOf(pause);
+    GameObject* win = kit::Window(w, &root->transform(), {760, 720});
+    Transform* t = &win->transform();
+    kit::Label(w, t, "Title", "توقف بازی", 56, {0.5f, 1}, {600, 80}, {0, -70}, kit::kGold);
+    auto button = [&](const char* name, const char* label, Color c, float y, void (Gameplay::PauseUI::*fn)()) {
+        kit::TextButton(w, t, name, label, c, {0.5f, 1}, {420, 86}, {0, y}, [ref, fn] { if (ref) (ref.get()->*fn)(); });
+    };
+    button("BtnContinue", "ادامه", kit::kGreen, -180, &Gameplay::PauseUI::BtnContinue);
+    button("BtnRetry", "شروع دوباره", kit::kBlue, -285, &Gameplay::PauseUI::BtnRetry);
+    button("BtnExit", "خروج", kit::kRed, -390, &Gameplay::PauseUI::BtnExit);
+    // Camera settings: a row each, "<" value ">" with the caption on the right.
+    auto row = [&](const char* caption, float y, engine::Text*& value, const char* next, const char* prev,
+                   void (Gameplay::PauseUI::*up)(), void (Gameplay::PauseUI::*down)()) {
+        kit::Label(w, t, std::string(caption) + "Caption", caption, 34, {1, 1}, {260, 70}, {-160, y});
+        kit::TextButton(w, t, prev, "<", kit::kGrey, {0, 1}, {80, 70}, {90, y}, [ref, down] { if (ref) (ref.get()->*down)(); });
+        value = kit::Label(w, t, std::string(caption) + "Value", "5", 40, {0, 1}, {90, 70}, {185, y}, kit::kGold);
+        kit::TextButton(w, t, next, ">", kit::kGrey, {0, 1}, {80, 70}, {280, y}, [ref, up] { if (ref) (ref.get()->*up)(); });
+    };
+    row("زاویه دوربین", -500, pause->m_CamAngle, "BtnCamAngleNext", "BtnCamAnglePrev",
+        &Gameplay::PauseUI::BtnCamAngleNext, &Gameplay::PauseUI::BtnCamAnglePrev);
+    row("فاصله دوربین", -600, pause->m_CamDis, "BtnCamDisNext", "BtnCamDisPrev", &Gameplay::PauseUI::BtnCamDisNext,
+        &Gameplay::PauseUI::BtnCamDisPrev);
+    return root;
+}
+
+std::vector<std::string> DisplayLines(std::initializer_list<const char*> lines) {
+    std::vector<std::string> out;
+    for (const char* l : lines) out.push_back(engine::ToDisplayForm(l));
+    return out;
+}
+
+GameObject* BuildEnd(World& w, GameAssets& a) {
+    GameObject* root = engine::CreateCanvasRoot(w, "MatchEndMenuUI");
+    GameObject* dim = engine::CreateStretched(w, "Dim", &root->transform());
+    engine::AddImage(dim, "", Color{0, 0, 0, 0.35f});
+    auto* end = root->AddComponent<Gameplay::SoccerEndUI>();
+    end->data = Data(a);
+    end->m_DataStorage = &a.storage;
+    end->m_LeagueControl = &a.offlineCup;
+    end->m_Texts = &a.texts;
+    end->m_Graphics = &a.graphics;
+    end->m_IsAndroid = a.platform.isAndroid();
+    end->m_WinTexts = DisplayLines({"آفرین! بردی", "چه بازی‌ای! برنده شدی", "قهرمان میدان تویی"});
+    end->m_LoseTexts = DisplayLines({"این بار نشد", "باختی، دفعه بعد جبران کن", "ناامید نشو، دوباره تلاش کن"});
+    end->m_DrawTexts = DisplayLines({"مساوی شد"});
+    auto ref = RefOf(end);
+    GameObject* win = kit::Window(w, &root->transform(), {980, 760});
+    Transform* t = &win->transform();
+    end->m_EndText = kit::Label(w, t, "EndText", "", 56, {0.5f, 1}, {860, 90}, {0, -75}, kit::kGold);
+    SideBadge(w, t, 0.18f, {0, 120}, end->m_TeamImages[0], &end->m_TeamNames[0]);
+    SideBadge(w, t, 0.82f, {0, 120}, end->m_TeamImages[1], &end->m_TeamNames[1]);
+    end->m_ScoreTexts[0] = kit::Label(w, t, "Score1", "0", 110, {0.5f, 0.5f}, {160, 140}, {-120, 120});
+    end->m_ScoreTexts[1] = kit::Label(w, t, "Score2", "0", 110, {0.5f, 0.5f}, {160, 140}, {120, 120});
+    kit::Label(w, t, "Dash", "-", 90, {0.5f, 0.5f}, {60, 140}, {0, 120});
+    GameObject* pill = engine::CreateUIObject(w, "Coins", t, {0.5f, 0.5f}, {300, 90}, {0, -70});
+    kit::Sliced(pill, "ui.button", Color{0.07f, 0.1f, 0.18f});
+    kit::Picture(w, &pill->transform(), "CoinIcon", "ui.icon.coin", {1, 0.5f}, {64, 64}, {-48, 0});
+    end->m_CoinText = kit::Label(w, &pill->transform(), "CoinText", "", 48, {0.5f, 0.5f}, {180, 80}, {-30, 0}, kit::kGold);
+    GameObject* free = kit::TextButton(w, t, "BtnFreeCoin", "۵۰ سکه رایگان", kit::kOrange, {0.5f, 0}, {340, 86},
+                                       {0, 190}, [ref] { if (ref) ref->BtnFreeCoin(); });
+    end->m_FreeCoinBtn = free->GetComponent<engine::Button>();
+    kit::TextButton(w, t, "ExtiBtn", "ادامه", kit::kGreen, {0.5f, 0}, {300, 86}, {-170, 80},
+                    [ref] { if (ref) ref->ExtiBtn(); });
+    kit::TextButton(w, t, "RestartBtn", "بازی دوباره", kit::kBlue, {0.5f, 0}, {300, 86}, {170, 80},
+                    [ref] { if (ref) ref->RestartBtn(); });
+    return root;
+}
+
+GameObject* BuildVideoWaiting(World& w, GameAssets&) {
+    GameObject* root = engine::CreateCanvasRoot(w, "VideoWaitingUI");
+    GameObject* win = kit::Window(w, &root->transform(), {700, 320});
+    kit::Label(w, &win->transform(), "Text", "در حال آماده کردن ویدئو...", 40, {0.5f, 1}, {620, 90}, {0, -90});
+    kit::TextButton(w, &win->transform(), "BtnCancel", "انصراف", kit::kGrey, {0.5f, 0}, {260, 80}, {0, 70}, [] {
+        if (AdvidVideoObject* v = AdvidPlusControl::Find("Advid_FreeCoin")) v->StopRequest();
+        else UISystem::RemoveUI("VideoWaitingUI");
+    });
+    return root;
 }
 
 }  // namespace
 
 std::vector<std::string> MatchScreenNames() {
-    return {"MatchStartMenuUI", "MatchUI", "GoalUI", "HighlightsMenuUI", "PauseMenuUI", "MatchEndMenuUI"};
+    return {"MatchStartMenuUI", "MatchUI", "GoalUI", "HighlightsMenuUI", "PauseMenuUI", "MatchEndMenuUI",
+            "VideoWaitingUI"};
 }
 
 void RegisterMatchScreens(World& world, GameAssets& assets) {
-    RegisterScreen(world, "MatchStartMenuUI",
-                   {{"BtnSkip", [](World&) { WithMatch([](GameControl& gc) { gc.EndMatchIntro(); }); }}});
-    RegisterScreen(world, "MatchUI",
-                   {{"BtnPause", [](World&) { WithMatch([](GameControl& gc) { gc.PauseGame(); }); }}});
-    RegisterScreen(world, "GoalUI", {});
-    RegisterScreen(world, "HighlightsMenuUI",
-                   {{"BtnContinue", [](World&) {
-                       WithMatch([](GameControl& gc) { gc.ContinueHalfTime(); });
-                       UISystem::RemoveUI("HighlightsMenuUI");
-                   }}});
-    RegisterScreen(world, "PauseMenuUI",
-                   {{"BtnContinue", [](World&) { WithMatch([](GameControl& gc) { gc.ResumeGame(); }); }},
-                    {"BtnRetry", [](World& w) {
-                         WithMatch([](GameControl& gc) { gc.RestartLevel(); });
-                         w.SetTimeScale(1);
-                     }}});
     GameAssets* a = &assets;
-    RegisterScreen(world, "MatchEndMenuUI", {{"BtnNext", [a](World& w) {
-                                                  (void)a;
-                                                  w.LoadScene("MainMenu");
-                                              }}});
+    world.RegisterTemplate("MatchStartMenuUI", [a](World& w) { return BuildIntro(w, *a); });
+    world.RegisterTemplate("MatchUI", [a](World& w) { return BuildHud(w, *a); });
+    world.RegisterTemplate("GoalUI", [a](World& w) { return BuildGoalCard(w, *a); });
+    world.RegisterTemplate("HighlightsMenuUI", [a](World& w) { return BuildHalfTime(w, *a); });
+    world.RegisterTemplate("PauseMenuUI", [a](World& w) { return BuildPause(w, *a); });
+    world.RegisterTemplate("MatchEndMenuUI", [a](World& w) { return BuildEnd(w, *a); });
+    world.RegisterTemplate("VideoWaitingUI", [a](World& w) { return BuildVideoWaiting(w, *a); });
 }
 
 }  // namespace toop

@@ -3,9 +3,12 @@
 #include "data/DataStorageLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "frontend/UISystem.h"
 #include "presentation/MusicPlayer.h"
+#include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
+#include "scenes/MessageTemplates.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumScene.h"
 
@@ -22,8 +25,10 @@ void BuildMainMenu(engine::World& w, GameAssets& a) {
     engine::GameObject* cam = w.CreateGameObject("MainCamera");
     cam->tag = "MainCamera";
     cam->AddComponent<engine::Camera>()->clearColor = {0.16f, 0.42f, 0.3f, 1};
+    engine::EventSystem::Ensure(w);
     auto* ui = w.CreateGameObject("UISystem")->AddComponent<UISystem>();
     ui->m_InitUI = "MainMenuUI";
+    ui->m_UIPrefabs = MessageTemplateNames();
     engine::GameObject* music = w.CreateGameObject("MusicPlayer");
     auto* src = music->AddComponent<engine::AudioSource>(a.audio.get());
     src->loop = true;
@@ -47,6 +52,8 @@ void RegisterGame(engine::World& world, GameAssets& assets) {
     assets.Wire(world);
     RegisterMatchTemplates(world, assets);
     RegisterMatchScreens(world, assets);
+    RegisterMessageTemplates(world, assets);
+    RegisterFootballerTemplates(world, assets);
     world.RegisterScene("MainMenu", [&assets](engine::World& w) { BuildMainMenu(w, assets); });
     for (const StadiumLayout& layout : StadiumLayouts()) {
         const StadiumLayout* l = &layout;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "frontend/UISystem.h"
 #include "match/Court.h"
 #include "match/GameControl.h"
@@ -12,7 +13,10 @@
 #include "presentation/CameraControl.h"
 #include "presentation/ParticleGallery.h"
 #include "presentation/SoundGallery.h"
+#include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
+#include "scenes/MessageTemplates.h"
+#include "scenes/RewardedVideos.h"
 #include "teams/Joystick.h"
 
 using engine::GameObject;
@@ -112,9 +116,11 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
         if (lensRef) lensRef->fieldOfView = fov;
     };
 
+    engine::EventSystem::Ensure(w);
     GameObject* ui = w.CreateGameObject("UISystem");
     auto* uis = ui->AddComponent<UISystem>();
     uis->m_UIPrefabs = MatchScreenNames();
+    for (const std::string& name : MessageTemplateNames()) uis->m_UIPrefabs.push_back(name);
 
     GameObject* soundObj = w.CreateGameObject("SoundGallery");
     auto* gallerySource = soundObj->AddComponent<engine::AudioSource>(a.audio.get());
@@ -123,6 +129,8 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     w.CreateGameObject("ParticleGallery")->AddComponent<ParticleGallery>();
     w.CreateGameObject("Joystick")->AddComponent<Joystick>();
 
+    AddFootballerServices(w, a);
+    AddRewardedVideos(w, a, {"Advid_FreeCoin"});
 
     GameObject* gcObj = w.CreateGameObject("GameControl");
     auto* gc = gcObj->AddComponent<Gameplay::GameControl>();

@@ -1,17 +1,300 @@
+// A side's line-ups, its control switching and its every-frame bookkeeping.
 #include "teams/TeamControl.h"
 
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "footballers/Player.h"
+#include "footballers/PlayerMovement.h"
+#include "match/Ball.h"
+#include "match/Court.h"
+#include "match/GameControl.h"
+#include "presentation/CameraControl.h"
+#include "teams/AIPlayerControl.h"
+#include "teams/InputControl.h"
+#include "teams/PlayerCreator.h"
+
+using engine::Vector2;
+using engine::Vector3;
 
 namespace Gameplay {
 
-// The footballers themselves come with the footballer factory; until then a
-// side keeps its score, kit and direction only.
-void TeamControl::SetupPlayers(bool, float dir) { Direction = dir; }
-void TeamControl::SetupPlayersLine() {}
-void TeamControl::SetupForMatchStart(bool) {}
-void TeamControl::SetupForFreeKick(bool) {}
-void TeamControl::SetGoalCelebrate() {}
-void TeamControl::SetPlayersSad() {}
-void TeamControl::ResetPlayerStates() {}
+namespace {
+
+struct Place {
+    PlayerRoles role;
+    Vector2 formation;  // field units, for a side attacking towards +x
+};
+const Place kPlaces[4] = {
+    {PlayerRoles::GoalKeeper, {-0.94f, 0}},
+    {PlayerRoles::Attacker, {-0.6f, 0}},
+    {PlayerRoles::Attacker, {-0.2f, 0.4f}},
+    {PlayerRoles::Attacker, {-0.2f, -0.4f}},
+};
+
+void StartJob(Player* p, Jobs job, float delay) {
+    if (p && p->AIControl) p->AIControl->StartJob(job, delay);
+}
+
+void Face(Player* p, Vector3 dir) {
+    dir.y = 0;
+    if (dir.sqrMagnitude() > 0) p->transform().SetForward(dir);
+}
+
+Vector3 BallPosition() { return Ball::MainBall ? Ball::MainBall->transform().position() : Vector3{}; }
+
+}  // namespace
+
+Player* TeamControl::PlayerAt(int place) const {
+    return place >= 0 && place < static_cast<int>(Players.size()) ? Players[place] : nullptr;
+}
+
+void TeamControl::Start() { inputControl = InputControl::m_Current.get(); }
+
+// ------------------------------------------------------------ line-ups
+
+void TeamControl::SetupPlayers(bool MatchStart, int dir) {
+    AttackDirection = {static_cast<float>(-dir), 0, 0};
+    Court* court = Court::MainCourt.get();
+    const Vector3 size = court ? court->FieldSize : Vector3{};
+    GoalCenter = {size.x * dir, 0, 0};
+    PlayerCreator* creator = PlayerCreator::GeneralCreator.get();
+    if (MatchStart && !creator) {
+        // A scene without the footballer factory plays without footballers.
+        world().log.Write("TeamControl: no PlayerCreator in the scene, no footballers");
+    } else if (MatchStart) {
+        PlayerCount = 4;
+        Players.assign(4, nullptr);
+    }
+    for (int i = 0; i < PlayerCount; ++i) {
+        if (MatchStart) {
+            ScriptableObjects::Player* data =
+                i < static_cast<int>(m_PlayerData.size()) ? m_PlayerData[i] : nullptr;
+            Players[i] = creator->CreatePlayer(m_KitData, data, i == 0);
+            if (Player* p = Players[i]) {
+                p->PlayerTeam = this;
+                p->PlayerNumber = p->PlayerID = i;
+                p->PlayerRole = kPlaces[i].role;
+            }
+        }
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        Face(p, AttackDirection);
+        Vector2 f = kPlaces[i].formation;
+        // Mirroring the whole point puts the second side on the other half.
+        Vector3 place = Vector3{size.x * f.x, 0, size.z * f.y} * AttackDirection.x;
+        p->DefendPosition = p->AttackPosition = place;
+        p->transform().SetPosition(place);
+        p->StartState(PlayerStates::FreeWalk);
+    }
+    LastBallPlayer = PlayerAt(0);
+}
+
+void TeamControl::SetupPlayersLine() {
+    for (int i = 0; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        p->transform().SetPosition({AttackDirection.x * (2.0f * i - 14), 0, -5});
+        Face(p, {0, 0, -1});  // towards the intro camera
+        StartJob(p, Jobs::Idle, 2);
+        p->StartState(PlayerStates::Warm1);
+    }
+}
+
+void TeamControl::SetupForMatchStart(bool starter) {
+    for (int i = 0; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        p->m_FaceBall = true;
+        p->transform().SetPosition(p->DefendPosition);
+        p->StartState(PlayerStates::FreeWalk);
+        p->ResetAnimations();
+        StartJob(p, Jobs::WaitForBall, 2);
+    }
+    StartJob(PlayerAt(0), Jobs::GoalKeep, 0);
+    if (!starter) return;
+    world().log.Write("match start");
+    if (Player* taker = PlayerAt(kKickTakerPlace)) SetPlayerForKick({0, 0, 1}, taker, kJobWaitToStartMatch);
+    if (Player* receiver = PlayerAt(kKickReceiverPlace))
+        receiver->transform().SetPosition({AttackDirection.x * -2, 0, -4});
+}
+
+void TeamControl::SetupForFreeKick(bool starter) {
+    for (int i = 0; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        p->transform().SetPosition(starter ? p->AttackPosition : p->DefendPosition);
+        p->StartState(PlayerStates::FreeWalk);
+        StartJob(p, Jobs::WaitForBall, 2);
+    }
+    StartJob(PlayerAt(0), Jobs::GoalKeep, 0);
+    if (starter)
+        if (Player* taker = PlayerAt(kKickTakerPlace))
+            SetPlayerForKick(-AttackDirection, taker, kJobWaitToFreeKick);
+}
+
+void TeamControl::SetPlayerForKick(Vector3 offset, Player* player, Jobs job) {
+    if (!player) return;
+    const Vector3 ball = BallPosition();
+    player->transform().SetPosition(ball + offset);
+    Vector3 p = player->transform().position();
+    Vector3 d{ball.x - p.x, 0, ball.z - p.z};
+    Face(player, d);
+    player->AimDirection = d;
+    player->StartState(PlayerStates::FreeWalk);
+    if (GameControl* gc = GameControl::m_Main.get()) gc->GiveBallToPlayer(player);
+    // The computer takes its kick by itself; the user takes its own.
+    if (ControlType == ControlTypes::AI) StartJob(player, job, 2);
+    SetControlForPlayer(player);
+}
+
+void TeamControl::SetupRunInside() {
+    for (int i = 0; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        if (p->m_PlayerMovement) p->m_PlayerMovement->MoveTarget = p->DefendPosition;
+        StartJob(p, kJobRunToInitPosition, 5);
+    }
+}
+
+// ------------------------------------------------------------ control
+
+void TeamControl::SetControlForPlayer(Player* target) {
+    for (int i = 0; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        if (p == target) {
+            p->ControlType = ControlType;
+            InControlPlayer = i;
+        } else {
+            p->ControlType = ControlTypes::AI;
+        }
+    }
+}
+
+void TeamControl::SetControlForClosestPlayer() {
+    const Vector3 ball = BallPosition();
+    Player* closest = nullptr;
+    float best = 200;
+    for (int i = 1; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        float d = Distance(p->transform().position(), ball);
+        if (d < best) {
+            best = d;
+            closest = p;
+        }
+    }
+    if (closest) SetControlForPlayer(closest);
+}
+
+void TeamControl::UpdateClosestPlayersToBall() {
+    ClosestPlayersToBall = {};
+    Ball* ball = Ball::MainBall.get();
+    if (!ball) return;
+    float best[2] = {0, 0};
+    for (int i = 1; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        float d = Distance(p->transform().position(), ball->LandPosition);
+        if (!ClosestPlayersToBall[0] || d < best[0]) {
+            ClosestPlayersToBall[1] = ClosestPlayersToBall[0];
+            best[1] = best[0];
+            ClosestPlayersToBall[0] = p;
+            best[0] = d;
+        } else if (!ClosestPlayersToBall[1] || d < best[1]) {
+            ClosestPlayersToBall[1] = p;
+            best[1] = d;
+        }
+    }
+}
+
+void TeamControl::HumanControl() {
+    if (Attack || !inputControl || !inputControl->ButtonPressed[0]) return;
+    world().log.Write("switch player");
+    Player* next = PlayerAt(InControlPlayer) == ClosestPlayersToBall[0] ? ClosestPlayersToBall[1]
+                                                                        : ClosestPlayersToBall[0];
+    if (!next) return;
+    InControlPlayer = next->PlayerID;
+    SetControlForPlayer(next);
+}
+
+void TeamControl::Update() {
+    UpdateClosestPlayersToBall();
+    if (ControlType != ControlTypes::Player) return;
+    HumanControl();
+    if (Attack) {
+        // A pass received by a team-mate hands the user's control to the receiver.
+        for (int i = 0; i < PlayerCount; ++i) {
+            Player* p = PlayerAt(i);
+            if (p && p->OwnBall && p->ControlType == ControlTypes::AI) {
+                SetControlForPlayer(p);
+                break;
+            }
+        }
+    } else {
+        m_TargetPlayer = nullptr;
+    }
+    GameControl* gc = GameControl::m_Main.get();
+    Ball* ball = Ball::MainBall.get();
+    Player* nearest = ClosestPlayersToBall[0];
+    // A free ball: control follows the footballer nearest to where it comes down.
+    if (gc && gc->GameState == GameStates::Play && ball && !ball->Owner && nearest &&
+        nearest->ControlType == ControlTypes::AI)
+        SetControlForPlayer(nearest);
+}
+
+bool TeamControl::OwnPlayer(const Player* player) const {
+    for (int i = 0; i < PlayerCount; ++i)
+        if (player && PlayerAt(i) == player) return true;
+    return false;
+}
+
+bool TeamControl::PlayerInsideView(const Player* p) const {
+    CameraControl* cam = CameraControl::MainCameraControl.get();
+    if (!cam || !p) return false;
+    Vector3 local = cam->transform().InverseTransformPoint(p->transform().position());
+    if (local.z <= 0) return false;  // behind the camera
+    float h = std::tan(cam->FieldOfView * 0.5f * engine::kDeg2Rad) * local.z;
+    float x = 0.5f + 0.5f * local.x / (h * m_ViewAspect);
+    float y = 0.5f + 0.5f * local.y / h;
+    return x >= 0 && x <= 1 && y >= 0 && y <= 1;
+}
+
+// ------------------------------------------------------------ celebrations
+
+void TeamControl::SetGoalCelebrate() {
+    Player* scorer = LastBallPlayer.get();
+    for (int i = 1; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p || p == scorer) continue;
+        p->m_FaceBall = false;
+        if (p->AIControl) p->AIControl->StartCelebrateOthers(scorer ? &scorer->transform() : nullptr);
+    }
+    if (!scorer) return;
+    scorer->m_FaceBall = false;
+    scorer->ControlType = ControlTypes::AI;
+    if (scorer->AIControl) scorer->AIControl->StartCelebrateMain();
+}
+
+void TeamControl::SetPlayersSad() {
+    for (int i = 0; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        StartJob(p, Jobs::Idle, 0);
+        p->StartState(PlayerStates::Sad);
+    }
+}
+
+void TeamControl::ResetPlayerStates() {
+    for (int i = 0; i < PlayerCount; ++i) {
+        Player* p = PlayerAt(i);
+        if (!p) continue;
+        if (p->AIControl) p->AIControl->StopAllCoroutines();
+        if (p->m_Animator) p->m_Animator->Play("stand-run");
+    }
+}
 
 }  // namespace Gameplay

@@ -64,7 +64,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
     }
-    ++version_;
+    Touch();
 }
 
 Transform* Transform::Find(const std::string& name) const {
@@ -86,9 +86,14 @@ Transform* Transform::root() {
     return t;
 }
 
+void Transform::Touch() {
+    static uint64_t counter = 0;
+    version_ = ++counter;
+}
+
 uint64_t Transform::worldVersion() const {
     uint64_t v = version_;
-    for (const Transform* p = parent_; p; p = p->parent_) v += p->version_;
+    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
     return v;
 }
 

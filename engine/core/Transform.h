@@ -14,9 +14,9 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; ++version_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; ++version_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; ++version_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q; Touch(); }
+    void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -47,12 +47,15 @@ public:
     Transform* Find(const std::string& name) const;
     Transform* root();
 
-    // Grows on every change of this transform or any parent: lets physics see
-    // that game code has moved a body.
+    // Grows on every change of this transform or any parent (re-parenting
+    // included): lets physics see that game code has moved a body.
     uint64_t worldVersion() const;
 
 private:
     friend class GameObject;
+    // Stamps come from one ever-growing counter, so the newest stamp up the
+    // chain always tells a change apart from every earlier state.
+    void Touch();
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

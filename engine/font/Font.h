@@ -1,0 +1,75 @@
+#pragma once
+// A stack of font faces read with FreeType: each character is drawn by the
+// first face that has it. Layout uses the faces' unhinted advances scaled to
+// the requested size, so a text breaks into the same lines at every screen
+// size; pictures are rasterised on first use into a glyph atlas at one of a
+// few pixel sizes and scaled from there.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/font/FontDiscovery.h"
+#include "engine/font/GlyphAtlas.h"
+
+namespace engine {
+
+// A glyph's picture at one atlas size. Measures are in atlas pixels with y up
+// from the baseline; `pixelsPerEm` converts them to any text size.
+struct GlyphPicture {
+    AtlasSlot slot;  // invalid for a glyph with nothing to draw (a space)
+    Rect uv;
+    float left = 0;  // from the pen position to the picture's left edge
+    float top = 0;   // from the baseline up to the picture's top edge
+    float width = 0, height = 0;
+    float pixelsPerEm = 1;
+};
+
+class Font {
+public:
+    // The interface font of this process, found through fontconfig on first
+    // use and kept (like textures, fonts outlive scenes). It may have no face
+    // at all on a machine without fonts: text still lays out, at estimated
+    // advances, and draws nothing.
+    static Font& Interface();
+
+    explicit Font(const std::vector<FontChoice>& faces);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    bool hasFaces() const { return !faces_.empty(); }
+    // Tells fonts apart (for the names of their atlas textures).
+    int serial() const { return serial_; }
+    // The faces that opened, in fallback order.
+    std::vector<FontChoice> faces() const;
+
+    // Index of the face that draws `c`, or -1.
+    int FaceFor(char32_t c) const;
+    bool Covers(char32_t c) const { return FaceFor(c) >= 0; }
+
+    // Sizes are in any unit per em (canvas units for interface text).
+    float Advance(char32_t c, float size) const;
+    float Ascent(float size) const { return ascentEm_ * size; }
+    float Descent(float size) const { return descentEm_ * size; }  // below the baseline, positive
+    float LineHeight(float size) const { return lineEm_ * size; }
+
+    // The picture of `c` from the smallest atlas size of at least
+    // `pixelsPerEm` (or the largest); nullptr when no face has the character.
+    const GlyphPicture* Picture(char32_t c, float pixelsPerEm);
+    const GlyphAtlas& atlas() const { return atlas_; }
+    static const std::vector<int>& AtlasSizes();
+
+private:
+    struct Face;
+    int serial_;
+    std::vector<std::unique_ptr<Face>> faces_;
+    void* library_ = nullptr;  // FT_Library
+    float ascentEm_ = 0.9f, descentEm_ = 0.3f, lineEm_ = 1.25f;
+    mutable std::map<char32_t, float> advanceEm_;
+    mutable std::map<char32_t, int> faceOf_;
+    std::map<std::pair<char32_t, int>, GlyphPicture> pictures_;
+    GlyphAtlas atlas_;
+};
+
+}  // namespace engine

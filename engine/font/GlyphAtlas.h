@@ -1,0 +1,52 @@
+#pragma once
+// Pages of glyph pictures for text drawing: white RGBA pixels whose alpha is
+// the glyph's coverage, packed in shelves. Pages are plain pixel buffers with
+// a version number; whoever draws them turns a page into a texture and
+// refreshes it when the version has moved on.
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct AtlasPage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // rows from the bottom up, like textures
+    uint64_t version = 1;
+};
+
+struct AtlasSlot {
+    int page = -1;
+    int x = 0, y = 0, width = 0, height = 0;  // pixels, (x, y) the bottom-left corner
+    bool valid() const { return page >= 0; }
+};
+
+class GlyphAtlas {
+public:
+    explicit GlyphAtlas(int pageSize = 1024) : pageSize_(pageSize) {}
+
+    // Room for a width x height picture (with a clear border around it);
+    // opens a new page when the last one is full. Invalid for a picture
+    // larger than a page.
+    AtlasSlot Allocate(int width, int height);
+    // Copies a coverage bitmap (rows from the top down, as FreeType gives
+    // them) into the slot.
+    void Write(const AtlasSlot& slot, const uint8_t* coverage, int pitch);
+
+    // Pages never move once made, so a drawer may keep pointers to them.
+    const std::deque<AtlasPage>& pages() const { return pages_; }
+    int pageSize() const { return pageSize_; }
+    // Texture coordinates of a slot on its page.
+    Rect UvOf(const AtlasSlot& slot) const;
+
+private:
+    static constexpr int kPadding = 2;  // keeps bilinear filtering from bleeding
+    AtlasPage& NewPage();
+    int pageSize_;
+    std::deque<AtlasPage> pages_;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+};
+
+}  // namespace engine

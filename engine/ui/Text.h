@@ -1,0 +1,60 @@
+#pragma once
+// A text on the interface. The string is UTF-8 in display form (Persian
+// already shaped into presentation forms, in visual order); glyphs are laid
+// left to right. Wrapping keeps right-to-left reading order across lines
+// (see engine/font/TextLayout.h). Sizes are canvas units per em.
+#include <string>
+#include <vector>
+
+#include "engine/font/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Font;
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 32;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    // Breaks lines at the rectangle's width; without it lines run on.
+    bool wrap = true;
+    // Shrinks (or grows) the size within [minSize, maxSize] to the largest
+    // that fits the rectangle.
+    bool bestFit = false;
+    float minSize = 10, maxSize = 64;
+    float lineSpacing = 1;
+    Font* font = nullptr;  // nullptr: the interface font
+
+    struct Layout {
+        std::vector<TextLine> lines;
+        float size = 0;        // the size used (best fit may change it)
+        float lineHeight = 0;  // baseline to baseline
+        float height = 0;      // of the whole block
+    };
+    Layout LayOut(const Rect& rect) const;
+    // The width of the longest line without wrapping.
+    float preferredWidth() const;
+
+    void Populate(const Rect& rect, float pixelsPerUnit, std::vector<LocalQuad>& out) override;
+
+    Font& usedFont() const;
+
+private:
+    Layout LayOutAt(const std::u32string& s, float size, float width) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/ui/UITextures.h"
+
+#include <map>
+
+#include "engine/font/Font.h"
+#include "engine/render/TextureLibrary.h"
+
+namespace engine {
+
+std::string FontPageTextureName(const Font& font, int page) {
+    return "engine.font" + std::to_string(font.serial()) + ".page" + std::to_string(page);
+}
+
+void PublishFontTextures(const Font& font) {
+    // What each published texture holds: which texture object got which page version.
+    struct Published {
+        const Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    static std::map<std::string, Published> published;
+    const auto& pages = font.atlas().pages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const AtlasPage& page = pages[i];
+        const std::string name = FontPageTextureName(font, static_cast<int>(i));
+        if (!TextureLibrary::Has(name)) {
+            int w = page.width, h = page.height;
+            TextureLibrary::Register(name, [w, h] { return Texture::Create(w, h, Color(1, 1, 1, 0)); });
+        }
+        auto tex = TextureLibrary::Get(name);
+        if (!tex) continue;
+        Published& p = published[name];
+        if (p.texture == tex.get() && p.version == page.version) continue;
+        tex->mutablePixels() = page.rgba;
+        p = {tex.get(), page.version};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+// The footballer's creation, start and frame: controller, ball handling,
+// movement step and state update.
+#include "footballers/Player.h"
+
+#include "data/Contents.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/label/TextMesh.h"
+#include "engine/physics/Physics.h"
+#include "footballers/PlayerDirectionArrow.h"
+#include "footballers/PlayerMovement.h"
+#include "footballers/PlayerPhysics.h"
+#include "match/Ball.h"
+#include "match/GameControl.h"
+#include "teams/AIPlayerControl.h"
+#include "teams/InputControl.h"
+#include "teams/Jobs.h"
+#include "teams/PlayerController.h"
+#include "teams/TeamControl.h"
+
+using engine::Vector3;
+
+namespace Gameplay {
+
+void Player::Awake() {
+    m_PlayerPhysics = gameObject().GetComponent<PlayerPhysics>();
+    m_PlayerMovement = gameObject().GetComponent<PlayerMovement>();
+    if (!m_Animator) m_Animator = gameObject().GetComponentInChildren<engine::Animator>(true);
+}
+
+void Player::Start() {
+    AIControl = gameObject().AddComponent<AIPlayerControl>();
+    AIControl->Owner = AIControl->m_Player = this;
+    inputControl = InputControl::m_Current.get();
+    m_PlayerControl = gameObject().AddComponent<PlayerController>();
+    m_PlayerControl->m_Player = this;
+
+    if (m_Contents) {
+        PlayerIndicator = world().Instantiate(m_Contents->PlayerIndPrefab);
+        TargetPlayerIndicator = world().Instantiate(m_Contents->PlayerTargetIndPrefab);
+        if (engine::GameObject* arrow = world().Instantiate(m_Contents->PlayerIndArrowPrefab))
+            PlayerIndicatorArrow = arrow->GetComponent<PlayerDirectionArrow>();
+    }
+    if (PlayerIndicator) PlayerIndicator->SetActive(false);
+    if (PlayerIndicatorArrow) PlayerIndicatorArrow->gameObject().SetActive(false);
+
+    ControlType = ControlTypes::AI;
+    StartState(PlayerStates::FreeWalk);
+    m_Action_FlipShot = false;
+}
+
+void Player::Update() {
+    if (ControlType != ControlTypes::None) {
+        UpdateController();
+        if (ShotChargePower > 1) ShotChargePower = 1;
+        Ball* ball = Ball::MainBall.get();
+        if (OwnBall && ball && ball->Owner == this)
+            HoldingBall();
+        else
+            NotHoldingBall();
+        MovementStep();
+        ResetCommands();
+    }
+    UpdateDebugLabel();
+}
+
+void Player::LateUpdate() { PlaceMarkers(); }
+
+void Player::UpdateController() {
+    switch (ControlType) {
+        case ControlTypes::AI:
+            UpdateMarkersVisibility();
+            if (AIControl) AIControl->UpdateController();
+            break;
+        case ControlTypes::Player:
+            UpdateMarkersVisibility();
+            if (m_PlayerControl) m_PlayerControl->UpdateControl();
+            FindTargetPlayer();
+            UpdateAim();
+            break;
+        case ControlTypes::None:
+            break;
+    }
+}
+
+void Player::HoldingBall() {
+    Ball* ball = Ball::MainBall.get();
+    LoseBallTime = time().time;
+    if (m_BallInHand && ball) {
+        if (ball->m_RigidBody) ball->m_RigidBody->SetKinematic(true);
+        ball->transform().SetPosition(BallBonePosition());
+        // A keeper that carries the ball out of its area puts it down at its feet.
+        if (PlayerRole == PlayerRoles::GoalKeeper && PlayerTeam &&
+            Distance(transform().position(), PlayerTeam->GoalCenter) > 16) {
+            StartState(PlayerStates::FreeWalk);
+            ball->Attach(this, true, false);
+            m_BallInHand = false;
+            PlayAnimation("stand-run");
+        }
+    }
+    if (PlayerState != PlayerStates::FreeWalk) return;
+    if (m_BallInHand) {
+        if (PassWanted()) StartCoroutine(Co_Pass());
+    } else if (ShootWanted()) {
+        StartCoroutine(Co_Shot());
+    } else if (PassWanted()) {
+        StartCoroutine(Co_Pass());
+    } else if (Command(PlayerCommandes::Cross)) {
+        StartCoroutine(Co_Cross());
+    }
+}
+
+void Player::NotHoldingBall() {
+    GameControl* gc = GameControl::m_Main.get();
+    Ball* ball = Ball::MainBall.get();
+    if (!gc || !ball || gc->GameState != GameStates::Play) return;
+    const Vector3 bone = BallBonePosition();
+    const Vector3 ballPos = ball->transform().position();
+    const float now = time().time;
+
+    if (Command(PlayerCommandes::Press)) {
+        m_PlayerMovement->SetMovement(ballPos, 1);
+        SetCommand(PlayerCommandes::Sprint);
+    } else if (m_Action_FlipShot) {
+        m_PlayerMovement->SetMovement(ball->HeaderPosition, 1);
+    }
+
+    if (PlayerState == PlayerStates::Tackle) {
+        if (Distance(bone, ballPos) <= 1) {
+            Player* owner = ball->Owner.get();
+            if (owner && owner->PlayerRole != PlayerRoles::GoalKeeper && owner->PlayerTeam != PlayerTeam) {
+                owner->Fall();
+                if (owner->AIControl) owner->AIControl->StartJob(Jobs::WaitForBall, 1);
+                ball->LastPlayer = this;
+                gc->ReleaseBall();
+                if (ball->m_RigidBody)
+                    ball->m_RigidBody->SetVelocity(transform().forward() * 4 + Vector3{0, 2, 0});
+            }
+        } else if (AIControl) {
+            AIControl->StartJob(Jobs::WaitForBall, 1);
+        }
+    } else if (PlayerState == PlayerStates::FreeWalk && CanTackle && now > LoseBallTime + CatchBallDelay &&
+               Command(PlayerCommandes::Tackle)) {
+        StartCoroutine(Co_Tackle());
+    }
+
+    if (ball->Owner || ball->Lock || !(now > LoseBallTime + CatchBallDelay)) return;
+    switch (BallToPlayerPosition()) {
+        case 1:
+            if (ball->Velocity <= 60 &&
+                (PlayerState == PlayerStates::FreeWalk || PlayerState == PlayerStates::GKDiveLeft ||
+                 PlayerState == PlayerStates::GKDiveRight)) {
+                m_Action_FlipShot = false;
+                TakeBall();
+            }
+            break;
+        case 2:
+            TakeBall();
+            if (m_Action_FlipShot) {
+                m_Action_FlipShot = false;
+                StartCoroutine(Co_FlipShot());
+            } else if (PassWanted()) {
+                StartCoroutine(Co_Header());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Player::TakeBall() {
+    GameControl* gc = GameControl::m_Main.get();
+    Ball* ball = Ball::MainBall.get();
+    if (!gc || !ball) return;
+    gc->GiveBallToPlayer(this);
+    ResetPlayersJob();
+    if (PlayerTeam) {
+        if (PlayerTeam->OtherTeam) PlayerTeam->OtherTeam->SetControlForClosestPlayer();
+        PlayerTeam->SetControlForPlayer(this);
+    }
+    ball->AttachPlayer = this;
+    ball->AttachEnable = true;
+    if (ball->m_RigidBody) ball->m_RigidBody->SetKinematic(true);
+}
+
+void Player::MovementStep() {
+    const float dt = time().deltaTime;
+    if (Command(PlayerCommandes::Sprint) && SprintPower > 0) {
+        SprintPower = std::max(SprintPower - 0.6f * dt, 0.0f);
+        m_PlayerPhysics->m_MaxSpeed = 20;
+    } else if (Command(PlayerCommandes::Sprint)) {
+        m_PlayerPhysics->m_MaxSpeed = 10;  // out of breath until sprint is let go
+    } else {
+        SprintPower = std::min(SprintPower + 0.1f * dt, 1.0f);
+        m_PlayerPhysics->m_MaxSpeed = 10;
+    }
+    m_PlayerPhysics->m_RunSpeed = 50;
+    if (m_PlayerMovement) MoveDirection += m_PlayerMovement->MoveDirection;
+    // Any wish asks for full speed.
+    MoveDirection = MoveDirection.magnitude() > 1e-5f ? MoveDirection.normalized() : Vector3{};
+    if (!m_MovementLocked) {
+        m_PlayerPhysics->m_MoveInput = MoveDirection;
+        if (m_Animator) m_Animator->SetFloat("RunBlend", m_PlayerPhysics->m_Velocity.magnitude() / 20);
+    }
+    UpdateStates();
+    MoveDirection = {};
+    ClampPosition();
+}
+
+void Player::UpdateStates() {
+    if (PlayerState != PlayerStates::FreeWalk) return;
+    if (MoveDirection.magnitude() > 0.1f) {
+        RotateTowardDirection(MoveDirection);
+    } else if (OwnBall && m_PlayerPhysics && m_PlayerPhysics->m_Velocity.magnitude() > 1) {
+        StartCoroutine(Co_Stop());
+    }
+}
+
+void Player::UpdateDebugLabel() {
+    if (!m_TextMesh) return;
+    m_TextMesh->text = AIControl ? JobName(AIControl->Job) : "None";
+    m_TextMesh->transform().SetRotation(engine::Quaternion::LookRotation(Vector3::forward()));
+}
+
+Vector3 Player::PhysicsVelocity() const { return m_PlayerPhysics ? m_PlayerPhysics->m_Velocity : Vector3{}; }
+
+int Player::SideIndex() const {
+    GameControl* gc = GameControl::m_Main.get();
+    return gc ? gc->SideIndex(PlayerTeam) : 0;
+}
+
+}  // namespace Gameplay

@@ -1,0 +1,187 @@
+// A footballer's states and its timed actions: stop, shot, pass, cross,
+// header, flip shot, tackle and fall.
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "footballers/Player.h"
+#include "footballers/PlayerMovement.h"
+#include "footballers/PlayerPhysics.h"
+#include "match/Ball.h"
+#include "match/GameControl.h"
+#include "teams/AIPlayerControl.h"
+#include "teams/TeamControl.h"
+
+using engine::Vector3;
+using engine::WaitForSeconds;
+
+namespace Gameplay {
+
+void Player::PlayAnimation(const std::string& state) {
+    if (m_Animator) m_Animator->Play(state);
+}
+
+void Player::FireTrigger(const std::string& trigger) {
+    if (m_Animator) m_Animator->SetTrigger(trigger);
+}
+
+void Player::StartState(PlayerStates state) {
+    PlayerState = state;
+    StateStartTime = time().time;
+    switch (state) {
+        case PlayerStates::FreeWalk:
+            PlayAnimation("stand-run");
+            break;
+        case PlayerStates::Tackle:
+            PlayAnimation("tackle-1");
+            break;
+        case PlayerStates::GKDiveLeft:
+            FireTrigger("DiveLeft");
+            break;
+        case PlayerStates::GKDiveRight:
+            FireTrigger("DiveRight");
+            break;
+        case PlayerStates::Celebrate:
+            PlayAnimation("happy-1");
+            break;
+        case PlayerStates::Sad:
+            PlayAnimation("sad-1");
+            break;
+        case PlayerStates::Warm1:
+            FireTrigger("Warmup");
+            break;
+        default:
+            break;
+    }
+}
+
+void Player::Fall() { StartCoroutine(Co_Fall()); }
+
+void Player::ResetPlayersJob() {
+    if (!PlayerTeam) return;
+    auto reset = [](TeamControl* team, int i) {
+        if (!team || i >= static_cast<int>(team->Players.size())) return;
+        if (Player* p = team->Players[i]; p && p->AIControl) p->AIControl->StartJob(Jobs::WaitForBall, 0);
+    };
+    for (int i = 0; i < PlayerTeam->PlayerCount; ++i) {
+        reset(PlayerTeam, i);
+        reset(PlayerTeam->OtherTeam, i);
+    }
+}
+
+void Player::ResetAnimations() { FireTrigger("Reset"); }
+
+bool Player::StateWaitedFor(float t) const { return time().time >= StateStartTime + t; }
+
+void Player::ResetCommands() {
+    Commandes.fill(false);
+    float now = time().time;
+    if (now > Command_DelayedShotTime + 1) Command_DelayedShot = false;
+    if (now > Command_DelayedPassTime + 1) Command_DelayedPass = false;
+}
+
+engine::Routine Player::Co_Stop() {
+    m_PlayerPhysics->m_DisablePhysics = true;
+    m_PlayerPhysics->m_Velocity = {};
+    PlayAnimation("stop-1");
+    co_await WaitForSeconds{0.3f};
+    StartState(PlayerStates::FreeWalk);
+    m_PlayerPhysics->m_DisablePhysics = false;
+}
+
+engine::Routine Player::Co_Shot() {
+    if (GameControl* gc = GameControl::m_Main.get()) gc->m_Stat_ShotCount[SideIndex()] += 1;
+    StartState(PlayerStates::Shoot);
+    PlayAnimation("shoot-1");
+    co_await WaitForSeconds{0.2f};
+    KickBall();
+    co_await WaitForSeconds{0.2f};
+    StartState(PlayerStates::FreeWalk);
+}
+
+engine::Routine Player::Co_Pass() {
+    if (GameControl* gc = GameControl::m_Main.get()) gc->m_Stat_PassCount[SideIndex()] += 1;
+    StartState(PlayerStates::Shoot);
+    ShotType = ShotTypes::Pass;
+    PlayAnimation("shoot-1");
+    co_await WaitForSeconds{0.2f};
+    KickBall();
+    co_await WaitForSeconds{0.2f};
+    StartState(PlayerStates::FreeWalk);
+}
+
+engine::Routine Player::Co_Cross() {
+    StartState(PlayerStates::Shoot);
+    ShotType = ShotTypes::Cross;
+    PlayAnimation("shoot-1");
+    co_await WaitForSeconds{0.2f};
+    KickBall();
+    co_await WaitForSeconds{0.2f};
+    StartState(PlayerStates::FreeWalk);
+}
+
+engine::Routine Player::Co_Header() {
+    StartState(PlayerStates::Shoot);
+    ShotType = ShotTypes::Pass;
+    FireTrigger("Header");
+    co_await WaitForSeconds{0.5f};
+    KickBall();
+    co_await WaitForSeconds{0.5f};
+    StartState(PlayerStates::FreeWalk);
+}
+
+engine::Routine Player::Co_FlipShot() {
+    LockMovementAndRotation();
+    StartState(PlayerStates::Shoot);
+    ShotType = ShotTypes::Shot;
+    FireTrigger("Flip");
+    if (PlayerTeam && PlayerTeam->OtherTeam) {
+        Vector3 g = PlayerTeam->OtherTeam->GoalCenter, p = transform().position();
+        ShotDirection = {g.x - p.x, 0, g.z - p.z};
+    }
+    co_await WaitForSeconds{0.8f};
+    KickBall();
+    co_await WaitForSeconds{1.0f};
+    UnlockMovementAndRotation();
+    StartState(PlayerStates::FreeWalk);
+}
+
+engine::Routine Player::Co_Tackle() {
+    StartState(PlayerStates::Tackle);
+    if (GameControl* gc = GameControl::m_Main.get()) gc->m_Stat_TackleCount[SideIndex()] += 1;
+    CanTackle = false;
+    Vector3 slide = MoveDirection;
+    if (slide.magnitude() < 0.1f) {
+        Vector3 b = Ball::MainBall ? Ball::MainBall->transform().position() : transform().position();
+        Vector3 p = transform().position();
+        slide = {b.x - p.x, 0, b.z - p.z};
+    }
+    slide = Vector3{slide.x, 0, slide.z}.normalized();
+    if (m_PlayerMovement && !m_PlayerMovement->m_OnStaticMovement)
+        m_PlayerMovement->StartCoroutine(m_PlayerMovement->Co_StaticMovement(slide * 5, 0.4f, false));
+    co_await WaitForSeconds{1.0f};
+    UnlockMovementAndRotation();
+    CanTackle = true;
+    StartState(PlayerStates::FreeWalk);
+    FireTrigger("EndState");
+}
+
+engine::Routine Player::Co_Fall() {
+    StartState(PlayerStates::Fall);
+    PlayAnimation("fall-1");
+    if (m_Sound_Fall)
+        if (auto* source = gameObject().GetComponent<engine::AudioSource>())
+            source->PlayOneShot(m_Sound_Fall);
+    LockMovementAndRotation();
+    CanTackle = false;
+    if (m_PlayerMovement && !m_PlayerMovement->m_OnStaticMovement)
+        m_PlayerMovement->StartCoroutine(
+            m_PlayerMovement->Co_StaticMovement(transform().forward() * 2, 0.4f, false));
+    co_await WaitForSeconds{2.0f};
+    UnlockMovementAndRotation();
+    CanTackle = true;
+    StartState(PlayerStates::FreeWalk);
+    if (m_Animator) m_Animator->CrossFade("stand-run", 0.2f);
+}
+
+}  // namespace Gameplay

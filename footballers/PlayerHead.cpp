@@ -1,0 +1,19 @@
+#include "footballers/PlayerHead.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace Gameplay {
+
+void PlayerHead::Start() {
+    if (Anim) {
+        if (engine::AnimationState* loop = Anim->Find("HeadLoop1")) {
+            loop->speed = 0.2f;
+            Anim->CrossFade("HeadLoop1", 0);
+        }
+    }
+    if (engine::GameObject* cam = world().FindWithTag("MainCamera")) m_CameraTransform = &cam->transform();
+}
+
+}  // namespace Gameplay

@@ -1,0 +1,8 @@
+#include "frontend/DestroyOnClick.h"
+
+#include "engine/core/World.h"
+
+void DestroyOnClick::Update() {
+    const engine::Input& in = world().input;
+    if (in.touchCount() > 0 || in.GetMouseButtonDown(0)) gameObject().SetActive(false);
+}

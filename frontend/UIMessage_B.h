@@ -1,0 +1,31 @@
+#pragma once
+// Message box kind B: offers (seven button panels); every button press plays
+// "pop1". Panels: 0 watch a video ("watchvideo", decline by "exit"),
+// 1 notice ("ok"), 2 a new version ("updategame", "exit"), 3 watch a video or
+// not ("watchvideo", "no"), 4 ok/no, 5 information ("exit"), 6 watch a video
+// or pay ("watchvideo", "ok", "exit").
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "frontend/UISystem.h"
+
+class UIMessage_B : public engine::Behaviour {
+public:
+    static constexpr int kPanelCount = 7;
+
+    MessageHandler f_Clicked_No;
+    MessageHandler f_Clicked_OK;
+    MessageHandler f_Clicked_Exit;  // optional
+    MessageHandler f_Clicked_WatchVideoToUnlock;
+    MessageHandler f_Clicked_UpdateGame;
+    engine::Ref<engine::Text> m_MessageText;
+    engine::Ref<engine::UIImage> m_MessageImage;
+    int m_MessageType = 0;
+    std::vector<engine::Ref<engine::GameObject>> m_ButtonPanels;
+
+    void Start() override;
+    void BtnClick(const std::string& btnType);
+    void CloseMessage();
+};

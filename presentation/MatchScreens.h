@@ -1,0 +1,92 @@
+#pragma once
+// The behaviours of the match's screens: intro card, HUD, half-time card and
+// pause menu. The end-of-match screen is SoccerEndUI.
+#include <array>
+
+#include "engine/core/Behaviour.h"
+#include "presentation/MatchScreenLinks.h"
+
+namespace engine { class UIImage; class Text; class RectTransform; }
+namespace ScriptableObjects { class DataStorage; }
+
+namespace Gameplay {
+
+// "MatchStartMenuUI": the two sides; closes itself once the intro is over.
+class MatchStartMenu : public engine::Behaviour {
+public:
+    std::array<engine::UIImage*, 2> m_TeamLogos{};
+    std::array<engine::Text*, 2> m_TeamNames{};
+    MatchScreenData data;
+    void Start() override;
+    void Update() override;
+};
+
+// "MatchUI": clock, scores, logos and the name floating over the controlled footballer.
+class MatchUI : public engine::Behaviour {
+public:
+    std::array<engine::UIImage*, 2> m_TeamLogos{};
+    engine::Text* m_TimeTxt = nullptr;
+    std::array<engine::Text*, 2> m_ScoresTxt{};
+    engine::UIImage* m_PlayerNamePanel = nullptr;
+    engine::Text* m_PlayerName = nullptr;
+    engine::UIImage* m_PlayerImage = nullptr;
+    engine::RectTransform* m_MainCanvas = nullptr;
+    bool m_IsAndroid = false;  // on the desktop, Escape pauses like the pause button
+    MatchScreenData data;
+    void Start() override;
+    void Update() override;
+
+private:
+    void PlaceName();
+};
+
+// "HighlightsMenuUI": the half-time card.
+class MatchHighlightMenu : public engine::Behaviour {
+public:
+    static engine::Ref<MatchHighlightMenu> m_Current;
+    engine::UIImage* TeamLogo1 = nullptr;
+    engine::UIImage* TeamLogo2 = nullptr;
+    std::array<engine::Text*, 2> TeamScores{};
+    MatchScreenData data;
+    void Awake() override { m_Current = this; }
+    void Update() override;
+    // BtnResume: the second half, and the card goes.
+    void ResumeGame();
+};
+
+// "PauseMenuUI": continue, retry, exit and the camera settings.
+class PauseUI : public engine::Behaviour {
+public:
+    engine::Text* m_CamAngle = nullptr;
+    engine::Text* m_CamDis = nullptr;
+    ScriptableObjects::DataStorage* m_DataStorage = nullptr;
+    void Start() override { ShowSettings(); }
+    void BtnContinue();
+    void BtnRetry();
+    void BtnExit();
+    void BtnCamAngleNext() { ChangeSetting(true, +1); }
+    void BtnCamAnglePrev() { ChangeSetting(true, -1); }
+    void BtnCamDisNext() { ChangeSetting(false, +1); }
+    void BtnCamDisPrev() { ChangeSetting(false, -1); }
+
+private:
+    void ChangeSetting(bool angle, int step);
+    void ShowSettings();
+};
+
+// Shows a charge as the fill of its bar image; nothing in the match calls it.
+class SprintChargeBar : public engine::Behaviour {
+public:
+    engine::UIImage* m_BarImage = nullptr;
+    void SetBar(float amount);
+};
+
+// A panel that saves progress when it opens and hides on its close button.
+class TimePanel : public engine::Behaviour {
+public:
+    ScriptableObjects::DataStorage* m_DataStorage = nullptr;
+    void Start() override;
+    void BtnClose();
+};
+
+}  // namespace Gameplay

@@ -1,0 +1,124 @@
+#include "presentation/SoccerEndUI.h"
+
+#include "data/DataStorage.h"
+#include "data/LeagueControl.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "frontend/UIGraphicContents.h"
+#include "frontend/UISystem.h"
+#include "frontend/UITextContents.h"
+#include "match/GameControl.h"
+#include "presentation/SoundGallery.h"
+#include "rewards/AdvidPlusControl.h"
+#include "teams/TeamControl.h"
+
+namespace Gameplay {
+
+namespace {
+const char* const kFreeCoinKey = "Advid_FreeCoin";
+
+const std::string& PickLine(const std::vector<std::string>& lines, engine::Random& random) {
+    static const std::string none;
+    if (lines.empty()) return none;
+    return lines[random.Range(0, static_cast<int>(lines.size()))];
+}
+}  // namespace
+
+void SoccerEndUI::Start() {
+    GameControl* gc = GameControl::m_Main.get();
+    int s1 = gc && gc->Team1 ? gc->Team1->Score : 0;
+    int s2 = gc && gc->Team2 ? gc->Team2->Score : 0;
+    for (int i = 0; i < 2; ++i) {
+        data.ShowLogo(m_TeamImages[i], i);
+        data.ShowTitle(m_TeamNames[i], i);
+        if (m_ScoreTexts[i]) m_ScoreTexts[i]->text = std::to_string(i == 0 ? s1 : s2);
+    }
+    std::string line;
+    if (s1 > s2) {
+        line = PickLine(m_WinTexts, world().random);
+        m_CoinNum = kWinCoins;
+    } else if (s1 == s2) {
+        line = m_DrawTexts.empty() ? std::string() : m_DrawTexts[0];
+        m_CoinNum = kDrawCoins;
+    } else {
+        line = PickLine(m_LoseTexts, world().random);
+        m_CoinNum = kLossCoins;
+    }
+    if (m_EndText) m_EndText->text = line;
+    if (m_CoinText) m_CoinText->text = std::to_string(m_CoinNum);
+    if (m_DataStorage) {
+        m_DataStorage->Coins += m_CoinNum;
+        m_DataStorage->SaveData();
+    }
+    if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey))
+        video->Subscribe(this, "HandleGetFreeCoin", [this] { HandleGetFreeCoin(); });
+}
+
+void SoccerEndUI::OnDestroy() {
+    if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey)) video->Unsubscribe(this, "HandleGetFreeCoin");
+}
+
+void SoccerEndUI::Update() {
+    if (m_CoinText) m_CoinText->text = "+" + std::to_string(m_CoinNum);
+    if (data.m_GameplayData && data.m_GameplayData->m_CheckReward) {
+        if (m_FreeCoinBtn) m_FreeCoinBtn->gameObject().SetActive(false);
+        data.m_GameplayData->m_CheckReward = false;
+    }
+}
+
+void SoccerEndUI::BtnFreeCoin() {
+    if (m_DataStorage && !m_DataStorage->CheckInternet()) {
+        const std::string text = m_Texts && !m_Texts->m_Messages.empty() ? m_Texts->m_Messages[0] : "";
+        const std::string pic = m_Graphics && !m_Graphics->m_Graphics.empty() ? m_Graphics->m_Graphics[0] : "";
+        UISystem::ShowMessage("UIMessage_A", 1, text, pic);
+    } else if (m_IsAndroid) {
+        if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey)) video->RequestVideoAd();
+        else world().log.Write("SoccerEndUI: no video object " + std::string(kFreeCoinKey));
+    } else {
+        HandleGetFreeCoin();
+    }
+    SoundGallery::PlaySound("button32");
+}
+
+void SoccerEndUI::HandleGetFreeCoin() {
+    if (data.m_GameplayData) data.m_GameplayData->m_CheckReward = true;
+    if (m_DataStorage) {
+        m_DataStorage->VideoCountSeen += 1;
+        m_DataStorage->Coins += kFreeCoins;
+    }
+    m_CoinNum = kFreeCoins;
+    UISystem::ShowCoinReward(kFreeCoins);
+    if (m_DataStorage) m_DataStorage->SaveData();
+}
+
+void SoccerEndUI::ExtiBtn() {
+    if (data.m_GameplayData && data.m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup)
+        ContinueCupScene();
+    else
+        world().LoadScene("MainMenu");
+    SoundGallery::PlaySound("button32");
+}
+
+void SoccerEndUI::RestartBtn() {
+    world().LoadScene(world().activeSceneName());
+    SoundGallery::PlaySound("button32");
+}
+
+void SoccerEndUI::ContinueCupScene() {
+    auto* setup = data.m_GameplayData;
+    if (setup && setup->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup) {
+        GameControl* gc = GameControl::m_Main.get();
+        std::array<int32_t, 2> scores{gc && gc->Team1 ? gc->Team1->Score : 0, gc && gc->Team2 ? gc->Team2->Score : 0};
+        if (m_LeagueControl) m_LeagueControl->HandleMatchEnd(scores);
+        setup->m_PlayerOfflineCupMatch = true;
+        if (m_LeagueControl) m_LeagueControl->SaveData();
+    } else if (setup) {
+        setup->m_PlayerOfflineCupMatch = false;
+    }
+    world().LoadScene("MainMenu");
+}
+
+}  // namespace Gameplay

@@ -1,0 +1,102 @@
+#include "rewards/AdvidPlusControl.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/RewardedVideo.h"
+#include "frontend/UIGraphicContents.h"
+#include "frontend/UISystem.h"
+#include "frontend/UITextContents.h"
+
+engine::Ref<AdvidPlusControl> AdvidPlusControl::m_Current;
+
+void AdvidPlusControl::Awake() { m_Current = this; }
+
+void AdvidPlusControl::Start() {
+    m_VideoObjectsList.clear();
+    for (AdvidVideoObject* v : m_VideoObjects)
+        if (v) m_VideoObjectsList[v->gameObject().name] = v;
+}
+
+AdvidVideoObject* AdvidPlusControl::Find(const std::string& key) {
+    AdvidPlusControl* c = m_Current.get();
+    if (!c) return nullptr;
+    if (c->m_VideoObjectsList.empty())
+        for (AdvidVideoObject* v : c->m_VideoObjects)
+            if (v) c->m_VideoObjectsList[v->gameObject().name] = v;
+    auto it = c->m_VideoObjectsList.find(key);
+    return it == c->m_VideoObjectsList.end() ? nullptr : it->second;
+}
+
+void AdvidVideoObject::Subscribe(const void* owner, const std::string& method, RewardHandler fn) {
+    Unsubscribe(owner, method);
+    handlers_.push_back({owner, method, std::move(fn)});
+}
+
+void AdvidVideoObject::Unsubscribe(const void* owner, const std::string& method) {
+    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
+                                   [&](const Handler& h) { return h.owner == owner && h.method == method; }),
+                    handlers_.end());
+}
+
+void AdvidVideoObject::RequestVideoAd() {
+    UISystem::ShowUI("VideoWaitingUI");
+    if (!m_Provider) return;
+    engine::Ref<AdvidVideoObject> self = this;
+    m_Provider->Request(
+        m_VideoZoneID,
+        [self](const std::string& id) {
+            if (!self) return;
+            self->world().log.Write("on response " + id);
+            self->m_VideoResponseID = id;
+            self->m_VideoFound = true;
+            self->ShowVideoAd();
+        },
+        [](const std::string&) { UISystem::RemoveUI("VideoWaitingUI"); });
+}
+
+void AdvidVideoObject::ShowVideoAd() { StartCoroutine(Co_ShowWhenFound()); }
+
+engine::Routine AdvidVideoObject::Co_ShowWhenFound() {
+    while (!m_VideoFound) co_await engine::NextFrame{};
+    if (!m_Provider) co_return;
+    engine::Ref<AdvidVideoObject> self = this;
+    engine::RewardedVideoCallbacks cb;
+    cb.opened = [self](const std::string& zone) {
+        if (!self) return;
+        UISystem::RemoveUI("VideoWaitingUI");
+        self->m_AdCompleteSeen = false;
+        self->m_VideoFound = false;
+        self->world().log.Write("onOpenAd " + zone);
+    };
+    cb.rewarded = [self](const std::string& zone) {
+        if (!self) return;
+        self->m_AdCompleteSeen = true;
+        self->Pay();
+        self->world().log.Write("onReward " + zone);
+    };
+    cb.closed = [self](const std::string& zone) {
+        if (!self) return;
+        if (!self->m_AdCompleteSeen) {
+            UISystem::RemoveUI("VideoWaitingUI");
+            const auto* texts = self->m_UITextContentsContents;
+            const auto* pics = self->m_UIGraphicContents;
+            UISystem::ShowMessage("UIMessage_A", 1, texts && texts->m_Messages.size() > 4 ? texts->m_Messages[4] : "",
+                                  pics && pics->m_Graphics.size() > 3 ? pics->m_Graphics[3] : "");
+        }
+        self->world().log.Write("onCloseAd " + zone);
+    };
+    cb.error = [self](const std::string& message) {
+        if (self) self->world().log.Write("onError " + message);
+    };
+    m_Provider->Show(m_VideoResponseID, cb);
+}
+
+void AdvidVideoObject::Pay() {
+    auto copy = handlers_;
+    for (auto& h : copy)
+        if (h.fn) h.fn();
+}
+
+void AdvidVideoObject::StopRequest() { UISystem::RemoveUI("VideoWaitingUI"); }

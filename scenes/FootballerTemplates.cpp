@@ -1,0 +1,163 @@
+#include "scenes/FootballerTemplates.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/HumanoidClips.h"
+#include "engine/anim/RigObjects.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/label/TextMesh.h"
+#include "engine/physics/Physics.h"
+#include "footballers/BodyMaterials.h"
+#include "footballers/GKPlayer.h"
+#include "footballers/PlayerDirectionArrow.h"
+#include "footballers/PlayerHead.h"
+#include "footballers/PlayerMovement.h"
+#include "footballers/PlayerPhysics.h"
+#include "footballers/PlayerStyle.h"
+#include "footballers/PlayerTargetLine.h"
+#include "scenes/StadiumScene.h"
+#include "teams/InputControl.h"
+#include "teams/PlayerCreator.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::World;
+
+namespace toop {
+
+namespace {
+
+using AnimationSet = std::shared_ptr<const engine::HumanoidAnimationSet>;
+
+struct BodySpec {
+    const char* name;
+    bool goalkeeper;
+    const char* ballPoint;  // rig point where a held ball sits: at the feet, or in the keeper's hands
+};
+const BodySpec kOutfield{"Footballer", false, "BallBone"};
+const BodySpec kGoalkeeper{"GoalKeeper", true, "HandsBall"};
+
+constexpr float kBodyHeight = 1.8f;
+constexpr float kBodyRadius = 0.4f;
+
+GameObject* Child(World& w, const std::string& name, GameObject* parent, Vector3 localPos = {}) {
+    GameObject* obj = w.CreateGameObject(name, &parent->transform());
+    obj->transform().SetLocalPosition(localPos);
+    return obj;
+}
+
+engine::Transform* Find(GameObject* root, const char* name) { return root->transform().Find(name); }
+
+bool DebugLabelsWanted() {
+    const char* v = std::getenv("TOOP_DEBUG_LABELS");
+    return v && std::string(v) == "1";
+}
+
+// The model: the rig driven by the animator, the body with its two materials,
+// the head's look-about, the hair point and the gloves.
+GameObject* BuildModel(World& w, GameObject* root, const AnimationSet& anim, bool goalkeeper) {
+    GameObject* model = Child(w, "Model", root);
+    engine::CreateRigObjects(w, *anim->skeleton, model->transform());
+    auto* animator = model->AddComponent<engine::Animator>();
+    animator->SetController(goalkeeper ? anim->keeper : anim->footballer);
+
+    auto* style = model->AddComponent<Gameplay::PlayerStyle>();
+    GameObject* body = Child(w, "Body", model);
+    body->AddComponent<Gameplay::BodyMaterials>();
+    style->BodyMeshObject = body;
+    style->HairPosition = Find(model, "HairPosition");
+    if (goalkeeper)
+        for (const char* hand : {"LeftHand", "RightHand"})
+            if (engine::Transform* t = Find(model, hand)) style->Gloves.push_back(t);
+
+    if (engine::Transform* head = Find(model, "Head")) {
+        // A child of the head bone, so that the look-about and the body's clips do not fight.
+        GameObject* look = Child(w, "HeadLook", &head->gameObject());
+        auto* loop = look->AddComponent<engine::Animation>();
+        loop->playAutomatically = false;
+        loop->AddClip(anim->clips->Find("HeadLoop1"));
+        look->AddComponent<Gameplay::PlayerHead>()->Anim = loop;
+    }
+    return model;
+}
+
+GameObject* BuildFootballer(World& w, GameAssets& a, const AnimationSet& anim, const BodySpec& spec,
+                            bool showLabel) {
+    GameObject* root = w.CreateGameObject(spec.name);
+    root->tag = "Player";
+    root->layer = kPlayerLayer;
+    // Steering first, then the footballer, then the body it feeds: each
+    // frame's wish is moved in the same frame.
+    root->AddComponent<Gameplay::PlayerMovement>();
+    Gameplay::Player* player =
+        spec.goalkeeper ? root->AddComponent<Gameplay::GKPlayer>() : root->AddComponent<Gameplay::Player>();
+    root->AddComponent<Gameplay::PlayerPhysics>();
+    auto* body = root->AddComponent<engine::CharacterController>();
+    body->radius = kBodyRadius;
+    body->height = kBodyHeight;
+    body->center = {0, kBodyHeight / 2, 0};
+    auto* voice = root->AddComponent<engine::AudioSource>();
+    voice->playOnAwake = false;
+    player->m_Contents = &a.contents;
+    player->m_DataStorage = &a.storage;
+
+    GameObject* model = BuildModel(w, root, anim, spec.goalkeeper);
+    player->m_Animator = model->GetComponent<engine::Animator>();
+    player->BallBone = Find(model, spec.ballPoint);
+
+    GameObject* label = Child(w, "DebugLabel", root, {0, 2.3f, 0});
+    player->m_TextMesh = label->AddComponent<engine::TextMesh>();
+    player->m_TextMesh->visible = showLabel;
+
+    auto* line = root->AddComponent<Gameplay::PlayerTargetLine>();
+    GameObject* lineObj = Child(w, "TargetLine", root, {0, 0.02f, 0});
+    lineObj->SetActive(false);
+    line->m_LineTransform = &lineObj->transform();
+    return root;
+}
+
+GameObject* BuildArrow(World& w) {
+    GameObject* root = w.CreateGameObject("PlayerIndicatorArrow");
+    auto* arrow = root->AddComponent<Gameplay::PlayerDirectionArrow>();
+    GameObject* bar = Child(w, "PowerBase", root, {0, 0, 0.6f});
+    bar->SetActive(false);
+    arrow->m_PowerBase = &bar->transform();
+    return root;
+}
+
+}  // namespace
+
+void RegisterFootballerTemplates(World& world, GameAssets& assets) {
+    GameAssets* a = &assets;
+    const bool showLabels = DebugLabelsWanted();
+    // One skeleton, clip library and pair of controllers for every body of the run.
+    AnimationSet anim =
+        std::make_shared<const engine::HumanoidAnimationSet>(engine::MakeHumanoidAnimationSet());
+    for (const BodySpec* spec : {&kOutfield, &kGoalkeeper})
+        world.RegisterTemplate(spec->name, [a, anim, spec, showLabels](World& w) {
+            return BuildFootballer(w, *a, anim, *spec, showLabels);
+        });
+    const auto& c = assets.contents;
+    for (const std::string& marker : {c.PlayerIndPrefab, c.PlayerTargetIndPrefab})
+        world.RegisterTemplate(marker, [marker](World& w) { return w.CreateGameObject(marker); });
+    world.RegisterTemplate(c.PlayerIndArrowPrefab, [](World& w) { return BuildArrow(w); });
+    for (int i = 1; i <= 6; ++i) {
+        std::string hair = "Hair" + std::to_string(i);
+        if (!world.HasTemplate(hair))
+            world.RegisterTemplate(hair, [hair](World& w) { return w.CreateGameObject(hair); });
+    }
+}
+
+void AddFootballerServices(World& world, GameAssets& assets) {
+    auto* creator = world.CreateGameObject("PlayerCreator")->AddComponent<Gameplay::PlayerCreator>();
+    creator->PlayerPrefab1 = kOutfield.name;
+    creator->PlayerGKPrefab1 = kGoalkeeper.name;
+    auto* input = world.CreateGameObject("InputControl")->AddComponent<Gameplay::InputControl>();
+    input->m_IsAndroid = assets.platform.isAndroid();
+}
+
+}  // namespace toop

@@ -1,0 +1,182 @@
+// Breaking display-form text into lines, laying glyphs, best fit, and the
+// interface font's coverage of the presentation forms Persian text needs.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/font/Font.h"
+#include "engine/font/TextLayout.h"
+#include "engine/text/Bidi.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/UITestFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> Words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::vector<std::string> LineTexts(const std::vector<TextLine>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) out.push_back(EncodeUtf8(l.text));
+    return out;
+}
+
+// A font without faces measures every letter 0.55 em and a space 0.3 em, so
+// line breaks can be worked out by hand.
+struct EstimatedFont : ::testing::Test {
+    Font font{{}};
+    // Width (size 10) that holds exactly `letters` letters and `spaces` spaces.
+    static float Room(int letters, int spaces) { return letters * 5.5f + spaces * 3.0f; }
+};
+
+TEST_F(EstimatedFont, RightToLeftParagraphKeepsReadingOrderAcrossLines) {
+    // Reading order: "yek do se chahar" (one two three four).
+    const std::string logical = "یک دو سه چهار";
+    const std::string display = ToDisplayForm(logical);
+    ASSERT_NE(display, logical);
+    // Room for six letters and a space: "یک دو" fits, and so does "سه چهار", but not three words.
+    auto lines = BreakLines(font, DecodeUtf8(display), 10, Room(6, 1));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(EncodeUtf8(lines[0].text), ToDisplayForm("یک دو"));
+    EXPECT_EQ(EncodeUtf8(lines[1].text), ToDisplayForm("سه چهار"));
+    EXPECT_TRUE(lines[0].rightToLeft);
+    EXPECT_NEAR(lines[0].width, Room(4, 1), 1e-3f);
+    EXPECT_NEAR(lines[1].width, Room(6, 1), 1e-3f);
+}
+
+TEST_F(EstimatedFont, LeftToRightParagraphFillsFromTheLeft) {
+    auto lines = BreakLines(font, U"one two three four", 10, Room(7, 1));
+    EXPECT_EQ(LineTexts(lines), (std::vector<std::string>{"one two", "three", "four"}));
+    EXPECT_FALSE(lines[0].rightToLeft);
+}
+
+struct BreakCase {
+    const char* what;
+    std::u32string text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+TEST_F(EstimatedFont, BreakCases) {
+    const std::vector<BreakCase> cases = {
+        {"no wrapping keeps every space", U"  a  b ", 0, {"  a  b "}},
+        {"a word wider than the line stands alone", U"ab abcdefgh cd", Room(3, 1), {"ab", "abcdefgh", "cd"}},
+        {"paragraphs break at new lines", U"ab\ncd ef", 0, {"ab", "cd ef"}},
+        {"an empty paragraph is an empty line", U"ab\n\ncd", 100, {"ab", "", "cd"}},
+        {"spaces at a break are dropped", U"ab   cd", Room(3, 1), {"ab", "cd"}},
+        {"everything fits", U"ab cd", 1000, {"ab cd"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LineTexts(BreakLines(font, c.text, 10, c.width)), c.lines);
+    }
+}
+
+TEST_F(EstimatedFont, RightToLeftDetection) {
+    EXPECT_TRUE(IsRightToLeft(DecodeUtf8(ToDisplayForm("سلام"))));
+    EXPECT_TRUE(IsRightToLeft(DecodeUtf8("سلام")));  // typed letters too
+    EXPECT_TRUE(IsRightToLeft(DecodeUtf8(ToDisplayForm("50 سکه"))));
+    EXPECT_FALSE(IsRightToLeft(U"1 : 05"));
+}
+
+// ------------------------------------------------------------ with the font
+
+struct InterfaceFont : ::testing::Test {
+    void SetUp() override {
+        if (!Font::Interface().hasFaces()) GTEST_SKIP() << "no font installed that fontconfig can find";
+    }
+};
+
+TEST_F(InterfaceFont, CoversEveryFormPersianLettersTakeAndTheDigits) {
+    const std::string letters = "ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیءآئ";
+    std::u32string forms;
+    for (char32_t l : DecodeUtf8(letters)) {
+        std::string s = EncodeUtf8(std::u32string(1, l));
+        // Alone, first, in the middle and last in a word.
+        for (std::string w : {s, s + "ب", "ب" + s + "ب", "ب" + s}) forms += DecodeUtf8(ToDisplayForm(w));
+    }
+    forms += DecodeUtf8(ToDisplayForm("لا بلا")) + U"0123456789+-:.!%()";
+    Font& f = Font::Interface();
+    for (char32_t c : forms) {
+        if (c == U' ') continue;
+        EXPECT_TRUE(f.Covers(c)) << "U+" << std::hex << static_cast<uint32_t>(c);
+        if (c >= 0xFB50) EXPECT_GT(f.Advance(c, 10), 0) << "U+" << std::hex << static_cast<uint32_t>(c);
+    }
+}
+
+TEST_F(InterfaceFont, LeadingFaceIsOneThatDrawsPresentationForms) {
+    auto faces = Font::Interface().faces();
+    ASSERT_FALSE(faces.empty());
+    const auto& preferred = PreferredArabicFamilies();
+    EXPECT_NE(std::find(preferred.begin(), preferred.end(), faces[0].family), preferred.end())
+        << faces[0].family;
+    EXPECT_EQ(Font::Interface().FaceFor(0xFEE3), 0);  // meem, initial form
+}
+
+TEST_F(InterfaceFont, WrappedMessageReadsInOrderLineAfterLine) {
+    const std::string logical = "یک ویدیو تماشا کن و 50 سکه رایگان بگیر.";
+    const std::string display = ToDisplayForm(logical);
+    std::vector<std::string> want;
+    for (const std::string& w : Words(logical)) want.push_back(ToDisplayForm(w));
+    auto lines = BreakLines(Font::Interface(), DecodeUtf8(display), 34, 260);
+    ASSERT_GE(lines.size(), 3u);
+    std::vector<std::string> got;
+    for (const auto& line : lines) {
+        EXPECT_LE(line.width, 260.01f);
+        auto ws = Words(EncodeUtf8(line.text));
+        got.insert(got.end(), ws.rbegin(), ws.rend());  // a line reads from its right end
+    }
+    EXPECT_EQ(got, want);
+}
+
+TEST_F(InterfaceFont, GlyphsAreLaidLeftToRightAndAlignedInTheRectangle) {
+    World world;
+    GameObject* obj = world.CreateGameObject("T");
+    auto* t = obj->AddComponent<Text>();
+    t->text = ToDisplayForm("سکه کافی نداری");
+    t->fontSize = 40;
+    t->alignment = TextAnchor::MiddleRight;
+    std::vector<LocalQuad> quads;
+    const Rect rect{-300, -50, 600, 100};
+    t->Populate(rect, 1, quads);
+    ASSERT_GE(quads.size(), 10u);
+    float prevLeft = -1e9f, right = -1e9f;
+    for (const LocalQuad& q : quads) {
+        EXPECT_GE(q.corners[0].x, prevLeft - 2) << "glyphs go left to right";
+        prevLeft = q.corners[0].x;
+        right = std::max(right, q.corners[1].x);
+        EXPECT_GT(q.corners[2].y, rect.y);
+        EXPECT_LT(q.corners[0].y, rect.y + rect.height);
+        EXPECT_FALSE(q.texture.empty());
+    }
+    EXPECT_NEAR(right, rect.x + rect.width, 6) << "right-aligned";
+}
+
+TEST_F(InterfaceFont, BestFitShrinksALongTextIntoItsRectangle) {
+    World world;
+    auto* t = world.CreateGameObject("T")->AddComponent<Text>();
+    t->text = ToDisplayForm(
+        "از بازی لذت می‌بری؟ با امتیاز دادن به ما کمک کن! یک ویدیو تماشا کن و یک بار چرخ شانس را "
+        "بچرخان.");
+    t->fontSize = 40;
+    t->bestFit = true;
+    t->minSize = 10;
+    t->maxSize = 40;
+    const Rect rect{0, 0, 400, 120};
+    Text::Layout l = t->LayOut(rect);
+    EXPECT_LT(l.size, 40);
+    EXPECT_GE(l.size, 10);
+    EXPECT_LE(l.height, rect.height);
+    for (const auto& line : l.lines) EXPECT_LE(line.width, rect.width + 1e-3f);
+    t->bestFit = false;
+    EXPECT_GT(t->LayOut(rect).height, rect.height);
+}
+
+}  // namespace
