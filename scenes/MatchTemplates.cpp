@@ -14,28 +14,28 @@ namespace toop {
 
 namespace {
 
-struct BallSpec {
+struct BallKind {
     const char* name;
     float radius, mass, bounciness, friction;
 };
 // Each ball plays a little differently: the beach ball bounces, the heavy one rolls.
-const BallSpec kBalls[] = {
+const BallKind kBalls[] = {
     {"Ball1", 0.25f, 0.45f, 0.55f, 0.5f},
     {"Ball2", 0.25f, 0.43f, 0.6f, 0.45f},
     {"Ball3", 0.26f, 0.40f, 0.7f, 0.4f},
     {"Ball4", 0.25f, 0.50f, 0.5f, 0.55f},
 };
 
-GameObject* BuildBall(World& w, const BallSpec& spec) {
+GameObject* BuildBall(World& w, const BallKind& kind) {
     GameObject* ball = w.CreateGameObject("Ball");
     ball->tag = "Ball";
     ball->layer = kBallLayer;
     auto* col = ball->AddComponent<engine::SphereCollider>();
-    col->radius = spec.radius;
-    col->material.bounciness = spec.bounciness;
-    col->material.friction = spec.friction;
+    col->radius = kind.radius;
+    col->material.bounciness = kind.bounciness;
+    col->material.friction = kind.friction;
     auto* rb = ball->AddComponent<engine::Rigidbody>();
-    rb->mass = spec.mass;
+    rb->mass = kind.mass;
     rb->angularDrag = 0.5f;
     rb->continuousCollision = true;
     auto* b = ball->AddComponent<Gameplay::Ball>();
@@ -50,7 +50,7 @@ GameObject* BuildBall(World& w, const BallSpec& spec) {
 }  // namespace
 
 void RegisterMatchTemplates(World& world, GameAssets& assets) {
-    for (const BallSpec& spec : kBalls) world.RegisterTemplate(spec.name, [spec](World& w) { return BuildBall(w, spec); });
+    for (const BallKind& kind : kBalls) world.RegisterTemplate(kind.name, [kind](World& w) { return BuildBall(w, kind); });
     world.RegisterTemplate("LandPoint", [](World& w) { return w.CreateGameObject("LandPoint"); });
     world.RegisterTemplate("Team", [](World& w) {
         GameObject* team = w.CreateGameObject("Team");
