@@ -19,6 +19,7 @@
 #include "footballers/PlayerPhysics.h"
 #include "footballers/PlayerStyle.h"
 #include "footballers/PlayerTargetLine.h"
+#include "presentation/SoundSynth.h"
 #include "scenes/StadiumScene.h"
 #include "teams/InputControl.h"
 #include "teams/PlayerCreator.h"
@@ -33,13 +34,13 @@ namespace {
 
 using AnimationSet = std::shared_ptr<const engine::HumanoidAnimationSet>;
 
-struct BodySpec {
+struct BodyKind {
     const char* name;
     bool goalkeeper;
     const char* ballPoint;  // rig point where a held ball sits: at the feet, or in the keeper's hands
 };
-const BodySpec kOutfield{"Footballer", false, "BallBone"};
-const BodySpec kGoalkeeper{"GoalKeeper", true, "HandsBall"};
+const BodyKind kOutfield{"Footballer", false, "BallBone"};
+const BodyKind kGoalkeeper{"GoalKeeper", true, "HandsBall"};
 
 constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.4f;
@@ -85,29 +86,30 @@ GameObject* BuildModel(World& w, GameObject* root, const AnimationSet& anim, boo
     return model;
 }
 
-GameObject* BuildFootballer(World& w, GameAssets& a, const AnimationSet& anim, const BodySpec& spec,
+GameObject* BuildFootballer(World& w, GameAssets& a, const AnimationSet& anim, const BodyKind& kind,
                             bool showLabel) {
-    GameObject* root = w.CreateGameObject(spec.name);
+    GameObject* root = w.CreateGameObject(kind.name);
     root->tag = "Player";
     root->layer = kPlayerLayer;
     // Steering first, then the footballer, then the body it feeds: each
     // frame's wish is moved in the same frame.
     root->AddComponent<Gameplay::PlayerMovement>();
     Gameplay::Player* player =
-        spec.goalkeeper ? root->AddComponent<Gameplay::GKPlayer>() : root->AddComponent<Gameplay::Player>();
+        kind.goalkeeper ? root->AddComponent<Gameplay::GKPlayer>() : root->AddComponent<Gameplay::Player>();
     root->AddComponent<Gameplay::PlayerPhysics>();
     auto* body = root->AddComponent<engine::CharacterController>();
     body->radius = kBodyRadius;
     body->height = kBodyHeight;
     body->center = {0, kBodyHeight / 2, 0};
-    auto* voice = root->AddComponent<engine::AudioSource>();
+    auto* voice = root->AddComponent<engine::AudioSource>(a.audio.get());
     voice->playOnAwake = false;
+    if (a.sounds) player->m_Sound_Fall = a.sounds->fall;
     player->m_Contents = &a.contents;
     player->m_DataStorage = &a.storage;
 
-    GameObject* model = BuildModel(w, root, anim, spec.goalkeeper);
+    GameObject* model = BuildModel(w, root, anim, kind.goalkeeper);
     player->m_Animator = model->GetComponent<engine::Animator>();
-    player->BallBone = Find(model, spec.ballPoint);
+    player->BallBone = Find(model, kind.ballPoint);
 
     GameObject* label = Child(w, "DebugLabel", root, {0, 2.3f, 0});
     player->m_TextMesh = label->AddComponent<engine::TextMesh>();
@@ -137,9 +139,9 @@ void RegisterFootballerTemplates(World& world, GameAssets& assets) {
     // One skeleton, clip library and pair of controllers for every body of the run.
     AnimationSet anim =
         std::make_shared<const engine::HumanoidAnimationSet>(engine::MakeHumanoidAnimationSet());
-    for (const BodySpec* spec : {&kOutfield, &kGoalkeeper})
-        world.RegisterTemplate(spec->name, [a, anim, spec, showLabels](World& w) {
-            return BuildFootballer(w, *a, anim, *spec, showLabels);
+    for (const BodyKind* kind : {&kOutfield, &kGoalkeeper})
+        world.RegisterTemplate(kind->name, [a, anim, kind, showLabels](World& w) {
+            return BuildFootballer(w, *a, anim, *kind, showLabels);
         });
     const auto& c = assets.contents;
     for (const std::string& marker : {c.PlayerIndPrefab, c.PlayerTargetIndPrefab})

@@ -15,6 +15,7 @@
 #include "presentation/SoundGallery.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
+#include "scenes/TouchControls.h"
 #include "scenes/MessageTemplates.h"
 #include "scenes/RewardedVideos.h"
 #include "teams/Joystick.h"
@@ -127,7 +128,7 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     gallerySource->playOnAwake = false;
     soundObj->AddComponent<SoundGallery>()->sounds = a.sounds->gallery;
     w.CreateGameObject("ParticleGallery")->AddComponent<ParticleGallery>();
-    w.CreateGameObject("Joystick")->AddComponent<Joystick>();
+    AddTouchControls(w, a);
 
     AddFootballerServices(w, a);
     AddRewardedVideos(w, a, {"Advid_FreeCoin"});

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "match/GameControl.h"
+#include "engine/ui/Text.h"
 #include "teams/Joystick.h"
 #include "teams/TeamControl.h"
 
@@ -30,8 +31,13 @@ void InputControl::Update() {
 void InputControl::UpdateTouch() {
     Joystick* stick = Joystick::GeneralJoystick.get();
     if (!stick || !stick->IsShown()) return;
-    // The on-screen stick and buttons publish nothing yet: no direction, no buttons.
-    MoveDirection = {};
+    Vector3 d = stick->LeftStick ? stick->LeftStick->StickDirection : Vector3{};
+    MoveDirection = Vector3{d.x, 0, d.y}.normalized();
+    for (int i = 0; i < 4; ++i) {
+        const JoystickButton* b = stick->Button(i);
+        ButtonDown[i] = b && b->Hold;
+        ButtonPressed[i] = b && b->Pressed;
+    }
 }
 
 void InputControl::UpdateKeyboard() {
@@ -56,6 +62,11 @@ void InputControl::UpdateKeyboard() {
 void InputControl::UpdateButtonCaptions() {
     GameControl* gc = GameControl::m_Main.get();
     m_ShowAttackCaptions = gc && gc->PlayerTeam && gc->PlayerTeam->Attack;
+    Joystick* stick = Joystick::GeneralJoystick.get();
+    if (!stick) return;
+    for (int i = 0; i < 4; ++i)
+        if (engine::Text* caption = stick->JoyButtonTexts[i])
+            caption->text = m_ShowAttackCaptions ? stick->m_ButtonAttackStrings[i] : stick->m_ButtonDefenceStrings[i];
 }
 
 }  // namespace Gameplay

@@ -19,6 +19,7 @@ class MatchFixture : public ::testing::Test {
 protected:
     std::filesystem::path dataDir;
     std::unique_ptr<Session> session;
+    std::string platform = "desktop";
 
     void StartMatch(std::vector<std::pair<std::string, std::string>> sets = {}, const std::string& scene = "Court1") {
         dataDir = std::filesystem::temp_directory_path() /
@@ -29,6 +30,7 @@ protected:
         o.scene = scene;
         o.dataDir = dataDir.string();
         o.sets = std::move(sets);
+        o.platform = platform;
         // One sound bank for every match of the test run: making it takes a while.
         static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
         session = std::make_unique<Session>(o, sounds);

@@ -52,6 +52,7 @@ TEST_F(TeamSetup, FootballersAreMadeFromTheKitAndTheirRecords) {
             EXPECT_EQ(hair->localPosition(), Vector3{});
             EXPECT_NE(p.BallBone, nullptr);
             EXPECT_NE(p.m_Animator, nullptr);
+            EXPECT_NE(p.m_Sound_Fall, nullptr);
         }
         EXPECT_EQ(side(s).LastBallPlayer.get(), &at(s, 0));
     }

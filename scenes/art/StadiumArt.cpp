@@ -1,0 +1,177 @@
+#include "scenes/art/StadiumArt.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "scenes/art/ArtKit.h"
+#include "scenes/art/BoardArt.h"
+#include "scenes/art/GoalArt.h"
+#include "scenes/art/PitchArt.h"
+#include "scenes/art/StandArt.h"
+#include "scenes/art/SurroundArt.h"
+
+namespace toop::art {
+
+using engine::Color;
+using engine::Matrix4;
+using engine::Quaternion;
+using engine::Vector2;
+
+namespace {
+
+// Sets the main camera's clear colour to the sky before the first frame, as
+// the camera is made after the stadium.
+class SkyColor : public engine::Component {
+public:
+    Color sky;
+    void Start() override {
+        if (engine::Camera* cam = engine::Camera::main(world())) cam->clearColor = sky;
+    }
+};
+
+constexpr float kStandGap = 1.6f;  // from the boards to the first row
+
+float HalfX(const StadiumLayout& L) { return L.fieldSize.x + L.runOff + L.goalDepth; }
+float HalfZ(const StadiumLayout& L) { return L.fieldSize.z + L.runOff; }
+
+// The stands of a ground: the far side is the big one the camera looks at,
+// the near side under the camera stays low, the ends sit between.
+struct GroundStands {
+    StandSpec far, nearSide, ends;
+    bool endStands = true;
+};
+
+GroundStands StandsFor(const StadiumLayout& L, const StadiumMood& mood) {
+    GroundStands g;
+    StandSpec base;
+    base.standColor = L.standColor;
+    base.seatColor = L.seatColor;
+    base.accentColor = mood.flagColor;
+    g.far = base;
+    g.far.length = 2 * HalfX(L) + 2;
+    g.far.tiers = std::max(1, L.standTiers);
+    g.far.rowsPerTier = L.standTiers <= 1 ? 8 : 6;
+    g.far.roof = true;
+    g.nearSide = base;
+    g.nearSide.length = g.far.length;
+    g.nearSide.tiers = 1;
+    g.nearSide.rowsPerTier = 3;
+    g.ends = base;
+    g.ends.length = 2 * HalfZ(L) + 2;
+    g.ends.tiers = std::max(1, L.standTiers - 1);
+    g.ends.rowsPerTier = L.standTiers <= 1 ? 4 : 6;
+    g.ends.roof = L.standTiers >= 3;
+    // The neighbourhood ground has one main stand and small terraces behind the goals.
+    g.endStands = true;
+    return g;
+}
+
+}  // namespace
+
+StadiumMood MoodFor(const StadiumLayout& L) {
+    StadiumMood m;
+    auto& s = m.lighting;
+    if (L.sceneName == "Court1") {  // a sunny afternoon in the park
+        s.color = {1.0f, 0.97f, 0.9f, 1};
+        s.intensity = 0.72f;
+        s.ambientColor = {0.58f, 0.64f, 0.72f, 1};
+        s.groundColor = {0.36f, 0.36f, 0.3f, 1};
+        m.lightDirection = {0.35f, -1.0f, 0.55f};
+        m.surroundColor = {0.72f, 0.68f, 0.6f, 1};
+        m.outerGroundColor = {0.45f, 0.64f, 0.36f, 1};
+        m.flagColor = {0.98f, 0.85f, 0.2f, 1};
+        m.backdrop = static_cast<int>(Backdrop::Park);
+    } else if (L.sceneName == "Court2") {  // the city arena at sunset: warm, low light
+        s.color = {1.0f, 0.82f, 0.62f, 1};
+        s.intensity = 0.78f;
+        s.ambientColor = {0.62f, 0.55f, 0.55f, 1};
+        s.groundColor = {0.35f, 0.3f, 0.28f, 1};
+        s.fog = true;
+        s.fogColor = Mix(L.skyColor, Color{1, 1, 1, 1}, 0.15f);
+        s.fogStart = 70;
+        s.fogEnd = 260;
+        m.lightDirection = {-0.8f, -0.55f, 0.45f};
+        m.surroundColor = {0.5f, 0.46f, 0.44f, 1};
+        m.outerGroundColor = {0.46f, 0.43f, 0.42f, 1};
+        m.flagColor = {0.98f, 0.98f, 0.98f, 1};
+        m.backdrop = static_cast<int>(Backdrop::City);
+    } else if (L.sceneName == "Court3") {  // the national stadium at night, under floodlights
+        s.color = {0.92f, 0.96f, 1.0f, 1};
+        s.intensity = 0.8f;
+        s.ambientColor = {0.4f, 0.44f, 0.58f, 1};
+        s.groundColor = {0.24f, 0.24f, 0.28f, 1};
+        m.lightDirection = {0.1f, -1.0f, 0.35f};
+        m.surroundColor = {0.3f, 0.31f, 0.35f, 1};
+        m.outerGroundColor = {0.1f, 0.11f, 0.16f, 1};
+        m.flagColor = {0.3f, 0.85f, 0.95f, 1};
+        m.backdrop = static_cast<int>(Backdrop::Night);
+    } else {
+        // A ground this table does not know: day or night from its sky.
+        const bool night = Luma(L.skyColor) < 0.3f;
+        s.ambientColor = night ? Color{0.4f, 0.44f, 0.58f, 1} : Mix(L.skyColor, Color{0.6f, 0.6f, 0.6f, 1}, 0.5f);
+        m.backdrop = static_cast<int>(night ? Backdrop::Night : Backdrop::Park);
+    }
+    return m;
+}
+
+Vector2 StadiumOuterExtent(const StadiumLayout& L) {
+    const StadiumMood mood = MoodFor(L);
+    const GroundStands g = StandsFor(L, mood);
+    return {HalfX(L) + kStandGap + StandExtent(g.ends).x, HalfZ(L) + kStandGap + StandExtent(g.far).x};
+}
+
+StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engine::Transform* parent) {
+    StadiumArtObjects out;
+    const StadiumMood mood = MoodFor(L);
+    out.root = w.CreateGameObject("StadiumArt", parent);
+    engine::Transform* root = &out.root->transform();
+
+    engine::Transform* floorT = parent ? parent->Find("CourtFloor") : nullptr;
+    out.floor = floorT ? &floorT->gameObject() : w.CreateGameObject("CourtFloor", parent);
+    BuildPitch(w, L, out.floor, root);
+    BuildGoals(w, L, root);
+    BuildBoards(w, L, root);
+
+    // The stands, one mesh each; the crowd is the same in every run of a ground.
+    engine::Random random(0x5eed + static_cast<uint64_t>(L.sceneName.size() * 131 + L.standTiers * 17));
+    const GroundStands g = StandsFor(L, mood);
+    const float hx = HalfX(L), hz = HalfZ(L);
+    auto stand = [&](const char* name, const StandSpec& spec, engine::Vector3 front, float yaw) {
+        engine::GameObject* obj = AddMeshObject(w, name, root, BuildStandMesh(spec, random), {LitMaterial()});
+        obj->transform().SetLocalPosition(front);
+        obj->transform().SetLocalRotation(Quaternion::AngleAxis(yaw, {0, 1, 0}));
+    };
+    stand("StandFar", g.far, {0, 0, hz + kStandGap}, 0);
+    stand("StandNear", g.nearSide, {0, 0, -hz - kStandGap}, 180);
+    if (g.endStands) {
+        stand("StandEast", g.ends, {hx + kStandGap, 0, 0}, 90);
+        stand("StandWest", g.ends, {-hx - kStandGap, 0, 0}, -90);
+    }
+
+    // The ground around the pitch: a surround under the stands and the land beyond.
+    const Vector2 outer = StadiumOuterExtent(L);
+    AddMeshObject(w, "Surround", root,
+                  engine::Transformed(engine::MeshBuilder::Plane(2 * outer.x + 8, 2 * outer.y + 8),
+                                      Matrix4::Translate({0, -0.02f, 0})),
+                  {LitMaterial(mood.surroundColor)});
+    AddMeshObject(w, "Land", root,
+                  engine::Transformed(engine::MeshBuilder::Plane(700, 700), Matrix4::Translate({0, -0.06f, 0})),
+                  {LitMaterial(mood.outerGroundColor)});
+
+    BuildCornerFlags(w, L, mood.flagColor, root);
+    if (L.floodlights) BuildFloodlights(w, outer, root);
+    BuildBackdrop(w, static_cast<Backdrop>(mood.backdrop), outer, random, root);
+
+    out.light = w.CreateGameObject("StadiumLight", root);
+    auto* light = out.light->AddComponent<engine::Light>();
+    static_cast<engine::SceneLighting&>(*light) = mood.lighting;
+    out.light->transform().SetRotation(Quaternion::LookRotation(mood.lightDirection.normalized()));
+
+    out.root->AddComponent<SkyColor>()->sky = L.skyColor;
+    if (engine::Camera* cam = engine::Camera::main(w)) cam->clearColor = L.skyColor;
+    return out;
+}
+
+}  // namespace toop::art
