@@ -8,6 +8,7 @@
 #include "presentation/MusicPlayer.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
+#include "scenes/MenuScreens.h"
 #include "scenes/MessageTemplates.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumScene.h"
@@ -25,10 +26,12 @@ void BuildMainMenu(engine::World& w, GameAssets& a) {
     engine::GameObject* cam = w.CreateGameObject("MainCamera");
     cam->tag = "MainCamera";
     cam->AddComponent<engine::Camera>()->clearColor = {0.16f, 0.42f, 0.3f, 1};
+    AddSoundGallery(w, a);
     engine::EventSystem::Ensure(w);
     auto* ui = w.CreateGameObject("UISystem")->AddComponent<UISystem>();
     ui->m_InitUI = "MainMenuUI";
     ui->m_UIPrefabs = MessageTemplateNames();
+    for (const std::string& name : MenuScreenNames()) ui->m_UIPrefabs.push_back(name);
     engine::GameObject* music = w.CreateGameObject("MusicPlayer");
     auto* src = music->AddComponent<engine::AudioSource>(a.audio.get());
     src->loop = true;
@@ -53,6 +56,7 @@ void RegisterGame(engine::World& world, GameAssets& assets) {
     RegisterMatchTemplates(world, assets);
     RegisterMatchScreens(world, assets);
     RegisterMessageTemplates(world, assets);
+    RegisterMenuScreens(world, assets);
     RegisterFootballerTemplates(world, assets);
     world.RegisterScene("MainMenu", [&assets](engine::World& w) { BuildMainMenu(w, assets); });
     for (const StadiumLayout& layout : StadiumLayouts()) {

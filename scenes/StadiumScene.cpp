@@ -86,6 +86,13 @@ void BuildEnclosure(World& w, const StadiumLayout& L, engine::Transform* parent)
 
 }  // namespace
 
+void AddSoundGallery(World& w, GameAssets& a) {
+    GameObject* soundObj = w.CreateGameObject("SoundGallery");
+    auto* gallerySource = soundObj->AddComponent<engine::AudioSource>(a.audio.get());
+    gallerySource->playOnAwake = false;
+    soundObj->AddComponent<SoundGallery>()->sounds = a.sounds->gallery;
+}
+
 void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     EnsureProgressLoaded(a);
     w.physics->SetGravity({0, -kGravity, 0});
@@ -123,10 +130,7 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     uis->m_UIPrefabs = MatchScreenNames();
     for (const std::string& name : MessageTemplateNames()) uis->m_UIPrefabs.push_back(name);
 
-    GameObject* soundObj = w.CreateGameObject("SoundGallery");
-    auto* gallerySource = soundObj->AddComponent<engine::AudioSource>(a.audio.get());
-    gallerySource->playOnAwake = false;
-    soundObj->AddComponent<SoundGallery>()->sounds = a.sounds->gallery;
+    AddSoundGallery(w, a);
     w.CreateGameObject("ParticleGallery")->AddComponent<ParticleGallery>();
     AddTouchControls(w, a);
 
