@@ -19,6 +19,7 @@
 #include "frontend/UIMessage_B.h"
 #include "frontend/UIMessage_C.h"
 #include "scenes/GameAssets.h"
+#include "scenes/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -29,10 +30,9 @@ namespace toop {
 
 namespace {
 
-const Color kPanelColour{0.12f, 0.16f, 0.28f, 1.0f};
 const Color kPopupRim{1.0f, 0.8f, 0.3f, 1.0f};
-const Color kTextColour{0.95f, 0.96f, 1.0f};
-const Color kGoldText{1.0f, 0.84f, 0.3f};
+const Color& kTextColour = kit::kText;
+const Color& kGoldText = kit::kGold;
 
 struct ActionLook {
     const char* label;  // logical Persian
@@ -63,12 +63,6 @@ const std::map<std::string, std::string>& MessagePictures() {
     return pictures;
 }
 
-engine::UIImage* Sliced(GameObject* obj, const char* sprite, float border, Color c) {
-    engine::UIImage* img = engine::AddImage(obj, sprite, c);
-    img->type = engine::ImageType::Sliced;
-    img->border = {border, border, border, border};
-    return img;
-}
 
 engine::UIImage* Picture(World& w, const char* name, engine::Transform* parent, Vector2 pos, float size,
                          bool active) {
@@ -80,27 +74,12 @@ engine::UIImage* Picture(World& w, const char* name, engine::Transform* parent, 
     return img;
 }
 
-// The dark rounded window with its shadow (and a coloured rim when asked); returns the window.
-GameObject* Window(World& w, engine::Transform* parent, Vector2 size, Vector2 pos,
-                   const Color* rim = nullptr) {
-    GameObject* win = engine::CreateUIObject(w, "Window", parent, {0.5f, 0.5f}, size, pos);
-    GameObject* shadow = engine::CreateStretched(w, "Shadow", &win->transform(), -46, -56, -46, -36);
-    Sliced(shadow, "ui.shadow", engine::kShadowSliceBorder, Color::white())->raycastTarget = false;
-    if (rim) {
-        GameObject* border = engine::CreateStretched(w, "Rim", &win->transform(), -4, -4, -4, -4);
-        Sliced(border, "ui.panel", engine::kPanelSliceBorder, *rim);
-    }
-    GameObject* panel = engine::CreateStretched(w, "Panel", &win->transform());
-    Sliced(panel, "ui.panel", engine::kPanelSliceBorder, kPanelColour);
-    return win;
-}
-
 GameObject* ActionButton(World& w, engine::Transform* row, const std::string& action,
                          std::function<void(const std::string&)> click) {
     const ActionLook& look = Looks().at(action);
     const bool wide = look.icon[0] != '\0';
     GameObject* b = engine::CreateUIObject(w, action, row, {0.5f, 0.5f}, {wide ? 300.0f : 220.0f, 84});
-    Sliced(b, "ui.button", engine::kButtonSliceBorder, look.colour);
+    kit::Sliced(b, "ui.button", look.colour);
     engine::AddButton(b, [click, action] { click(action); });
     GameObject* label =
         engine::CreateStretched(w, "Label", &b->transform(), wide ? 20 : 10, 6, wide ? 70 : 10, 6);
@@ -142,7 +121,7 @@ GameObject* BoxBody(World& w, GameObject* root, Box* box) {
     GameObject* backdrop = engine::CreateStretched(w, "Backdrop", &root->transform());
     engine::AddImage(backdrop, {},
                      Color{0.02f, 0.03f, 0.08f, 0.6f});  // takes presses meant for screens below
-    GameObject* win = Window(w, &root->transform(), {860, 540}, {0, -20});
+    GameObject* win = kit::Window(w, &root->transform(), {860, 540}, {0, -20});
     box->m_MessageImage = Picture(w, "MessageImage", &win->transform(), {0, -96}, 136, true);
     Picture(w, "MessageImageFade_1", &win->transform(), {0, -96}, 150, false);
     Picture(w, "MessageImageFade_2", &win->transform(), {0, -96}, 150, false);
@@ -164,7 +143,7 @@ void PurchaseParts(World& w, GameObject* win) {
     engine::AddText(title, "", 36, kGoldText);
     GameObject* pill =
         engine::CreateUIObject(w, "CoinAmountObj", &win->transform(), {0.5f, 0}, {230, 64}, {0, 160});
-    Sliced(pill, "ui.button", engine::kButtonSliceBorder, Color{0.07f, 0.1f, 0.18f})->raycastTarget = false;
+    kit::Sliced(pill, "ui.button", Color{0.07f, 0.1f, 0.18f})->raycastTarget = false;
     GameObject* coin =
         engine::CreateUIObject(w, "CoinIcon", &pill->transform(), {1, 0.5f}, {48, 48}, {-38, 0});
     engine::AddImage(coin, "ui.icon.coin")->raycastTarget = false;
@@ -205,7 +184,7 @@ void RegisterPopup(World& world, const std::string& name, const char* title, std
     world.RegisterTemplate(name, [=](World& w) {
         GameObject* root = engine::CreateCanvasRoot(w, name);
         const float height = 150 + 96 * static_cast<float>(rows.size() + (pictureSlot ? 1 : 0));
-        GameObject* win = Window(w, &root->transform(), {520, height}, {0, 170}, &kPopupRim);
+        GameObject* win = kit::Window(w, &root->transform(), {520, height}, {0, 170}, &kPopupRim);
         GameObject* head =
             engine::CreateUIObject(w, "Title", &win->transform(), {0.5f, 1}, {460, 60}, {0, -52});
         engine::AddText(head, engine::ToDisplayForm(title), 36, kTextColour);
@@ -267,7 +246,7 @@ void RegisterMessageTemplates(World& world, GameAssets& assets) {
     // The upgrade pop-up shows a title instead of an amount.
     world.RegisterTemplate("UpgradeRewardUI", [](World& w) {
         GameObject* root = engine::CreateCanvasRoot(w, "UpgradeRewardUI");
-        GameObject* win = Window(w, &root->transform(), {560, 330}, {0, 170}, &kPopupRim);
+        GameObject* win = kit::Window(w, &root->transform(), {560, 330}, {0, 170}, &kPopupRim);
         GameObject* head =
             engine::CreateUIObject(w, "Title", &win->transform(), {0.5f, 1}, {500, 60}, {0, -52});
         engine::AddText(head, engine::ToDisplayForm("ارتقا گرفتی!"), 36, kTextColour);
