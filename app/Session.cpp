@@ -13,6 +13,7 @@
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "scenes/Scenes.h"
+#include "scenes/art/ArtTextures.h"
 #include "teams/TeamControl.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +72,7 @@ bool Session::Start(std::string& error) {
         error = e.what();
         return false;
     }
+    art::RegisterArtTextures(assets_->contents, &assets_->graphics);
     for (auto& [field, value] : options_.sets)
         if (!ApplySetupField(assets_->gameplay, assets_->contents, field, value, error)) return false;
 

@@ -19,6 +19,8 @@
 #include "footballers/PlayerPhysics.h"
 #include "footballers/PlayerStyle.h"
 #include "footballers/PlayerTargetLine.h"
+#include "scenes/art/FootballerBody.h"
+#include "scenes/art/IndicatorArt.h"
 #include "presentation/SoundSynth.h"
 #include "scenes/StadiumScene.h"
 #include "teams/InputControl.h"
@@ -75,6 +77,8 @@ GameObject* BuildModel(World& w, GameObject* root, const AnimationSet& anim, boo
         for (const char* hand : {"LeftHand", "RightHand"})
             if (engine::Transform* t = Find(model, hand)) style->Gloves.push_back(t);
 
+    art::BuildFootballerBody(w, model, goalkeeper);
+
     if (engine::Transform* head = Find(model, "Head")) {
         // A child of the head bone, so that the look-about and the body's clips do not fight.
         GameObject* look = Child(w, "HeadLook", &head->gameObject());
@@ -117,6 +121,7 @@ GameObject* BuildFootballer(World& w, GameAssets& a, const AnimationSet& anim, c
 
     auto* line = root->AddComponent<Gameplay::PlayerTargetLine>();
     GameObject* lineObj = Child(w, "TargetLine", root, {0, 0.02f, 0});
+    art::AddIndicatorLook(w, lineObj, art::IndicatorKind::TargetLine);
     lineObj->SetActive(false);
     line->m_LineTransform = &lineObj->transform();
     return root;
@@ -128,6 +133,7 @@ GameObject* BuildArrow(World& w) {
     GameObject* bar = Child(w, "PowerBase", root, {0, 0, 0.6f});
     bar->SetActive(false);
     arrow->m_PowerBase = &bar->transform();
+    art::AddIndicatorLook(w, root, art::IndicatorKind::Arrow);
     return root;
 }
 
@@ -144,8 +150,16 @@ void RegisterFootballerTemplates(World& world, GameAssets& assets) {
             return BuildFootballer(w, *a, anim, *kind, showLabels);
         });
     const auto& c = assets.contents;
-    for (const std::string& marker : {c.PlayerIndPrefab, c.PlayerTargetIndPrefab})
-        world.RegisterTemplate(marker, [marker](World& w) { return w.CreateGameObject(marker); });
+    world.RegisterTemplate(c.PlayerIndPrefab, [name = c.PlayerIndPrefab](World& w) {
+        GameObject* ring = w.CreateGameObject(name);
+        art::AddIndicatorLook(w, ring, art::IndicatorKind::OwnerRing);
+        return ring;
+    });
+    world.RegisterTemplate(c.PlayerTargetIndPrefab, [name = c.PlayerTargetIndPrefab](World& w) {
+        GameObject* ring = w.CreateGameObject(name);
+        art::AddIndicatorLook(w, ring, art::IndicatorKind::TargetRing);
+        return ring;
+    });
     world.RegisterTemplate(c.PlayerIndArrowPrefab, [](World& w) { return BuildArrow(w); });
     for (int i = 1; i <= 6; ++i) {
         std::string hair = "Hair" + std::to_string(i);

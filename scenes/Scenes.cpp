@@ -8,6 +8,7 @@
 #include "presentation/MusicPlayer.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
+#include "scenes/art/FootballerBody.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/MessageTemplates.h"
 #include "scenes/MatchTemplates.h"
@@ -57,6 +58,7 @@ void RegisterGame(engine::World& world, GameAssets& assets) {
     RegisterMatchScreens(world, assets);
     RegisterMessageTemplates(world, assets);
     RegisterMenuScreens(world, assets);
+    art::RegisterHairTemplates(world);
     RegisterFootballerTemplates(world, assets);
     world.RegisterScene("MainMenu", [&assets](engine::World& w) { BuildMainMenu(w, assets); });
     for (const StadiumLayout& layout : StadiumLayouts()) {

@@ -15,6 +15,8 @@
 #include "presentation/SoundGallery.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
+#include "scenes/art/FloorArt.h"
+#include "scenes/art/StadiumArt.h"
 #include "scenes/TouchControls.h"
 #include "scenes/MessageTemplates.h"
 #include "scenes/RewardedVideos.h"
@@ -109,6 +111,7 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     court->m_DataStorage = &a.storage;
     court->GoalTrigger1 = BuildGoal(w, L, -1, &pitch->transform());
     court->GoalTrigger2 = BuildGoal(w, L, +1, &pitch->transform());
+    court->applyFloorTexture = [](GameObject* f, const std::string& texture) { art::ApplyFloorTexture(f, texture); };
 
     GameObject* cam = w.CreateGameObject("MainCamera");
     cam->tag = "MainCamera";
@@ -125,6 +128,8 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     };
 
     engine::EventSystem::Ensure(w);
+    art::BuildStadiumArt(w, L, &pitch->transform());
+
     GameObject* ui = w.CreateGameObject("UISystem");
     auto* uis = ui->AddComponent<UISystem>();
     uis->m_UIPrefabs = MatchScreenNames();

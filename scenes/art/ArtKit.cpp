@@ -155,7 +155,8 @@ engine::Quaternion RotationFromUp(Vector3 d) {
     const Vector3 up{0, 1, 0};
     float c = std::clamp(Dot(up, d), -1.0f, 1.0f);
     Vector3 axis = Cross(up, d);
-    if (axis.sqrMagnitude() < 1e-10f) return c > 0 ? engine::Quaternion() : engine::Quaternion::AngleAxis(180, {1, 0, 0});
+    if (axis.sqrMagnitude() < 1e-10f)
+        return c > 0 ? engine::Quaternion() : engine::Quaternion::AngleAxis(180, {1, 0, 0});
     return engine::Quaternion::AngleAxis(std::acos(c) * engine::kRad2Deg, axis.normalized());
 }
 
@@ -165,6 +166,15 @@ MeshData Tube(Vector3 a, Vector3 b, float radius, int segments) {
     if (len <= 0) return {};
     return engine::Transformed(engine::MeshBuilder::Cylinder(radius, len, segments),
                                engine::Matrix4::TRS((a + b) * 0.5f, RotationFromUp(d), Vector3::one()));
+}
+
+void AppendPart(MeshData& out, const MeshData& part, const engine::Matrix4& placement) {
+    auto grow = [](auto& v, size_t more) {
+        if (v.size() + more > v.capacity()) v.reserve(std::max(v.capacity() * 2, v.size() + more));
+    };
+    grow(out.vertices, part.vertices.size());
+    grow(out.indices, part.indices.size());
+    out.Append(part, placement);
 }
 
 MeshData& SetUv(MeshData& m, Vector2 uv) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/Matrix4.h"
 #include "engine/render/Mesh.h"
 
 namespace toop::art {
@@ -44,6 +45,10 @@ MeshData TaperedBox(engine::Vector2 bottom, engine::Vector2 top, float height);
 MeshData Tube(Vector3 a, Vector3 b, float radius, int segments = 10);
 // The rotation that turns +y onto `direction`.
 engine::Quaternion RotationFromUp(Vector3 direction);
+// MeshData::Append that grows the buffers geometrically: models composed of
+// thousands of small parts (a crowd) would otherwise copy them at every part.
+void AppendPart(MeshData& out, const MeshData& part,
+                const engine::Matrix4& placement = engine::Matrix4::Identity());
 // Every vertex gets the same uv (a solid patch of an atlas texture).
 MeshData& SetUv(MeshData& m, engine::Vector2 uv);
 

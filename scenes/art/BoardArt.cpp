@@ -38,8 +38,9 @@ void PaintPanel(engine::UIPainter& p, int design, float y0) {
         const char* mark;
     };
     static const Look kLooks[kBoardDesigns] = {
-        {"#F28C28", "#FFFFFF", "#1C2E5A"}, {"#1F4FB8", "#FFFFFF", "#FFD23F"}, {"#2E9E4F", "#FFF3B0", "#FFFFFF"},
-        {"#D7263D", "#FFFFFF", "#FFFFFF"}, {"#F4F4F0", "#1B2A49", "#E63946"}, {"#1B1B1E", "#4CC9F0", "#F72585"},
+        {"#F28C28", "#FFFFFF", "#1C2E5A"}, {"#1F4FB8", "#FFFFFF", "#FFD23F"},
+        {"#2E9E4F", "#FFF3B0", "#FFFFFF"}, {"#D7263D", "#FFFFFF", "#FFFFFF"},
+        {"#F4F4F0", "#1B2A49", "#E63946"}, {"#1B1B1E", "#4CC9F0", "#F72585"},
         {"#FFD23F", "#1B1B1E", "#D7263D"}, {"#6A2C91", "#FFFFFF", "#9BE33B"},
     };
     const Look& k = kLooks[design % kBoardDesigns];
@@ -56,16 +57,15 @@ void PaintPanel(engine::UIPainter& p, int design, float y0) {
             p.Arc({W * 0.5f, cy + H * 1.1f}, H * 1.25f, H * 0.1f, 235, 305, Hex(k.mark));
             break;
         case 2:  // a star and a short name, centred
-            {
-                std::vector<Vector2> star;
-                for (int i = 0; i < 10; ++i) {
-                    float a = engine::kPi / 2 + i * engine::kPi / 5, r = (i % 2 ? 0.15f : 0.34f) * H;
-                    star.push_back({W * 0.3f + r * std::cos(a), cy + r * std::sin(a)});
-                }
-                p.FillPolygon(star, Hex(k.mark));
-                Wordmark(p, W * 0.42f, cy - H * 0.16f, H * 0.32f, 4, Hex(k.fg), design);
+        {
+            std::vector<Vector2> star;
+            for (int i = 0; i < 10; ++i) {
+                float a = engine::kPi / 2 + i * engine::kPi / 5, r = (i % 2 ? 0.15f : 0.34f) * H;
+                star.push_back({W * 0.3f + r * std::cos(a), cy + r * std::sin(a)});
             }
-            break;
+            p.FillPolygon(star, Hex(k.mark));
+            Wordmark(p, W * 0.42f, cy - H * 0.16f, H * 0.32f, 4, Hex(k.fg), design);
+        } break;
         default:  // diagonal stripes and a name in a box
             for (int i = 0; i < 4; ++i) {
                 float x = W * 0.04f + i * H * 0.3f;
@@ -121,7 +121,8 @@ void BuildBoards(engine::World& w, const StadiumLayout& L, engine::Transform* pa
         float width = length / count;
         for (int i = 0; i < count; ++i) {
             float x = -length / 2 + width * (i + 0.5f);
-            AppendBoard(frames, faces, frame * Matrix4::Translate({x, 0, 0}), width - 0.06f, height, design++ % kBoardDesigns);
+            AppendBoard(frames, faces, frame * Matrix4::Translate({x, 0, 0}), width - 0.06f, height,
+                        design++ % kBoardDesigns);
         }
     };
     using engine::Quaternion;
@@ -135,7 +136,8 @@ void BuildBoards(engine::World& w, const StadiumLayout& L, engine::Transform* pa
     print->mainTexture = engine::TextureLibrary::Get(kBoardTexture);
     const uint32_t frameIndices = static_cast<uint32_t>(frames.indices.size());
     frames.Append(faces, Matrix4::Identity(), true);
-    frames.submeshes = {{0, frameIndices}, {frameIndices, static_cast<uint32_t>(frames.indices.size()) - frameIndices}};
+    frames.submeshes = {{0, frameIndices},
+                        {frameIndices, static_cast<uint32_t>(frames.indices.size()) - frameIndices}};
     AddMeshObject(w, "AdBoards", parent, std::move(frames), {LitMaterial(), print});
 }
 

@@ -14,8 +14,8 @@ void RegisterBoardTexture();
 // A board of width x height in its own frame (front facing -z, bottom on
 // y = 0) showing design `design`: its frame goes to `frames` (plain, lit),
 // its printed face to `faces` (uv into "art.boards").
-void AppendBoard(engine::MeshData& frames, engine::MeshData& faces, const engine::Matrix4& placement, float width,
-                 float height, int design);
+void AppendBoard(engine::MeshData& frames, engine::MeshData& faces, const engine::Matrix4& placement,
+                 float width, float height, int design);
 
 void BuildBoards(engine::World& w, const StadiumLayout& layout, engine::Transform* parent);
 

@@ -99,7 +99,8 @@ const std::vector<std::string>& FloorTextureNames() {
 }
 
 void RegisterFloorTextures() {
-    for (const FloorStyle& f : kFloors) engine::TextureLibrary::Register(f.name, f.paint);
+    for (const FloorStyle& f : kFloors)
+        if (!engine::TextureLibrary::Has(f.name)) engine::TextureLibrary::Register(f.name, f.paint);
 }
 
 float FloorTileSize(const std::string& textureName) {
@@ -110,6 +111,7 @@ float FloorTileSize(const std::string& textureName) {
 
 bool ApplyFloorTexture(engine::GameObject* floor, const std::string& textureName) {
     if (!floor) return false;
+    RegisterFloorTextures();
     auto* renderer = floor->GetComponent<engine::MeshRenderer>();
     std::string error;
     auto texture = engine::TextureLibrary::Get(textureName, &error);
@@ -126,7 +128,10 @@ bool ApplyFloorTexture(engine::GameObject* floor, const std::string& textureName
     const engine::Vector3 size = renderer->mesh->bounds().extents * 2.0f;
     m.textureScale = {size.x / tile, size.z / tile};
     // The plane's uv runs 0..1 corner to corner: shift it so that a seam lies on the centre.
-    auto seam = [](float scale) { float h = scale * 0.5f; return std::ceil(h) - h; };
+    auto seam = [](float scale) {
+        float h = scale * 0.5f;
+        return std::ceil(h) - h;
+    };
     m.textureOffset = {seam(m.textureScale.x), seam(m.textureScale.y)};
     return true;
 }

@@ -10,7 +10,7 @@
 namespace toop::art {
 
 const std::vector<std::string>& FloorTextureNames();
-// Registers the four floor textures in the TextureLibrary.
+// Registers the four floor textures in the TextureLibrary (names not yet taken).
 void RegisterFloorTextures();
 // World units one repeat of the texture spans; 0 for a name that is no floor.
 float FloorTileSize(const std::string& textureName);

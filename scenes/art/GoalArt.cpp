@@ -16,8 +16,8 @@ namespace MB = engine::MeshBuilder;
 
 namespace {
 
-constexpr float kPost = 0.12f;      // the colliders' square section
-constexpr float kNetCell = 0.15f;   // mesh size of the net in world units
+constexpr float kPost = 0.12f;     // the colliders' square section
+constexpr float kNetCell = 0.15f;  // mesh size of the net in world units
 constexpr int kNetTextureCells = 8;
 const char* const kNetTexture = "art.net";
 
@@ -39,9 +39,13 @@ void RegisterNetTexture() {
 // panel shows the same mesh size.
 MeshData NetPanel(Vector3 corner, Vector3 u, Vector3 v) {
     MeshData m;
-    const float su = u.magnitude() / (kNetCell * kNetTextureCells), sv = v.magnitude() / (kNetCell * kNetTextureCells);
+    const float su = u.magnitude() / (kNetCell * kNetTextureCells),
+                sv = v.magnitude() / (kNetCell * kNetTextureCells);
     Vector3 n = Cross(u, v).normalized();
-    m.vertices = {{corner, n, {0, 0}}, {corner + u, n, {su, 0}}, {corner + u + v, n, {su, sv}}, {corner + v, n, {0, sv}}};
+    m.vertices = {{corner, n, {0, 0}},
+                  {corner + u, n, {su, 0}},
+                  {corner + u + v, n, {su, sv}},
+                  {corner + v, n, {0, sv}}};
     m.indices = {0, 1, 2, 0, 2, 3};
     return m;
 }
@@ -83,13 +87,14 @@ void BuildGoals(engine::World& w, const StadiumLayout& L, engine::Transform* par
         // The back frame that holds the net: thin tubes along its edges.
         const float t = 0.035f;
         for (float zs : {-hw, hw}) {
-            frame.Append(Tube({x, t, zs}, {back, t, zs}, t));          // ground bar of each side
-            frame.Append(Tube({back, 0, zs}, {back, h, zs}, t));       // back upright
-            frame.Append(Tube({x, h, zs}, {back, h, zs}, t));          // roof edge
+            frame.Append(Tube({x, t, zs}, {back, t, zs}, t));     // ground bar of each side
+            frame.Append(Tube({back, 0, zs}, {back, h, zs}, t));  // back upright
+            frame.Append(Tube({x, h, zs}, {back, h, zs}, t));     // roof edge
         }
         frame.Append(Tube({back, t, -hw}, {back, t, hw}, t));
         frame.Append(Tube({back, h, -hw}, {back, h, hw}, t));
-        engine::GameObject* root = AddMeshObject(w, side < 0 ? "Goal1Art" : "Goal2Art", parent, std::move(frame), {white});
+        engine::GameObject* root =
+            AddMeshObject(w, side < 0 ? "Goal1Art" : "Goal2Art", parent, std::move(frame), {white});
 
         MeshData panels;
         panels.Append(NetPanel({back, 0, -hw}, {0, 0, 2 * hw}, {0, h, 0}));

@@ -11,7 +11,8 @@ namespace toop::art {
 
 // One box of a goal, named as the scene names the collider it dresses.
 struct GoalPiece {
-    std::string name;  // "PostLeft", "PostRight", "Crossbar", "NetBack", "NetSideLeft", "NetSideRight", "NetRoof"
+    std::string
+        name;  // "PostLeft", "PostRight", "Crossbar", "NetBack", "NetSideLeft", "NetSideRight", "NetRoof"
     engine::Vector3 center, size;
 };
 

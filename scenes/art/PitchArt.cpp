@@ -52,7 +52,8 @@ Vector2 PitchSurfaceSize(const StadiumLayout& L) {
     return {2 * (L.fieldSize.x + L.runOff + L.goalDepth + 0.5f), 2 * (L.fieldSize.z + L.runOff + 0.5f)};
 }
 
-void BuildPitch(engine::World& w, const StadiumLayout& L, engine::GameObject* floor, engine::Transform* parent) {
+void BuildPitch(engine::World& w, const StadiumLayout& L, engine::GameObject* floor,
+                engine::Transform* parent) {
     const Vector2 size = PitchSurfaceSize(L);
     auto* r = floor->GetComponent<engine::MeshRenderer>();
     if (!r) r = floor->AddComponent<engine::MeshRenderer>();
@@ -60,7 +61,8 @@ void BuildPitch(engine::World& w, const StadiumLayout& L, engine::GameObject* fl
     r->SetMaterial(LitMaterial());
     ApplyFloorTexture(floor, FloorTextureNames().front());
 
-    AddMeshObject(w, "PitchMarkings", parent, BuildMarkingsMesh(MarkingsFor(L)), {UnlitMaterial(Hex("#F7F7F2"))});
+    AddMeshObject(w, "PitchMarkings", parent, BuildMarkingsMesh(MarkingsFor(L)),
+                  {UnlitMaterial(Hex("#F7F7F2"))});
 }
 
 }  // namespace toop::art

@@ -9,10 +9,10 @@ namespace toop::art {
 // Where the markings go; every length follows the layout's field.
 struct PitchMarkings {
     float lineWidth = 0.15f;
-    float height = 0.012f;  // above the floor, below nothing that stands on it
+    float height = 0.012f;                // above the floor, below nothing that stands on it
     float halfLength = 0, halfWidth = 0;  // the field's half-extents (lines centred on them)
     float centreCircleRadius = 0;
-    float goalAreaRadius = 0;     // semicircles around each goal centre
+    float goalAreaRadius = 0;       // semicircles around each goal centre
     float penaltySpotDistance = 0;  // from the goal line
     float spotRadius = 0.14f;
     float cornerArcRadius = 0.8f;

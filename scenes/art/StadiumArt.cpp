@@ -57,14 +57,13 @@ GroundStands StandsFor(const StadiumLayout& L, const StadiumMood& mood) {
     g.nearSide = base;
     g.nearSide.length = g.far.length;
     g.nearSide.tiers = 1;
-    g.nearSide.rowsPerTier = 3;
+    g.nearSide.rowsPerTier = 2;
+    g.nearSide.backWall = false;
     g.ends = base;
     g.ends.length = 2 * HalfZ(L) + 2;
     g.ends.tiers = std::max(1, L.standTiers - 1);
     g.ends.rowsPerTier = L.standTiers <= 1 ? 4 : 6;
     g.ends.roof = L.standTiers >= 3;
-    // The neighbourhood ground has one main stand and small terraces behind the goals.
-    g.endStands = true;
     return g;
 }
 
@@ -110,7 +109,8 @@ StadiumMood MoodFor(const StadiumLayout& L) {
     } else {
         // A ground this table does not know: day or night from its sky.
         const bool night = Luma(L.skyColor) < 0.3f;
-        s.ambientColor = night ? Color{0.4f, 0.44f, 0.58f, 1} : Mix(L.skyColor, Color{0.6f, 0.6f, 0.6f, 1}, 0.5f);
+        s.ambientColor =
+            night ? Color{0.4f, 0.44f, 0.58f, 1} : Mix(L.skyColor, Color{0.6f, 0.6f, 0.6f, 1}, 0.5f);
         m.backdrop = static_cast<int>(night ? Backdrop::Night : Backdrop::Park);
     }
     return m;
@@ -156,9 +156,10 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
                   engine::Transformed(engine::MeshBuilder::Plane(2 * outer.x + 8, 2 * outer.y + 8),
                                       Matrix4::Translate({0, -0.02f, 0})),
                   {LitMaterial(mood.surroundColor)});
-    AddMeshObject(w, "Land", root,
-                  engine::Transformed(engine::MeshBuilder::Plane(700, 700), Matrix4::Translate({0, -0.06f, 0})),
-                  {LitMaterial(mood.outerGroundColor)});
+    AddMeshObject(
+        w, "Land", root,
+        engine::Transformed(engine::MeshBuilder::Plane(700, 700), Matrix4::Translate({0, -0.06f, 0})),
+        {LitMaterial(mood.outerGroundColor)});
 
     BuildCornerFlags(w, L, mood.flagColor, root);
     if (L.floodlights) BuildFloodlights(w, outer, root);

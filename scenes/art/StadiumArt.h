@@ -12,7 +12,7 @@ namespace toop::art {
 // up from the sky colour for a layout it does not know.
 struct StadiumMood {
     engine::SceneLighting lighting;
-    engine::Vector3 lightDirection{0.3f, -1, 0.5f};  // where the light shines to
+    engine::Vector3 lightDirection{0.3f, -1, 0.5f};       // where the light shines to
     engine::Color surroundColor{0.55f, 0.55f, 0.55f, 1};  // the ground under the stands
     engine::Color outerGroundColor{0.4f, 0.55f, 0.35f, 1};
     engine::Color flagColor{0.95f, 0.8f, 0.1f, 1};

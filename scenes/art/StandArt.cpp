@@ -18,14 +18,14 @@ namespace MB = engine::MeshBuilder;
 namespace {
 
 void AddBox(MeshData& out, Vector3 center, Vector3 size, Color c) {
-    out.Append(MB::Box(size).SetColor(c), Matrix4::Translate(center));
+    AppendPart(out, MB::Box(size).SetColor(c), Matrix4::Translate(center));
 }
 
 // Shirts of a mixed home crowd: mostly the club's colours, some neutrals.
 Color CrowdShirt(engine::Random& random, const StandSpec& spec) {
-    static const Color kNeutrals[] = {{0.95f, 0.95f, 0.93f, 1}, {0.15f, 0.16f, 0.2f, 1}, {0.25f, 0.45f, 0.8f, 1},
-                                      {0.85f, 0.25f, 0.22f, 1}, {0.95f, 0.78f, 0.2f, 1}, {0.3f, 0.65f, 0.35f, 1},
-                                      {0.55f, 0.3f, 0.6f, 1},   {0.95f, 0.55f, 0.2f, 1}};
+    static const Color kNeutrals[] = {
+        {0.95f, 0.95f, 0.93f, 1}, {0.15f, 0.16f, 0.2f, 1}, {0.25f, 0.45f, 0.8f, 1}, {0.85f, 0.25f, 0.22f, 1},
+        {0.95f, 0.78f, 0.2f, 1},  {0.3f, 0.65f, 0.35f, 1}, {0.55f, 0.3f, 0.6f, 1},  {0.95f, 0.55f, 0.2f, 1}};
     float pick = random.value();
     Color c = pick < 0.35f ? spec.seatColor : pick < 0.5f ? spec.accentColor : kNeutrals[random.Range(0, 8)];
     return Shade(c, random.Range(0.8f, 1.1f));
@@ -41,12 +41,12 @@ Color CrowdSkin(engine::Random& random) {
 
 void AppendSupporter(MeshData& out, Vector3 s, Color shirt, Color skin, bool armsUp) {
     // Torso leaning back a little on the seat, a faceted head, and sometimes arms in the air.
-    out.Append(TaperedBox({0.4f, 0.26f}, {0.34f, 0.22f}, 0.5f).SetColor(shirt),
+    AppendPart(out, TaperedBox({0.4f, 0.26f}, {0.34f, 0.22f}, 0.5f).SetColor(shirt),
                Matrix4::Translate({s.x, s.y + 0.27f, s.z + 0.05f}));
-    out.Append(MB::Sphere(0.13f, 0).SetColor(skin), Matrix4::Translate({s.x, s.y + 0.66f, s.z + 0.04f}));
+    AppendPart(out, MB::Sphere(0.13f, 0).SetColor(skin), Matrix4::Translate({s.x, s.y + 0.66f, s.z + 0.04f}));
     if (armsUp)
         for (float side : {-1.0f, 1.0f})
-            out.Append(MB::Box({0.1f, 0.42f, 0.1f}).SetColor(side < 0 ? shirt : skin),
+            AppendPart(out, MB::Box({0.1f, 0.42f, 0.1f}).SetColor(side < 0 ? shirt : skin),
                        Matrix4::TRS({s.x + side * 0.24f, s.y + 0.72f, s.z + 0.02f},
                                     engine::Quaternion::AngleAxis(side * -14, {0, 0, 1}), Vector3::one()));
 }
@@ -54,7 +54,8 @@ void AppendSupporter(MeshData& out, Vector3 s, Color shirt, Color skin, bool arm
 Vector2 StandExtent(const StandSpec& spec) {
     const int rows = spec.tiers * spec.rowsPerTier;
     float depth = rows * spec.rowDepth + (spec.tiers - 1) * 0.6f + 1.0f;
-    float height = rows * spec.rowRise + (spec.tiers - 1) * spec.tierGap + 0.8f + (spec.roof ? 2.6f : 1.4f);
+    float height = rows * spec.rowRise + (spec.tiers - 1) * spec.tierGap + 0.8f +
+                   (spec.backWall ? (spec.roof ? 2.6f : 1.4f) : 1.0f);
     return {depth, height};
 }
 
@@ -87,11 +88,12 @@ MeshData BuildStandMesh(const StandSpec& spec, engine::Random& random) {
                     continue;
                 }
                 if (random.value() < spec.crowdDensity) {
-                    AppendSupporter(out, {x + random.Range(-0.05f, 0.05f), seatAt.y, seatAt.z}, CrowdShirt(random, spec),
-                                    CrowdSkin(random), random.value() < 0.12f);
+                    AppendSupporter(out, {x + random.Range(-0.05f, 0.05f), seatAt.y, seatAt.z},
+                                    CrowdShirt(random, spec), CrowdSkin(random), random.value() < 0.12f);
                 } else {
                     // An empty seat: pan and back.
-                    AddBox(out, {x, top + 0.12f, seatAt.z - 0.05f}, {spec.seatSpacing * 0.8f, 0.1f, 0.36f}, seat);
+                    AddBox(out, {x, top + 0.12f, seatAt.z - 0.05f}, {spec.seatSpacing * 0.8f, 0.1f, 0.36f},
+                           seat);
                     AddBox(out, {x, top + 0.35f, seatAt.z + 0.16f}, {spec.seatSpacing * 0.8f, 0.4f, 0.08f},
                            Shade(seat, 0.9f));
                 }
@@ -102,14 +104,18 @@ MeshData BuildStandMesh(const StandSpec& spec, engine::Random& random) {
     }
     // The back wall, and a roof on columns over the upper rows.
     const float wallH = spec.roof ? 2.6f : 1.4f;
-    AddBox(out, {0, (y + wallH) / 2, z + 0.3f}, {L, y + wallH, 0.6f}, Shade(spec.standColor, 0.8f));
+    if (spec.backWall)
+        AddBox(out, {0, (y + wallH) / 2, z + 0.3f}, {L, y + wallH, 0.6f}, Shade(spec.standColor, 0.8f));
     if (spec.roof) {
         const float roofY = y + wallH + 0.1f, roofDepth = std::min(z, 9.0f), roofFront = z + 0.6f - roofDepth;
-        AddBox(out, {0, roofY, roofFront + roofDepth / 2}, {L + 1, 0.3f, roofDepth}, Shade(spec.standColor, 0.7f));
+        AddBox(out, {0, roofY, roofFront + roofDepth / 2}, {L + 1, 0.3f, roofDepth},
+               Shade(spec.standColor, 0.7f));
         AddBox(out, {0, roofY - 0.05f, roofFront}, {L + 1.1f, 0.5f, 0.25f}, spec.accentColor);
         for (float x = -L / 2; x <= L / 2 + 0.01f; x += L / 4) {
             float colY = roofY;
-            out.Append(Tube({x, 0, z + 0.2f}, {x, colY, z + 0.2f}, 0.12f, 6).SetColor(Shade(spec.standColor, 0.6f)));
+            AppendPart(
+                out,
+                Tube({x, 0, z + 0.2f}, {x, colY, z + 0.2f}, 0.12f, 6).SetColor(Shade(spec.standColor, 0.6f)));
         }
     }
     return out;

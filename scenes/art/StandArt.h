@@ -7,14 +7,15 @@
 namespace toop::art {
 
 struct StandSpec {
-    float length = 40;       // along the pitch side
+    float length = 40;  // along the pitch side
     int tiers = 1;
     int rowsPerTier = 6;
     float rowDepth = 0.85f, rowRise = 0.48f;
-    float tierGap = 1.1f;    // height of the band between two tiers
+    float tierGap = 1.1f;  // height of the band between two tiers
     float seatSpacing = 0.62f;
     float crowdDensity = 0.75f;  // share of the seats taken
     bool roof = false;
+    bool backWall = true;  // off for the low terrace under the camera
     engine::Color standColor{0.8f, 0.8f, 0.8f, 1};
     engine::Color seatColor{0.2f, 0.4f, 0.8f, 1};
     engine::Color accentColor{0.9f, 0.9f, 0.9f, 1};  // the band between tiers, the roof edge

@@ -1,0 +1,92 @@
+// Puts the body parts on a footballer's rig and keeps their two materials in
+// step with the body's BodyMaterials (set by the footballer factory after
+// the template is made, and again whenever a kit changes).
+#include "engine/core/GameObject.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureLibrary.h"
+#include "footballers/BodyMaterials.h"
+#include "footballers/PlayerStyle.h"
+#include "scenes/art/ArtKit.h"
+#include "scenes/art/FootballerBody.h"
+#include "scenes/art/KitArt.h"
+
+namespace toop::art {
+
+namespace {
+
+using ScriptableObjects::MaterialDesc;
+
+bool SameDesc(const MaterialDesc& a, const MaterialDesc& b) {
+    return a.mainTexture == b.mainTexture && a.color == b.color && a.secondary == b.secondary &&
+           a.pattern == b.pattern;
+}
+
+class BodyLook : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::MeshRenderer>> parts;
+
+    void Start() override { Refresh(); }
+    void LateUpdate() override {
+        auto* body = gameObject().GetComponent<Gameplay::BodyMaterials>();
+        if (body && (!applied_ || !SameDesc(body->materials[0], shown_[0]) ||
+                     !SameDesc(body->materials[1], shown_[1])))
+            Refresh();
+    }
+
+private:
+    void Refresh() {
+        auto* body = gameObject().GetComponent<Gameplay::BodyMaterials>();
+        MaterialDesc skinDesc, kitDesc;
+        if (body) {
+            skinDesc = body->materials[Gameplay::BodyMaterials::kSkin];
+            kitDesc = body->materials[Gameplay::BodyMaterials::kShirt];
+        }
+        RegisterSkinTextures();
+        auto skin = LitMaterial();
+        skin->mainTexture = engine::TextureLibrary::Get(
+            skinDesc.mainTexture.empty() ? SkinTextureNames().front() : skinDesc.mainTexture);
+        auto kit = LitMaterial();
+        kit->mainTexture = engine::TextureLibrary::Get(KitTextureName(kitDesc));
+        for (auto& r : parts)
+            if (r) r->materials = {skin, kit};
+        shown_[0] = skinDesc;
+        shown_[1] = kitDesc;
+        applied_ = true;
+    }
+    MaterialDesc shown_[2];
+    bool applied_ = false;
+};
+
+const char* const kBones[] = {
+    "Hips",         "Spine",    "Chest",         "Neck",          "Head",      "LeftUpperArm",
+    "LeftLowerArm", "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand", "LeftUpperLeg",
+    "LeftLowerLeg", "LeftFoot", "RightUpperLeg", "RightLowerLeg", "RightFoot"};
+
+}  // namespace
+
+engine::GameObject* BuildFootballerBody(engine::World& w, engine::GameObject* model, bool goalkeeper) {
+    if (!model) return nullptr;
+    engine::GameObject* body = nullptr;
+    if (auto* style = model->GetComponent<Gameplay::PlayerStyle>()) body = style->BodyMeshObject;
+    if (!body)
+        if (engine::Transform* t = model->transform().Find("Body")) body = &t->gameObject();
+    if (!body) body = w.CreateGameObject("Body", &model->transform());
+    if (!body->GetComponent<Gameplay::BodyMaterials>()) body->AddComponent<Gameplay::BodyMaterials>();
+
+    auto* look = body->AddComponent<BodyLook>();
+    auto placeholder = LitMaterial();
+    for (const char* bone : kBones) {
+        engine::Transform* boneT = model->transform().Find(bone);
+        if (!boneT) continue;
+        engine::GameObject* part = AddMeshObject(w, std::string(bone) + "Part", boneT,
+                                                 BuildBodyPart(bone, goalkeeper), {placeholder, placeholder});
+        look->parts.push_back(part->GetComponent<engine::MeshRenderer>());
+    }
+    auto* shadow = body->AddComponent<engine::BlobShadow>();
+    shadow->size = 1.2f;
+    shadow->opacity = 0.45f;
+    return body;
+}
+
+}  // namespace toop::art

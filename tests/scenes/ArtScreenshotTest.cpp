@@ -1,0 +1,164 @@
+// The art under a real display (Xvfb in CI): each stadium seen from the match
+// camera, drawn by the GL renderer. The frames are kept as PNGs (in
+// $TOOP_ART_SHOTS when set) for judging by eye. Skipped without a display.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Window.h"
+#include "footballers/PlayerDirectionArrow.h"
+#include "scenes/art/ArtKit.h"
+#include "scenes/art/BallArt.h"
+#include "scenes/art/EffectArt.h"
+#include "scenes/art/FootballerBody.h"
+#include "scenes/art/IndicatorArt.h"
+#include "scenes/art/StadiumArt.h"
+#include "tests/scenes/ArtSceneBits.h"
+
+namespace toop::art {
+namespace {
+
+class ArtScreenshotTest : public ::testing::Test {
+protected:
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::GLRenderer> renderer;
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        std::string error;
+        engine::WindowOptions o;
+        o.vsync = false;
+        window = engine::Window::Open(o, error);
+        if (!window) GTEST_SKIP() << "no GL window: " << error;
+        renderer = engine::GLRenderer::Create(*window, error);
+        ASSERT_TRUE(renderer) << error;
+    }
+    void TearDown() override {
+        renderer.reset();
+        window.reset();
+    }
+    static std::string ShotPath(const std::string& name) {
+        const char* dir = std::getenv("TOOP_ART_SHOTS");
+        std::filesystem::path base = dir ? dir : ::testing::TempDir();
+        std::filesystem::create_directories(base);
+        return (base / name).string();
+    }
+    // Renders a few frames and returns the screenshot.
+    engine::Image Shoot(engine::World& world, const std::string& name, int frames = 3) {
+        world.hooks.render = [&](engine::World& w) { renderer->Render(w); };
+        for (int i = 0; i < frames; ++i) world.Frame(1 / 60.0f);
+        std::string path = ShotPath(name), error;
+        EXPECT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
+        engine::Image img;
+        EXPECT_TRUE(engine::LoadPng(path, img, error)) << error;
+        return img;
+    }
+    static engine::Color At(const engine::Image& img, float fx, float fy) {  // fractions, origin top left
+        int x = std::clamp(static_cast<int>(fx * img.width), 0, img.width - 1);
+        int y = std::clamp(static_cast<int>(fy * img.height), 0, img.height - 1);
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+};
+
+TEST_F(ArtScreenshotTest, EachStadiumFromTheMatchCamera) {
+    std::vector<engine::Color> centres;
+    for (const StadiumLayout& layout : StadiumLayouts()) {
+        for (const testing::CameraView& view : testing::MatchCameraViews()) {
+            engine::World world;
+            world.log.echo = false;
+            testing::BuildArtStadium(world, layout, view);
+            engine::Image img = Shoot(world, "stadium-" + layout.sceneName + "-" + view.name + ".png");
+            ASSERT_EQ(img.width, window->drawableWidth());
+            if (std::string(view.name) == "default") {
+                // The centre of the frame is the pitch: the grass of the first floor.
+                engine::Color c = At(img, 0.43f, 0.62f);
+                EXPECT_GT(c.g, c.r) << layout.sceneName;
+                EXPECT_GT(c.g, c.b) << layout.sceneName;
+            }
+        }
+    }
+}
+
+TEST_F(ArtScreenshotTest, FootballersCloseUp) {
+    engine::World world;
+    world.log.echo = false;
+    RegisterHairTemplates(world);
+    const StadiumLayout& layout = StadiumLayouts().front();
+    testing::CameraView view{"close", 9, 22, {0, 1.0f, 0}};
+    testing::BuildArtStadium(world, layout, view);
+    struct Figure {
+        ScriptableObjects::MaterialDesc kit;
+        const char* skin;
+        const char* hair;
+        bool keeper;
+        float x, yaw;
+    };
+    const Figure figures[] = {
+        {testing::Kit("#D62828", "#FFFFFF", "sash"), "Skin1", "Hair1", false, -3.2f, 200},
+        {testing::Kit("#F5F5F0", "#1F7A3A", "hoops"), "Skin3", "Hair4", false, -1.6f, 160},
+        {testing::Kit("#2E2E2E", "#F2C500", "plain"), "Skin2", "Hair3", true, 0, 180},
+        {testing::Kit("#141414", "#F2C500", "stripes"), "Skin4", "Hair5", false, 1.6f, 210},
+        {testing::Kit("#48B5F0", "#0B2545", "halves"), "Skin2", "Hair6", false, 3.2f, 150},
+    };
+    for (const Figure& f : figures)
+        testing::BuildArtFootballer(world, f.kit, f.skin, f.hair, f.keeper, {f.x, 0, 0}, f.yaw);
+    // The markers as a match shows them: the owner's ring and arrow, a pass target's ring.
+    engine::GameObject* ring = world.CreateGameObject("PlayerIndicator");
+    ring->transform().SetPosition({-3.2f, 0.02f, 0});
+    AddIndicatorLook(world, ring, IndicatorKind::OwnerRing);
+    engine::GameObject* arrowObj = world.CreateGameObject("PlayerIndicatorArrow");
+    arrowObj->transform().SetPosition({-3.2f, 0.02f, 0});
+    arrowObj->transform().SetRotation(engine::Quaternion::AngleAxis(100, {0, 1, 0}));
+    auto* arrow = arrowObj->AddComponent<Gameplay::PlayerDirectionArrow>();
+    engine::GameObject* bar = world.CreateGameObject("PowerBase", &arrowObj->transform());
+    bar->transform().SetLocalPosition({0, 0, 0.6f});
+    arrow->m_PowerBase = &bar->transform();
+    AddIndicatorLook(world, arrowObj, IndicatorKind::Arrow);
+    arrow->SetPower(0.6f);
+    engine::GameObject* target = world.CreateGameObject("PlayerTargetIndicator");
+    target->transform().SetPosition({1.6f, 0.02f, 0});
+    AddIndicatorLook(world, target, IndicatorKind::TargetRing);
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* ball = world.CreateGameObject("Ball");
+        ball->AddComponent<engine::SphereCollider>()->radius = 0.25f;
+        world.CreateGameObject("Shadow", &ball->transform());
+        world.CreateGameObject("Trail", &ball->transform());
+        AddBallLook(world, ball, i);
+        ball->transform().SetPosition({-2.4f + i * 1.6f, 0.25f, -1.6f});
+    }
+    engine::GameObject* land = world.CreateGameObject("LandPoint");
+    land->transform().SetPosition({-0.8f, 0.05f, 1.4f});
+    AddLandingMarkerLook(world, land);
+    engine::Image img = Shoot(world, "footballers-close.png", 30);
+    // The keeper in the middle wears its dark shirt at chest height.
+    engine::Color shirt = At(img, 0.5f, 0.5f);
+    EXPECT_LT(Luma(shirt), 0.35f);
+}
+
+TEST_F(ArtScreenshotTest, EffectsInFlight) {
+    engine::World world;
+    world.log.echo = false;
+    const StadiumLayout& layout = StadiumLayouts()[1];
+    testing::CameraView view{"goal", 16, 30, {layout.fieldSize.x - 3, 2, 0}};
+    testing::BuildArtStadium(world, layout, view);
+    engine::GameObject* goal = world.CreateGameObject("GoalEffect");
+    goal->transform().SetPosition({layout.fieldSize.x, 0.5f, 0});
+    goal->transform().SetRotation(engine::Quaternion::LookRotation({-1, 0, 0}));
+    AddGoalEffect(world, goal);
+    engine::GameObject* kick = world.CreateGameObject("BallShotEffect");
+    kick->transform().SetPosition({layout.fieldSize.x - 6, 0.2f, -2});
+    AddKickEffect(world, kick);
+    engine::Image img = Shoot(world, "effects.png", 55);
+    EXPECT_EQ(img.height, window->drawableHeight());
+}
+
+}  // namespace
+}  // namespace toop::art
