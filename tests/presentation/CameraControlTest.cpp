@@ -2,6 +2,7 @@
 // keys and the timed move.
 #include "data/DataStorage.h"
 #include "presentation/CameraControl.h"
+#include "presentation/CameraLerpMove.h"
 #include "tests/match/MatchFixture.h"
 
 using engine::Vector3;
@@ -86,6 +87,29 @@ TEST_F(MatchCamera, TimedMoveEndsExactlyAtItsPointWhateverTheCurve) {
         StepSeconds(2.6f);
         EXPECT_EQ(cam().transform().position(), to);
     }
+}
+
+}  // namespace toop::testing
+
+namespace toop::testing {
+
+TEST(CameraLerpMoveTest, GlidesToThePointInOneSecondAndBobs) {
+    engine::World world;
+    world.log.echo = false;
+    auto* cam = world.CreateGameObject("MenuCamera")->AddComponent<Gameplay::CameraLerpMove>();
+    auto* point = world.CreateGameObject("Point");
+    point->transform().SetPosition({10, 2, 0});
+    world.Frame(0.02f);  // Start: the camera remembers where it stands
+    cam->StartCameraMove(&point->transform());
+    for (int i = 0; i < 25; ++i) world.Frame(0.02f);
+    EXPECT_NEAR(cam->CameraPos.x, 5, 0.05f);
+    for (int i = 0; i < 30; ++i) world.Frame(0.02f);
+    EXPECT_FALSE(cam->CameraMove);
+    EXPECT_EQ(cam->CameraPos, Vector3(10, 2, 0));
+    // The bob: 0.16 units up and down around the point.
+    float y = cam->transform().position().y - 2;
+    EXPECT_LE(std::fabs(y), 0.16f + 1e-5f);
+    EXPECT_NEAR(y, 0.16f * std::sin(cam->CameraArc), 1e-5f);
 }
 
 }  // namespace toop::testing
