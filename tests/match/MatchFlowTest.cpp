@@ -3,6 +3,7 @@
 
 #include "data/LeagueCollection.h"
 #include "frontend/UISystem.h"
+#include "footballers/Player.h"
 #include "presentation/CameraControl.h"
 
 using Gameplay::GameStates;
@@ -39,6 +40,9 @@ TEST_F(MatchFlow, TouchInFirstFrameEndsIntro) {
 TEST_F(MatchFlow, ClockRunsOnlyInPlayAndHalfTimeResumesWithExactlyHalf) {
     StartMatch({{"MatchMaxTime", "3"}});
     gc().EndMatchIntro();
+    // The clock alone: the footballers step aside so that no goal stops it.
+    for (auto* team : {gc().Team1, gc().Team2})
+        for (auto* p : team->Players) p->gameObject().SetActive(false);
     StepSeconds(2);
     EXPECT_FLOAT_EQ(gc().MatchTime, 180);
     gc().StartState(GameStates::Play);
