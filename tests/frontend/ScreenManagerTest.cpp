@@ -119,10 +119,11 @@ TEST_F(ScreenManager, SceneChangeStartsAFreshManager) {
     world.RegisterScene("Next", [prefabs](World& w) {
         w.CreateGameObject("UISystem")->AddComponent<UISystem>()->m_UIPrefabs = prefabs;
     });
+    engine::ObjectId oldId = ui->id();
     world.LoadSceneNow("Next");
     UISystem* fresh = UISystem::m_Main.get();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, ui);
+    EXPECT_NE(fresh->id(), oldId);  // a new object (its memory may be the old one's)
     EXPECT_TRUE(fresh->m_UIStack.empty());
     EXPECT_EQ(OrderOf(UISystem::ShowUI("Menu")), 1);
     EXPECT_EQ(OrderOf(&UISystem::ShowMessage("UIMessage_A", 1, "x", "")->gameObject()), 100);
