@@ -65,8 +65,9 @@ void MatchInvariants::Check(const engine::World& world) {
                            p.y < -1 || p.y > kCeiling))
             Report(world, "ball outside the enclosure");
     }
-    bool outside = false;
-    for (const Gameplay::TeamControl* team : {gc->Team1, gc->Team2}) {
+    bool twoInARow = false;
+    for (int side = 0; side < 2; ++side) {
+        const Gameplay::TeamControl* team = side == 0 ? gc->Team1 : gc->Team2;
         if (!team) continue;
         for (const Gameplay::Player* pl : team->Players) {
             if (!pl) continue;
@@ -80,12 +81,15 @@ void MatchInvariants::Check(const engine::World& world) {
                 limitX = S.x + kEnclosureMargin;
                 limitZ = S.z + kEnclosureMargin;
             }
-            if (court && (std::fabs(p.x) > limitX || std::fabs(p.z) > limitZ)) outside = true;
+            const bool outside = court && (std::fabs(p.x) > limitX || std::fabs(p.z) > limitZ);
+            int& frames = outsideFrames_[{side, pl->PlayerID}];
+            frames = outside ? frames + 1 : 0;
+            if (frames == 2) twoInARow = true;
         }
     }
-    // One frame outside can be a static movement's unclamped end; two in a row cannot.
-    outsideFrames_ = outside ? outsideFrames_ + 1 : 0;
-    if (outsideFrames_ == 2) Report(world, "a footballer outside its clamp");
+    // One frame outside can be a static movement's unclamped end; two in a row
+    // of the same footballer cannot (two sliding tacklers in turn are fine).
+    if (twoInARow) Report(world, "a footballer outside its clamp");
 }
 
 }  // namespace toop

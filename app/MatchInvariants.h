@@ -2,7 +2,9 @@
 // Checks, frame by frame, what must hold in every match: numbers that are
 // numbers, the ball inside the enclosure, outfield footballers inside their
 // clamp, and only the state changes the match rules allow.
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -23,7 +25,8 @@ private:
     std::vector<std::string> broken_;
     bool haveState_ = false;
     Gameplay::GameStates last_ = Gameplay::GameStates::MatchIntro;
-    int outsideFrames_ = 0;
+    // Frames in a row that each footballer (by side and place) stood outside its clamp.
+    std::map<std::pair<int, int>, int> outsideFrames_;
 };
 
 }  // namespace toop

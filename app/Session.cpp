@@ -123,7 +123,12 @@ void Session::ReadInput(engine::World& w) {
     while (nextEvent_ < script_.size() && script_[nextEvent_].time <= scriptClock_ + 1e-9)
         ApplyEvent(script_[nextEvent_++]);
     if (readPlatformInput) readPlatformInput(w);
-    if (options_.demo || options_.autopilot) DriveDemo();
+    if (options_.demo || options_.autopilot) {
+        // A demo is played by the computer on both sides. Set every frame, so
+        // that a match scene loaded later gets it before its sides start.
+        if (GameControl* gc = GameControl::m_Main.get()) gc->m_Autopilot = true;
+        DriveDemo();
+    }
 }
 
 void Session::ApplyEvent(const ScriptEvent& ev) {

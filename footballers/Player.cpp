@@ -29,8 +29,10 @@ void Player::Awake() {
     if (!m_Animator) m_Animator = gameObject().GetComponentInChildren<engine::Animator>(true);
 }
 
+AIPlayerControl* Player::AddBrain() { return gameObject().AddComponent<AIPlayerControl>(); }
+
 void Player::Start() {
-    AIControl = gameObject().AddComponent<AIPlayerControl>();
+    AIControl = AddBrain();
     AIControl->Owner = AIControl->m_Player = this;
     inputControl = InputControl::m_Current.get();
     m_PlayerControl = gameObject().AddComponent<PlayerController>();

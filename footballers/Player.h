@@ -83,6 +83,8 @@ public:
     engine::TextMesh* m_TextMesh = nullptr;  // debug label
 
     // --- lifecycle ---
+    // Adds the footballer's brain at start; the goalkeeper adds its own kind.
+    virtual AIPlayerControl* AddBrain();
     void Awake() override;
     void Start() override;
     void Update() override;

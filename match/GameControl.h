@@ -55,6 +55,8 @@ public:
     ScriptableObjects::LeagueCollection* m_Leagues = nullptr;
     ScriptableObjects::GameplayData* m_GameplayData = nullptr;
     bool m_IsAndroid = false;  // the platform query, wired by the scene
+    // The computer plays side 1 too (demo and soak runs); side 1 reads it before its first frame.
+    bool m_Autopilot = false;
 
     void Awake() override { m_Main = this; }
     void Start() override;

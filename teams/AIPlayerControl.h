@@ -1,43 +1,96 @@
 #pragma once
-// The computer's brain of one footballer: a job system. The job bookkeeping is
-// here; choosing and running the jobs is still to come, so the brain keeps
-// whatever job the set-ups and the ball give it.
+// The computer's brain of one outfield footballer: a job system. At any moment
+// the brain has one job, chosen by a small decision table once the previous
+// job has ended; each job steers the footballer every frame through its
+// movement target, its facing and its commands. Attacking with the ball is
+// one of three scripted plans (run, pass, shot) that end in a kick routine;
+// restarts and goal celebrations are further routines. The goalkeeper's brain
+// (AIGKController) replaces the job choice and the steering.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "teams/Jobs.h"
 
 namespace Gameplay {
 
+class Ball;
+class GameControl;
 class Player;
+class TeamControl;
 
-// Jobs the side's set-ups give that the job list does not name yet (their
-// numbers are the job list's own; replace them by its names once it has them).
-inline constexpr Jobs kJobWaitToFreeKick = static_cast<Jobs>(21);
-inline constexpr Jobs kJobWaitToStartMatch = static_cast<Jobs>(23);
-inline constexpr Jobs kJobRunToInitPosition = static_cast<Jobs>(32);
+// Old names of three jobs, kept until their last users move to the job list's names.
+inline constexpr Jobs kJobWaitToFreeKick = Jobs::WaitToFreeKick;
+inline constexpr Jobs kJobWaitToStartMatch = Jobs::WaitToStartMatch;
+inline constexpr Jobs kJobRunToInitPosition = Jobs::RunToInitPosition;
 
 class AIPlayerControl : public engine::Behaviour {
 public:
     Player* Owner = nullptr;  // the footballer this brain drives
     Jobs Job = Jobs::None;
     float JobStartTime = 0;
-    float JobDelay = 0;
-    int m_AttackPlanNum = 0;
+    float JobDelay = 0;       // its meaning depends on the job
+    int m_AttackPlanNum = 0;  // 0 run, 1 pass, 2 shot
     bool m_KeepSprinting = false;
     Player* m_Player = nullptr;  // same as Owner
 
-    // The brain's frame, run by its footballer while the computer drives it.
-    virtual void UpdateController() {}
-    virtual void SelectJobs() {}
-    virtual void UpdateJobs() {}
+    // The brain's frame, run by its footballer while the computer drives it:
+    // the sprint a plan asked for, then the job choice, then the job's
+    // steering. Nothing while the brain is switched off (SetEnabled(false)).
+    virtual void UpdateController();
+    virtual void SelectJobs();
+    virtual void UpdateJobs();
 
     // Sets the current job; Idle, WaitForPass and WaitForBall also stop the steering.
     virtual void StartJob(Jobs job, float delay);
     bool JobEndTime() const;
     bool JobWaitedFor(float t) const;
 
+    // Chooses and starts an attack plan for the ball carrier.
+    void SetAttackPlan();
+    engine::Routine Co_Attack_1();       // run plan
+    engine::Routine Co_Attack_Pass_1();  // pass plan
+    engine::Routine Co_Attack_Shot_1();  // shot plan
+
+    // Kick routines: a marker job, a wait, then the kick command.
+    engine::Routine Co_Pass();
+    engine::Routine Co_Cross();
+    engine::Routine Co_Shot();
+    // The computer's kick-off and free kick.
+    engine::Routine Co_StartMatch();
+    engine::Routine Co_FreeKick();
+
     // Goal celebrations of the scorer and of its team-mates.
-    virtual void StartCelebrateMain() {}
-    virtual void StartCelebrateOthers(engine::Transform* scorer) {}
+    virtual void StartCelebrateMain();
+    virtual void StartCelebrateOthers(engine::Transform* scorer);
+    engine::Routine Co_CelebrateMain();
+    engine::Routine Co_CelebrateOthers(engine::Vector3 scorerPosition);
+
+    // Distance from the attacked goal line within which the carrier shoots.
+    static constexpr float kShotRange = 25;
+
+protected:
+    Player* Self() const { return Owner ? Owner : m_Player; }
+    // Turns the footballer towards a point (not while tackling or falling).
+    void Face(engine::Vector3 point) const;
+    void SteerTo(engine::Vector3 target, float radius) const;
+    // The steering has reached the target given last (not a range left over from before).
+    bool Arrived() const;
+    // The steering reports the footballer within its radius (the jobs' "in range").
+    bool InRange() const;
+    // A restart ends with the brain's kick: the match plays on (from a kick state only).
+    void SetMatchPlay() const;
+    // Back to the job choice, in play only.
+    void BackToChoice();
+    bool InPlay() const;
+    float Now() const;
+    engine::Vector3 Position() const;
+    engine::Vector3 BallPosition() const;
+    static Ball* TheBall();
+    static GameControl* Match();
+
+private:
+    void UpdateHelpAttacker();
+    void UpdateDefendPosition();
+    void UpdateChaseBallOwner();
 };
 
 }  // namespace Gameplay

@@ -51,7 +51,12 @@ Player* TeamControl::PlayerAt(int place) const {
     return place >= 0 && place < static_cast<int>(Players.size()) ? Players[place] : nullptr;
 }
 
-void TeamControl::Start() { inputControl = InputControl::m_Current.get(); }
+void TeamControl::Start() {
+    inputControl = InputControl::m_Current.get();
+    // Under autopilot the user's side is handed to the brains, its controlled footballer included.
+    GameControl* gc = GameControl::m_Main.get();
+    if (gc && gc->m_Autopilot && gc->PlayerTeam == this) ControlType = ControlTypes::AI;
+}
 
 // ------------------------------------------------------------ line-ups
 

@@ -55,9 +55,17 @@ struct KeyRef {
 
 // Key j of the endless repetition of a looping clip's cycle.
 KeyRef CycleKey(const std::vector<VectorKey>& keys, size_t n, long j, float length) {
+    // j is at most a lap or two away from the cycle: stepping beats dividing.
     long ni = static_cast<long>(n);
-    long idx = ((j % ni) + ni) % ni;
-    long lap = (j - idx) / ni;
+    long idx = j, lap = 0;
+    while (idx < 0) {
+        idx += ni;
+        --lap;
+    }
+    while (idx >= ni) {
+        idx -= ni;
+        ++lap;
+    }
     return {keys[idx].time + static_cast<float>(lap) * length, keys[idx].value};
 }
 

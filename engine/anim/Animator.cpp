@@ -299,9 +299,7 @@ void Animator::SampleState(const Playing& p, Pose& out) {
     if (second < 0) return;
     sampleChild(second, scratchChild_);
     float t = weights_[second] / (weights_[first] + weights_[second]);
-    Pose mixed;
-    BlendPoses(out, scratchChild_, t, mixed);
-    out = std::move(mixed);
+    BlendPoses(out, scratchChild_, t, out);  // channel by channel, so in place is safe
 }
 
 void Animator::ComputePose() {
@@ -314,9 +312,7 @@ void Animator::ComputePose() {
     } else {
         SampleState(previous_, scratch_);
     }
-    Pose mixed;
-    BlendPoses(scratch_, pose_, t, mixed);
-    pose_ = std::move(mixed);
+    BlendPoses(scratch_, pose_, t, pose_);
 }
 
 Vector3 Animator::PositionOf(const std::string& boneOrPoint) const {

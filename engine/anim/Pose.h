@@ -51,7 +51,7 @@ private:
     float total_ = 0;
 };
 
-// Blend of two poses: `t` = 0 gives `a`, 1 gives `b`.
+// Blend of two poses: `t` = 0 gives `a`, 1 gives `b`. `out` may be `a` or `b`.
 void BlendPoses(const Pose& a, const Pose& b, float t, Pose& out);
 
 }  // namespace engine

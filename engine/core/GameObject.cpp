@@ -12,12 +12,17 @@ GameObject::GameObject(World* world, std::string n) : name(std::move(n)), world_
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().active_ || t->gameObject().destroyed_) return false;
-    return true;
+    const uint64_t version = world_->hierarchyVersion();
+    if (activeCacheVersion_ != version) {
+        const Transform* parent = transform_->parent();
+        activeCache_ = active_ && !destroyed_ && (!parent || parent->gameObject().activeInHierarchy());
+        activeCacheVersion_ = version;
+    }
+    return activeCache_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+    world_->HierarchyChanged();  // what the scene holds changed (a canvas, say)
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
@@ -28,6 +33,7 @@ void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     bool before = activeInHierarchy();
     active_ = on;
+    world_->HierarchyChanged();
     bool after = activeInHierarchy();
     if (before != after) NotifyActivation(after);
 }

@@ -77,6 +77,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyed_ = false;
+    // activeInHierarchy as last worked out, for World::hierarchyVersion (every
+    // frame hook asks it of every component).
+    mutable uint64_t activeCacheVersion_ = 0;
+    mutable bool activeCache_ = false;
 };
 
 }  // namespace engine

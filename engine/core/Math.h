@@ -123,7 +123,13 @@ struct Quaternion {
     }
     // Rotation applied as z, then x, then y (yaw outermost), degrees.
     static Quaternion Euler(float ex, float ey, float ez) {
-        return AngleAxis(ey, {0, 1, 0}) * AngleAxis(ex, {1, 0, 0}) * AngleAxis(ez, {0, 0, 1});
+        // AngleAxis(ey, y) * AngleAxis(ex, x) * AngleAxis(ez, z) written out:
+        // most terms of the products vanish (clips turn every bone this way).
+        const float hx = ex * kDeg2Rad * 0.5f, hy = ey * kDeg2Rad * 0.5f, hz = ez * kDeg2Rad * 0.5f;
+        const float sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy);
+        const float sz = std::sin(hz), cz = std::cos(hz);
+        const float px = cy * sx, py = sy * cx, pz = -sy * sx, pw = cy * cx;
+        return {px * cz + py * sz, py * cz - px * sz, pw * sz + pz * cz, pw * cz - pz * sz};
     }
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);

@@ -30,6 +30,7 @@ World::~World() {
     routines_.clear();
     // Destroy scene objects while physics still exists.
     for (auto& o : objects_) o->destroyed_ = true;
+    HierarchyChanged();
     for (auto& o : objects_)
         for (auto& c : o->components_) {
             c->destroyed_ = true;
@@ -289,6 +290,9 @@ void World::FlushDestroys() {
         for (GameObject* o : queue)
             if (ObjectTable::Instance().Get(o->id()) == o) DestroyNow(o);
     }
+    CompactRoutines();
+    if (!destroyedSinceFlush_) return;  // nothing to sweep out of the lists
+    destroyedSinceFlush_ = false;
     // Drop freed components from the hook list.
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->gameObject_->destroyed_; }),
@@ -301,7 +305,6 @@ void World::FlushDestroys() {
     std::vector<std::unique_ptr<GameObject>> graveyard(std::make_move_iterator(dead),
                                                        std::make_move_iterator(objects_.end()));
     objects_.erase(dead, objects_.end());
-    CompactRoutines();
     // Children first, so that a parent never outlives pointers from its children.
     for (auto it = graveyard.rbegin(); it != graveyard.rend(); ++it) it->reset();
 }
@@ -320,6 +323,8 @@ void World::DestroyNow(GameObject* obj) {
         CancelInvokes(c.get());
     }
     obj->destroyed_ = true;
+    destroyedSinceFlush_ = true;
+    HierarchyChanged();
     obj->transform().SetParent(nullptr, false);
 }
 

@@ -117,6 +117,12 @@ public:
 
     // Internal, called by GameObject and Component.
     void RegisterComponent(Component* c);
+    // The hierarchy changed: an object was switched, moved to another parent,
+    // destroyed, or given a component. Answers cached against
+    // hierarchyVersion() (activeInHierarchy, the interface's canvases) are
+    // worked out again.
+    void HierarchyChanged() { ++hierarchyVersion_; }
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void UpdateEnabledState(Component* c);
 
 private:
@@ -144,6 +150,7 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
+    bool destroyedSinceFlush_ = false;  // an object was destroyed since the lists were last swept
     int building_ = 0;
     std::vector<std::unique_ptr<RoutineState>> routines_;
     uint64_t nextRoutineId_ = 1;
@@ -157,6 +164,7 @@ private:
     int asyncFramesLeft_ = 0;
     double fixedAccumulator_ = 0;
     double gameTime_ = 0, realTime_ = 0, levelTime_ = 0;
+    uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace engine

@@ -288,6 +288,16 @@ void PhysicsWorld::Impl::SyncAll() {
     }
 }
 
+void PhysicsWorld::Impl::SyncForMove(int frame) {
+    if (frame != fullSyncFrame) {
+        fullSyncFrame = frame;
+        SyncAll();
+        return;
+    }
+    for (Collider* c : colliders)
+        if (c->transform().worldVersion() != c->internal->poseVersion) PlaceFromTransform(*c);
+}
+
 void PhysicsWorld::Impl::PlaceFromTransform(Collider& c) {
     auto& in = *c.internal;
     in.poseVersion = c.transform().worldVersion();

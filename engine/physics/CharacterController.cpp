@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/ControllerSweep.h"
 #include "engine/physics/PhysicsInternal.h"
 
 namespace engine {
@@ -17,27 +18,6 @@ constexpr int kMaxSlides = 5;
 constexpr float kMinMove = 1e-5f;
 // A normal pointing down by more than this is a ceiling.
 constexpr float kCeilingNormalY = -0.01f;
-
-// What a controller bumps into: static colliders and other controllers, not
-// triggers and not Rigidbody bodies (the ball).
-class ControllerSweep : public btCollisionWorld::ClosestConvexResultCallback {
-public:
-    ControllerSweep(const btCollisionObject* self, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self_(self) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (other == self_) return false;
-        const Collider* col = ColliderOf(other);
-        if (!col || !col->internal->world || col->internal->trigger) return false;
-        const BodyKind kind = col->internal->kind;
-        if (kind != BodyKind::Static && kind != BodyKind::Controller) return false;
-        return self_->checkCollideWith(other) && other->checkCollideWith(self_);
-    }
-
-private:
-    const btCollisionObject* self_;
-};
 
 CollisionFlags Classify(const btVector3& normal, float walkableNormalY) {
     if (normal.y() >= walkableNormalY) return CollisionFlags::Below;
@@ -53,14 +33,20 @@ btVector3 Slide(const btDiscreteDynamicsWorld& world, const Collider::Internal& 
                 btVector3 remaining, Pass pass, float walkableNormalY, CollisionFlags& flags) {
     btVector3 lastPlane(0, 0, 0);
     for (int i = 0; i < kMaxSlides && remaining.length2() > kMinMove * kMinMove; ++i) {
-        ControllerSweep sweep(in.body.get(), pos, pos + remaining);
+        SweptCapsule capsule;
+        capsule.from = pos;
+        capsule.motion = remaining;
+        capsule.radius = in.params.radius + in.params.skin;
+        capsule.halfSegment = std::max(btScalar(0.5) * in.params.height - in.params.radius, btScalar(0));
+        capsule.skin = in.params.skin;
+        ControllerSweep sweep(in.body.get(), capsule);
         world.convexSweepTest(in.sweepShape.get(), btTransform(btQuaternion::getIdentity(), pos),
                               btTransform(btQuaternion::getIdentity(), pos + remaining), sweep);
-        if (!sweep.hasHit()) return pos + remaining;
-        const btScalar f = sweep.m_closestHitFraction;
+        btScalar f = 1;
+        btVector3 n;
+        if (!sweep.Nearest(f, n)) return pos + remaining;
         pos += remaining * f;
         remaining *= btScalar(1) - f;
-        btVector3 n = sweep.m_hitNormalWorld;
         if (n.length2() < 1e-12f) break;
         n.normalize();
         const CollisionFlags hit = Classify(n, walkableNormalY);
@@ -104,7 +90,7 @@ CollisionFlags CharacterController::Move(Vector3 displacement) {
                           "' asked to move by a displacement that is not a number; not moved");
         displacement = {};
     }
-    physics->SyncAll();  // where everything else is now
+    physics->SyncForMove(world().time.frameCount);  // where everything else is now
     const btVector3 centre = in.body->getWorldTransform().getOrigin();
     CollisionFlags flags = CollisionFlags::None;
     const float walkableNormalY = std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDeg2Rad);

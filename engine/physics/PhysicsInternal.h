@@ -115,6 +115,12 @@ struct PhysicsWorld::Impl {
     void RebindObject(GameObject& obj, const Rigidbody* leaving = nullptr);
     // Takes moved Transforms, changed shapes, materials and settings.
     void SyncAll();
+    // What a controller's Move needs to see: everything, once a frame, and
+    // only moved Transforms for the further moves of that frame (eight
+    // footballers move every frame; shapes and materials do not change in
+    // between).
+    void SyncForMove(int frame);
+    int fullSyncFrame = -1;
     void PlaceFromTransform(Collider& c);
     void WriteBackPoses();
     // Collider destroyed without OnDestroy: drop every reference to it.

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -16,8 +17,18 @@ Vector2 Canvas::CanvasSizeFor(Vector2 screen) {
     return {kReferenceHeight * screen.x / screen.y, kReferenceHeight};
 }
 
-Vector2 Canvas::canvasSize() const { return CanvasSizeFor(EventSystem::ScreenPixels(world())); }
+Vector2 Canvas::screenPixels() const {
+    const World& w = world();
+    if (eventsVersion_ != w.hierarchyVersion()) {
+        events_ = EventSystem::Find(w);
+        eventsVersion_ = w.hierarchyVersion();
+    }
+    const EventSystem* es = events_.get();
+    return es ? es->screenPixels : EventSystem::ScreenPixels(w);
+}
 
-float Canvas::scaleFactor() const { return EventSystem::ScreenPixels(world()).y / kReferenceHeight; }
+Vector2 Canvas::canvasSize() const { return CanvasSizeFor(screenPixels()); }
+
+float Canvas::scaleFactor() const { return screenPixels().y / kReferenceHeight; }
 
 }  // namespace engine

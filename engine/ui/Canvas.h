@@ -4,10 +4,15 @@
 // whole screen in canvas units, 900 high and 900 x width / height wide,
 // whatever its Transform says. A canvas inside another one is laid out as an
 // ordinary element and draws with its parent unless it overrides the sorting.
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class EventSystem;
 
 class Canvas : public Component {
 public:
@@ -26,6 +31,13 @@ public:
     float scaleFactor() const;
 
     static Vector2 CanvasSizeFor(Vector2 screenPixels);
+
+private:
+    // The screen size, through the scene's event system as last found (found
+    // again when the hierarchy changes): layouts ask for it many times a frame.
+    Vector2 screenPixels() const;
+    mutable Ref<EventSystem> events_;
+    mutable uint64_t eventsVersion_ = 0;
 };
 
 }  // namespace engine

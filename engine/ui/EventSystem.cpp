@@ -35,7 +35,7 @@ Vector2 EventSystem::ScreenPixels(const World& world) {
 
 const UIFrame& EventSystem::frame() {
     if (frameBuiltAt_ != world().time.frameCount) {
-        frame_ = BuildUIFrame(world(), screenPixels);
+        frame_ = BuildUIFrame(world(), screenPixels, &canvasCache_);
         frameBuiltAt_ = world().time.frameCount;
     }
     return frame_;
@@ -108,6 +108,12 @@ void EventSystem::PointerUp(int id, Vector2 p, bool cancelled) {
 
 void EventSystem::UpdateHover() {
     const Input& in = world().input;
+    // A still mouse over an unchanged interface hovers what it hovered: the
+    // hit-test frame (a walk of every interface object) is not built again.
+    const uint64_t version = world().hierarchyVersion();
+    if (in.touchCount() == 0 && in.mousePosition() == hoverMouse_ && version == hoverVersion_) return;
+    hoverMouse_ = in.mousePosition();
+    hoverVersion_ = version;
     Button* now = in.touchCount() == 0 ? ButtonAt(in.mousePosition()) : nullptr;
     if (Button* old = hovered_.get(); old && old != now) old->hovered_ = false;
     if (now) now->hovered_ = true;

@@ -74,9 +74,13 @@ private:
 
     UIFrame frame_;
     int frameBuiltAt_ = -1;
+    RootCanvasCache canvasCache_;
     int processedAt_ = -1;
     std::vector<Pointer> pointers_;
     Ref<Button> hovered_;
+    // Where the hover was last worked out, and against which hierarchy.
+    Vector2 hoverMouse_;
+    uint64_t hoverVersion_ = 0;
     Vector2 wheel_;
     struct ImmediateTexture {
         Rect topLeftRect;

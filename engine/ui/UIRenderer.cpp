@@ -62,7 +62,7 @@ void UIRenderer::Submit(World& world, Overlay2D& overlay) {
     es.screenPixels = overlay.screenSize();
     list_.Clear();
     frameTextures_.clear();
-    BuildDrawList(BuildUIFrame(world, es.screenPixels), list_);
+    BuildDrawList(BuildUIFrame(world, es.screenPixels, &canvasCache_), list_);
     const std::vector<UIQuad> immediate = es.immediateQuads();
     list_.quads.insert(list_.quads.end(), immediate.begin(), immediate.end());
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UITree.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ private:
     const Texture* TextureFor(World& world, const std::string& name);
 
     UIDrawList list_;
+    RootCanvasCache canvasCache_;
     std::unordered_map<std::string, const Texture*> frameTextures_;
     std::set<std::string> reported_;  // missing textures already logged
 };

@@ -80,11 +80,12 @@ struct Walker {
     }
 };
 
-// The enabled root canvases under `obj`, in hierarchy order.
+// The root canvases under `obj` (the first canvas down each branch of
+// active objects, enabled or not), in hierarchy order.
 void FindRootCanvases(GameObject& obj, std::vector<Canvas*>& out) {
     if (!obj.activeSelf() || obj.destroyed()) return;
     if (Canvas* c = obj.GetComponent<Canvas>()) {
-        if (c->enabled()) out.push_back(c);
+        out.push_back(c);
         return;
     }
     for (Transform* ch : obj.transform().children()) FindRootCanvases(ch->gameObject(), out);
@@ -92,11 +93,19 @@ void FindRootCanvases(GameObject& obj, std::vector<Canvas*>& out) {
 
 }  // namespace
 
-UIFrame BuildUIFrame(World& world, Vector2 screenPixels) {
+UIFrame BuildUIFrame(World& world, Vector2 screenPixels, RootCanvasCache* cache) {
     UIFrame frame;
     frame.screen = screenPixels;
+    RootCanvasCache local;
+    RootCanvasCache& found = cache ? *cache : local;
+    if (!cache || found.hierarchyVersion != world.hierarchyVersion()) {
+        found.canvases.clear();
+        for (GameObject* r : world.RootObjects()) FindRootCanvases(*r, found.canvases);
+        found.hierarchyVersion = world.hierarchyVersion();
+    }
     std::vector<Canvas*> canvases;
-    for (GameObject* r : world.RootObjects()) FindRootCanvases(*r, canvases);
+    for (Canvas* c : found.canvases)
+        if (c->enabled()) canvases.push_back(c);
     for (Canvas* c : canvases) RebuildLayouts(c->gameObject());
     Walker w{frame, {}, {}};
     for (Canvas* c : canvases) w.VisitRootCanvas(*c);

@@ -6,6 +6,7 @@
 // Order: canvases by sorting order (ties: the one met first in the
 // hierarchy draws first); inside a canvas, parents before children and
 // children in order. The topmost element is the last one drawn.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -46,9 +47,18 @@ struct UIFrame {
     bool Contains(const UIElement& e, Vector2 screenPoint) const;
 };
 
+// The topmost canvases of the scene as last found, kept while the world's
+// hierarchy stays as it was, so that a frame does not walk the whole scene
+// (footballer rigs, stadium pieces) to find the few canvases.
+struct RootCanvasCache {
+    uint64_t hierarchyVersion = 0;
+    std::vector<Canvas*> canvases;  // enabled or not
+};
+
 // Applies the layouts, then collects the frame (active objects, enabled
-// graphics and canvases only).
-UIFrame BuildUIFrame(World& world, Vector2 screenPixels);
+// graphics and canvases only). A cache, when given, spares the search for
+// the canvases while nothing was added, moved, switched or destroyed.
+UIFrame BuildUIFrame(World& world, Vector2 screenPixels, RootCanvasCache* cache = nullptr);
 
 // Appends the frame's quads in draw order.
 void BuildDrawList(const UIFrame& frame, UIDrawList& out);

@@ -49,6 +49,15 @@ protected:
             }
         };
         Step(3);  // the controller's start, then the footballers'
+        // These tests check the footballers' own rules: the computer's brains
+        // stand aside. Tests of the brains switch them on.
+        Brains(false);
+    }
+    // Switches every footballer's brain on or off (off: it stands still).
+    void Brains(bool on) {
+        for (int s : {1, 2})
+            for (Gameplay::Player* p : side(s).Players)
+                if (p && p->AIControl) p->AIControl->SetEnabled(on);
     }
     // The kick-off set-up, waited until a pass can be picked up (CatchBallDelay).
     void ReadyForKickOff() {

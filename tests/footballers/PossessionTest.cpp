@@ -160,7 +160,9 @@ TEST_F(Possession, KeeperWithTheBallInItsHandsPutsItDownFarFromItsGoal) {
     };
     for (const Case& c : {Case{-12, true}, Case{-2, false}}) {
         SCOPED_TRACE(c.x);
-        Player& keeper = at(1, 0);
+        // The footballer's frame has this rule for its role; the goalkeeper's own frame has none.
+        Player& keeper = at(1, 1);
+        keeper.PlayerRole = Gameplay::PlayerRoles::GoalKeeper;
         Put(keeper, {c.x, 0, 0}, {1, 0, 0});
         GiveBall(keeper);
         keeper.m_BallInHand = true;

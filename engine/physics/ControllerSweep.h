@@ -1,0 +1,45 @@
+#pragma once
+// One sweep of a character controller's capsule (grown by the skin width):
+// what it can bump into (static colliders and other controllers, not
+// triggers, not Rigidbody bodies) and the nearest hit. The common cases of
+// walking, coming straight down onto the flat top of a box and meeting
+// another upright capsule, are answered exactly here, without Bullet's convex
+// cast, which is most of the cost of moving footballers about.
+// Only engine/physics sources include this.
+#include "engine/physics/PhysicsInternal.h"
+
+namespace engine {
+
+struct SweptCapsule {
+    btVector3 from;        // centre at the start
+    btVector3 motion;      // the whole displacement of this sweep
+    btScalar radius = 0;   // skin included
+    btScalar halfSegment = 0;  // centre to the centre of either cap
+    btScalar skin = 0;
+};
+
+class ControllerSweep : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    ControllerSweep(const btCollisionObject* self, const SweptCapsule& capsule);
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override;
+
+    // The nearest hit of the cast and of the exact cases; false when nothing was met.
+    bool Nearest(btScalar& fraction, btVector3& normal) const;
+
+private:
+    bool DownOntoBoxTop(const btCollisionObject& other) const;
+    bool AgainstUprightCapsule(const btCollisionObject& other) const;
+    void Record(btScalar fraction, const btVector3& normal) const;
+
+    const btCollisionObject* self_;
+    SweptCapsule capsule_;
+    bool level_, straightDown_;
+    btScalar castFraction_ = 1;
+    mutable bool exactHit_ = false;
+    mutable btScalar exactFraction_ = 1;
+    mutable btVector3 exactNormal_{0, 1, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+// The goalkeeper's start and frame: the catch, holding the ball in the hands,
+// the tackle, and movement without sprint or pitch clamp.
+#include "footballers/GKPlayer.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "footballers/PlayerMovement.h"
+#include "footballers/PlayerPhysics.h"
+#include "match/Ball.h"
+#include "match/GameControl.h"
+#include "teams/AIGKController.h"
+#include "teams/TeamControl.h"
+
+using engine::Vector3;
+
+namespace Gameplay {
+
+namespace {
+constexpr float kKeeperMaxSpeed = 10;
+constexpr float kKeeperRunSpeed = 50;
+}  // namespace
+
+AIPlayerControl* GKPlayer::AddBrain() { return gameObject().AddComponent<AIGKController>(); }
+
+void GKPlayer::Start() {
+    const bool flipShot = m_Action_FlipShot;  // the keeper's start leaves it as it is
+    Player::Start();
+    m_Action_FlipShot = flipShot;
+}
+
+void GKPlayer::Update() {
+    if (ControlType == ControlTypes::None) return;
+    UpdateController();
+    Ball* ball = Ball::MainBall.get();
+    if (OwnBall && ball && ball->Owner == this)
+        HoldBall();
+    else
+        WithoutBall();
+    KeeperMovement();
+    UpdateStates();
+    MoveDirection = {};
+    ResetCommands();
+}
+
+void GKPlayer::HoldBall() {
+    Ball* ball = Ball::MainBall.get();
+    LoseBallTime = time().time;
+    if (!m_BallInHand) return;
+    if (ball->m_RigidBody) ball->m_RigidBody->SetKinematic(true);
+    ball->transform().SetPosition(BallBonePosition());
+    // Every release of a held ball is a pass-type kick.
+    if (PlayerState == PlayerStates::FreeWalk &&
+        (Command(PlayerCommandes::Pass) || Command(PlayerCommandes::Shoot) || Command(PlayerCommandes::Cross) ||
+         Command_DelayedPass))
+        StartCoroutine(Co_Pass());
+}
+
+void GKPlayer::WithoutBall() {
+    GameControl* gc = GameControl::m_Main.get();
+    Ball* ball = Ball::MainBall.get();
+    if (!gc || !ball || gc->GameState != GameStates::Play) return;
+    const Vector3 bone = BallBonePosition();
+    const Vector3 ballPos = ball->transform().position();
+    const float now = time().time;
+
+    if (PlayerState == PlayerStates::Tackle || PlayerState == PlayerStates::GKTackle) {
+        const float d = Distance(bone, ballPos);
+        Player* owner = ball->Owner.get();
+        if (d <= 1 && owner && owner->PlayerTeam != PlayerTeam) {
+            // Unlike an outfield tackle, any owner of the other side falls, its keeper too.
+            owner->Fall();
+            if (owner->AIControl) owner->AIControl->StartJob(Jobs::WaitForBall, 1);
+            ball->LastPlayer = this;
+            gc->ReleaseBall();
+            if (ball->m_RigidBody) ball->m_RigidBody->SetVelocity(transform().forward() * 4 + Vector3{0, 2, 0});
+        } else if (d > 1 && AIControl) {
+            AIControl->StartJob(Jobs::WaitForBall, 1);
+        }
+    } else if (PlayerState == PlayerStates::FreeWalk && CanTackle && now > LoseBallTime + CatchBallDelay &&
+               Command(PlayerCommandes::Tackle)) {
+        StartCoroutine(Co_Tackle());
+    }
+    if (CanCatch()) Catch();
+}
+
+bool GKPlayer::CanCatch() const {
+    Ball* ball = Ball::MainBall.get();
+    if (ball->Owner || ball->Lock || !(time().time > LoseBallTime + CatchBallDelay)) return false;
+    const Vector3 chest = transform().position() + Vector3{0, kChestHeight, 0};
+    if (Distance(ball->transform().position(), chest) > kCatchReach || ball->Velocity > kCatchSpeed) return false;
+    return PlayerState == PlayerStates::FreeWalk || PlayerState == PlayerStates::GKDiveLeft ||
+           PlayerState == PlayerStates::GKDiveRight;
+}
+
+void GKPlayer::Catch() {
+    GameControl* gc = GameControl::m_Main.get();
+    Ball* ball = Ball::MainBall.get();
+    m_Action_FlipShot = false;
+    gc->GiveBallToPlayer(this);
+    ResetPlayersJob();
+    if (PlayerTeam) {
+        if (PlayerTeam->OtherTeam) PlayerTeam->OtherTeam->SetControlForClosestPlayer();
+        PlayerTeam->SetControlForPlayer(this);
+    }
+    ball->AttachPlayer = this;
+    ball->AttachEnable = true;
+    if (ball->m_RigidBody) ball->m_RigidBody->SetKinematic(true);
+    m_BallInHand = true;
+    if (m_Animator) m_Animator->CrossFade("ball-in-hand-1", 0.1f);
+}
+
+void GKPlayer::KeeperMovement() {
+    m_PlayerPhysics->m_MaxSpeed = kKeeperMaxSpeed;  // no sprint
+    m_PlayerPhysics->m_RunSpeed = kKeeperRunSpeed;
+    // The steering alone moves the keeper.
+    const Vector3 steer = m_PlayerMovement ? m_PlayerMovement->MoveDirection : Vector3{};
+    MoveDirection = steer.magnitude() > 1e-5f ? steer.normalized() : Vector3{};
+    if (!m_MovementLocked) {
+        m_PlayerPhysics->m_MoveInput = MoveDirection;
+        if (m_Animator) m_Animator->SetFloat("RunBlend", m_PlayerPhysics->m_Velocity.magnitude() / kKeeperMaxSpeed);
+    }
+}
+
+void GKPlayer::UpdateStates() {
+    if (PlayerState == PlayerStates::FreeWalk && MoveDirection.magnitude() > 0.1f) RotateTowardDirection(MoveDirection);
+}
+
+// ------------------------------------------------------------ dive
+
+void GKPlayer::GKDive(Vector3 delta) { StartCoroutine(Co_GKDive(delta)); }
+
+engine::Routine GKPlayer::Co_GKDive(Vector3 delta) {
+    if (Ball* ball = Ball::MainBall.get()) LookAtTarget(ball->transform().position());
+    const Vector3 f = transform().forward();
+    // The side of the facing the displacement lies on picks the clip.
+    FireTrigger(f.z * delta.x - f.x * delta.z >= 0 ? "DiveRight" : "DiveLeft");
+    CanTackle = false;
+    co_await engine::WaitForSeconds{0.2f};
+    if (m_PlayerMovement && !m_PlayerMovement->m_OnStaticMovement)
+        m_PlayerMovement->StartCoroutine(m_PlayerMovement->Co_StaticMovement(delta, 0.4f, false));
+    co_await engine::WaitForSeconds{1.0f};
+    CanTackle = true;
+    StartState(PlayerStates::FreeWalk);
+    FireTrigger("EndState");
+    if (m_PlayerPhysics) m_PlayerPhysics->m_DisablePhysics = false;
+    UnlockMovementAndRotation();
+}
+
+}  // namespace Gameplay

@@ -1,0 +1,27 @@
+#pragma once
+// The goalkeeper's brain: keeps the keeper between the ball and its goal
+// centre, sends it out for a loose ball that comes close, and distributes the
+// ball after a catch. It keeps the outfield brain's bookkeeping and kick
+// routines and replaces the job choice and the steering; it starts no dive.
+#include "teams/AIPlayerControl.h"
+
+namespace Gameplay {
+
+class AIGKController : public AIPlayerControl {
+public:
+    void UpdateController() override;
+    void SelectJobs() override;
+    void UpdateJobs() override;
+
+    // How far in front of its goal centre the keeper stands towards the ball.
+    static constexpr float kDefenceDistance = 4;
+    // A chase ends this far from the goal centre.
+    static constexpr float kChaseLeash = 8;
+
+private:
+    // The chase rule for a loose ball.
+    void ChaseIfClose();
+    engine::Vector3 GoalCentre() const;
+};
+
+}  // namespace Gameplay
