@@ -3,6 +3,7 @@
 // and the cold start of a match run (content, progress, sounds, the stadium).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/Session.h"
@@ -36,10 +37,9 @@ std::unique_ptr<toop::Session> StartSession(int minutes, uint64_t seed,
     return s;
 }
 
-// Wall-clock microseconds per frame, from the frames run in the timed part.
-benchmark::Counter FrameMicros(double frames) {
-    return benchmark::Counter(frames / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Frames of one whole match, to its end screen (or a stuck match's limit).
 long PlayToTheEnd(toop::Session& s, int minutes) {
@@ -60,14 +60,13 @@ void BM_FrameInPlay(benchmark::State& state) {
     }
     for (int i = 0; i < 600; ++i) s->Frame(kDt);  // past the intro, into play
     for (auto _ : state) s->Frame(kDt);
-    state.counters["frame_us"] = FrameMicros(static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameInPlay)->Unit(benchmark::kMicrosecond);
 
 // A whole autopilot match of state.range(0) minutes, a new seed each time.
 void BM_WholeAutopilotMatch(benchmark::State& state) {
     const int minutes = static_cast<int>(state.range(0));
-    double simulated = 0;
+    double simulated = 0, wall = 0;
     long frames = 0;
     uint64_t seed = 1;
     for (auto _ : state) {
@@ -78,15 +77,17 @@ void BM_WholeAutopilotMatch(benchmark::State& state) {
             state.SkipWithError("session did not start");
             return;
         }
+        const auto start = Clock::now();
         long f = PlayToTheEnd(*s, minutes);
+        wall += Seconds(Clock::now() - start);
         frames += f;
         simulated += f * static_cast<double>(kDt);
         state.PauseTiming();
         s.reset();
         state.ResumeTiming();
     }
-    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    state.counters["frame_us"] = FrameMicros(static_cast<double>(frames));
+    state.counters["sim_s_per_wall_s"] = simulated / wall;
+    state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(frames);
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WholeAutopilotMatch)->Arg(3)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);

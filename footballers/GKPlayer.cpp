@@ -52,8 +52,8 @@ void GKPlayer::HoldBall() {
     ball->transform().SetPosition(BallBonePosition());
     // Every release of a held ball is a pass-type kick.
     if (PlayerState == PlayerStates::FreeWalk &&
-        (Command(PlayerCommandes::Pass) || Command(PlayerCommandes::Shoot) || Command(PlayerCommandes::Cross) ||
-         Command_DelayedPass))
+        (Command(PlayerCommandes::Pass) || Command(PlayerCommandes::Shoot) ||
+         Command(PlayerCommandes::Cross) || Command_DelayedPass))
         StartCoroutine(Co_Pass());
 }
 
@@ -74,7 +74,8 @@ void GKPlayer::WithoutBall() {
             if (owner->AIControl) owner->AIControl->StartJob(Jobs::WaitForBall, 1);
             ball->LastPlayer = this;
             gc->ReleaseBall();
-            if (ball->m_RigidBody) ball->m_RigidBody->SetVelocity(transform().forward() * 4 + Vector3{0, 2, 0});
+            if (ball->m_RigidBody)
+                ball->m_RigidBody->SetVelocity(transform().forward() * 4 + Vector3{0, 2, 0});
         } else if (d > 1 && AIControl) {
             AIControl->StartJob(Jobs::WaitForBall, 1);
         }
@@ -89,7 +90,8 @@ bool GKPlayer::CanCatch() const {
     Ball* ball = Ball::MainBall.get();
     if (ball->Owner || ball->Lock || !(time().time > LoseBallTime + CatchBallDelay)) return false;
     const Vector3 chest = transform().position() + Vector3{0, kChestHeight, 0};
-    if (Distance(ball->transform().position(), chest) > kCatchReach || ball->Velocity > kCatchSpeed) return false;
+    if (Distance(ball->transform().position(), chest) > kCatchReach || ball->Velocity > kCatchSpeed)
+        return false;
     return PlayerState == PlayerStates::FreeWalk || PlayerState == PlayerStates::GKDiveLeft ||
            PlayerState == PlayerStates::GKDiveRight;
 }
@@ -119,12 +121,14 @@ void GKPlayer::KeeperMovement() {
     MoveDirection = steer.magnitude() > 1e-5f ? steer.normalized() : Vector3{};
     if (!m_MovementLocked) {
         m_PlayerPhysics->m_MoveInput = MoveDirection;
-        if (m_Animator) m_Animator->SetFloat("RunBlend", m_PlayerPhysics->m_Velocity.magnitude() / kKeeperMaxSpeed);
+        if (m_Animator)
+            m_Animator->SetFloat("RunBlend", m_PlayerPhysics->m_Velocity.magnitude() / kKeeperMaxSpeed);
     }
 }
 
 void GKPlayer::UpdateStates() {
-    if (PlayerState == PlayerStates::FreeWalk && MoveDirection.magnitude() > 0.1f) RotateTowardDirection(MoveDirection);
+    if (PlayerState == PlayerStates::FreeWalk && MoveDirection.magnitude() > 0.1f)
+        RotateTowardDirection(MoveDirection);
 }
 
 // ------------------------------------------------------------ dive

@@ -35,9 +35,15 @@ void AIPlayerControl::SetAttackPlan() {
     m_AttackPlanNum = plan;
     // A routine still running from an earlier plan goes on; they interleave.
     switch (plan) {
-        case 0: StartCoroutine(Co_Attack_1()); break;
-        case 1: StartCoroutine(Co_Attack_Pass_1()); break;
-        default: StartCoroutine(Co_Attack_Shot_1()); break;
+        case 0:
+            StartCoroutine(Co_Attack_1());
+            break;
+        case 1:
+            StartCoroutine(Co_Attack_Pass_1());
+            break;
+        default:
+            StartCoroutine(Co_Attack_Shot_1());
+            break;
     }
 }
 
@@ -58,7 +64,8 @@ engine::Routine AIPlayerControl::Co_Attack_1() {
         Player* self = Self();
         if (!self || !self->PlayerTeam) co_return;
         const Vector3 dir =
-            (self->PlayerTeam->AttackDirection + Vector3{0, 0, world().random.Range(-0.2f, 0.2f)}).normalized();
+            (self->PlayerTeam->AttackDirection + Vector3{0, 0, world().random.Range(-0.2f, 0.2f)})
+                .normalized();
         const float length = world().random.Range(10.0f, 16.0f);
         SteerTo(Position() + dir * length, 2);
         // Once the plan's time is up, the remaining legs follow at once.
@@ -76,7 +83,8 @@ engine::Routine AIPlayerControl::Co_Attack_Pass_1() {
     for (int i = 1; i < team->PlayerCount; ++i) {
         Player* mate = team->PlayerAt(i);
         if (!mate || mate == self) continue;
-        if (SignOrPlus(mate->transform().position().x - x) == team->AttackDirection.x) self->TargetPlayer = mate;
+        if (SignOrPlus(mate->transform().position().x - x) == team->AttackDirection.x)
+            self->TargetPlayer = mate;
     }
     const float start = Now();
     if (!self->TargetPlayer) {

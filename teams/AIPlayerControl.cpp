@@ -68,7 +68,8 @@ void AIPlayerControl::Face(Vector3 point) const {
 }
 
 void AIPlayerControl::SteerTo(Vector3 target, float radius) const {
-    if (Player* self = Self(); self && self->m_PlayerMovement) self->m_PlayerMovement->SetMovement(target, radius);
+    if (Player* self = Self(); self && self->m_PlayerMovement)
+        self->m_PlayerMovement->SetMovement(target, radius);
 }
 
 bool AIPlayerControl::InRange() const {

@@ -17,11 +17,6 @@ class GameControl;
 class Player;
 class TeamControl;
 
-// Old names of three jobs, kept until their last users move to the job list's names.
-inline constexpr Jobs kJobWaitToFreeKick = Jobs::WaitToFreeKick;
-inline constexpr Jobs kJobWaitToStartMatch = Jobs::WaitToStartMatch;
-inline constexpr Jobs kJobRunToInitPosition = Jobs::RunToInitPosition;
-
 class AIPlayerControl : public engine::Behaviour {
 public:
     Player* Owner = nullptr;  // the footballer this brain drives

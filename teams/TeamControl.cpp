@@ -121,7 +121,7 @@ void TeamControl::SetupForMatchStart(bool starter) {
     StartJob(PlayerAt(0), Jobs::GoalKeep, 0);
     if (!starter) return;
     world().log.Write("match start");
-    if (Player* taker = PlayerAt(kKickTakerPlace)) SetPlayerForKick({0, 0, 1}, taker, kJobWaitToStartMatch);
+    if (Player* taker = PlayerAt(kKickTakerPlace)) SetPlayerForKick({0, 0, 1}, taker, Jobs::WaitToStartMatch);
     if (Player* receiver = PlayerAt(kKickReceiverPlace))
         receiver->transform().SetPosition({AttackDirection.x * -2, 0, -4});
 }
@@ -137,7 +137,7 @@ void TeamControl::SetupForFreeKick(bool starter) {
     StartJob(PlayerAt(0), Jobs::GoalKeep, 0);
     if (starter)
         if (Player* taker = PlayerAt(kKickTakerPlace))
-            SetPlayerForKick(-AttackDirection, taker, kJobWaitToFreeKick);
+            SetPlayerForKick(-AttackDirection, taker, Jobs::WaitToFreeKick);
 }
 
 void TeamControl::SetPlayerForKick(Vector3 offset, Player* player, Jobs job) {
@@ -160,7 +160,7 @@ void TeamControl::SetupRunInside() {
         Player* p = PlayerAt(i);
         if (!p) continue;
         if (p->m_PlayerMovement) p->m_PlayerMovement->MoveTarget = p->DefendPosition;
-        StartJob(p, kJobRunToInitPosition, 5);
+        StartJob(p, Jobs::RunToInitPosition, 5);
     }
 }
 

@@ -2,6 +2,7 @@
 // Base of everything attached to a GameObject. The lifecycle hooks are the ones
 // the frame loop calls (see World.h for the order); a component overrides the
 // ones it needs.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -56,6 +57,10 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed_ = false;
+    // The object's activeInHierarchy for World::hierarchyVersion, kept here so
+    // that the frame's hook loops read only the component itself.
+    bool activeCache_ = false;
+    uint64_t activeCacheVersion_ = 0;
 };
 
 }  // namespace engine

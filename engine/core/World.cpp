@@ -200,16 +200,25 @@ void World::Frame(float realDelta) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (TakesHooks(c)) c->Update();
     }
     RunRoutines();
     n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (TakesHooks(c)) c->LateUpdate();
     }
     if (hooks.render) hooks.render(*this);
     EndOfFrame();
+}
+
+bool World::TakesHooks(Component* c) {
+    if (!c->started_ || !c->enabled_ || c->destroyed_) return false;
+    if (c->activeCacheVersion_ != hierarchyVersion_) {
+        c->activeCache_ = c->gameObject_->activeInHierarchy();
+        c->activeCacheVersion_ = hierarchyVersion_;
+    }
+    return c->activeCache_;
 }
 
 void World::StepPhysics() {
@@ -226,7 +235,7 @@ void World::StepPhysics() {
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (TakesHooks(c)) c->FixedUpdate();
         }
         physics->Step(step);
         time.inFixedStep = false;

@@ -135,6 +135,8 @@ private:
         uint64_t order = 0;
     };
 
+    // Whether a started component takes this frame's hooks (active, enabled, alive).
+    bool TakesHooks(Component* c);
     void StepPhysics();
     void RunStarts();
     void RunRoutines();

@@ -73,7 +73,8 @@ bool ControllerSweep::DownOntoBoxTop(const btCollisionObject& other) const {
     if (other.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
     const btTransform& pose = other.getWorldTransform();
     if (!IsUpright(pose)) return false;
-    const btVector3 half = static_cast<const btBoxShape*>(other.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 half =
+        static_cast<const btBoxShape*>(other.getCollisionShape())->getHalfExtentsWithMargin();
     const btVector3 cap = pose.invXform(capsule_.from - btVector3(0, capsule_.halfSegment, 0));
     if (cap.y() < half.y() || std::fabs(cap.x()) > half.x() || std::fabs(cap.z()) > half.z()) return false;
     const btScalar way = -capsule_.motion.y();

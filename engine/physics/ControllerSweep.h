@@ -11,9 +11,9 @@
 namespace engine {
 
 struct SweptCapsule {
-    btVector3 from;        // centre at the start
-    btVector3 motion;      // the whole displacement of this sweep
-    btScalar radius = 0;   // skin included
+    btVector3 from;            // centre at the start
+    btVector3 motion;          // the whole displacement of this sweep
+    btScalar radius = 0;       // skin included
     btScalar halfSegment = 0;  // centre to the centre of either cap
     btScalar skin = 0;
 };

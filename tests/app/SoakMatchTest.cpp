@@ -25,7 +25,8 @@ namespace toop::testing {
 namespace {
 
 std::string TempDir(const std::string& what) {
-    auto dir = std::filesystem::temp_directory_path() / ("toop-soak-" + std::to_string(::getpid()) + "-" + what);
+    auto dir =
+        std::filesystem::temp_directory_path() / ("toop-soak-" + std::to_string(::getpid()) + "-" + what);
     std::filesystem::remove_all(dir);
     return dir.string();
 }
@@ -134,7 +135,8 @@ protected:
         seen.mirrored = gc.Team1->AttackDirection.x == -1 && gc.Team2->AttackDirection.x == 1 &&
                         gc.Team1->GoalCenter.x == x && gc.Team2->GoalCenter.x == -x &&
                         gc.Goal1 == court->GoalTrigger2 && gc.Goal2 == court->GoalTrigger1 &&
-                        gc.Team1->Players[1]->DefendPosition.x > 0 && gc.Team2->Players[1]->DefendPosition.x < 0;
+                        gc.Team1->Players[1]->DefendPosition.x > 0 &&
+                        gc.Team2->Players[1]->DefendPosition.x < 0;
         return "";
     }
 

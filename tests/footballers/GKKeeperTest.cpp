@@ -93,7 +93,8 @@ TEST_F(Keeper, AnyReleaseOfTheHeldBallIsAPassTypeKick) {
         SCOPED_TRACE(static_cast<int>(cmd));
         Holding();
         Step();
-        EXPECT_NEAR(Distance(ball().transform().position(), keeper->BallBonePosition()), 0, 0.1f);  // in the hands
+        EXPECT_NEAR(Distance(ball().transform().position(), keeper->BallBonePosition()), 0,
+                    0.1f);  // in the hands
         const int shots = gc().m_Stat_ShotCount[0], passes = gc().m_Stat_PassCount[0];
         keeper->SetCommand(cmd);
         keeper->Update();
@@ -147,7 +148,7 @@ TEST_F(Keeper, DiveTurnsToTheBallSlidesByItsDeltaAndEndsAfterOnePointTwoSeconds)
     EXPECT_FALSE(keeper->CanTackle);
     Step();
     EXPECT_EQ(keeper->m_Animator->GetCurrentStateName(), "dive-right-1");  // f.z*dx - f.x*dz = 3
-    EXPECT_EQ(keeper->PlayerState, PlayerStates::FreeWalk);                 // the dive keeps FreeWalk
+    EXPECT_EQ(keeper->PlayerState, PlayerStates::FreeWalk);                // the dive keeps FreeWalk
     StepSeconds(0.7f);
     EXPECT_NEAR(pos(*keeper).z - start.z, 3, 0.05f);
     EXPECT_TRUE(keeper->m_MovementLocked);

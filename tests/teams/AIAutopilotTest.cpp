@@ -16,17 +16,21 @@ using Gameplay::GameStates;
 
 namespace toop::testing {
 
-class Autopilot : public ::testing::TestWithParam<bool> {
+enum class Mode { UsersGame, Autopilot, Demo };
+
+class Autopilot : public ::testing::TestWithParam<Mode> {
 protected:
     void TearDown() override {
         session.reset();
         std::filesystem::remove_all(dataDir);
     }
-    void Start(bool autopilot) {
-        dataDir = (std::filesystem::temp_directory_path() / ("toop-autopilot-" + std::to_string(::getpid()))).string();
+    void Start(Mode mode) {
+        dataDir = (std::filesystem::temp_directory_path() / ("toop-autopilot-" + std::to_string(::getpid())))
+                      .string();
         Options o;
         o.headless = true;
-        o.autopilot = autopilot;
+        o.autopilot = mode == Mode::Autopilot;
+        o.demo = mode == Mode::Demo;  // the README's headless demo
         o.scene = "Court1";
         o.dataDir = dataDir;
         static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
@@ -44,8 +48,8 @@ protected:
 };
 
 TEST_P(Autopilot, HandsTheUsersSideToTheBrainsOnlyWhenAsked) {
-    const bool autopilot = GetParam();
-    Start(autopilot);
+    const bool autopilot = GetParam() != Mode::UsersGame;
+    Start(GetParam());
     Seconds(0.5f);
     gc().EndMatchIntro();  // side 1 kicks off the first half
     session->Frame(1.0f / 60);
@@ -61,11 +65,23 @@ TEST_P(Autopilot, HandsTheUsersSideToTheBrainsOnlyWhenAsked) {
     EXPECT_EQ(gc().m_Stat_PassCount[0], autopilot ? 1 : 0);
     // Under autopilot nobody of side 1 is ever steered by the user.
     Seconds(20);
-    if (autopilot)
+    if (autopilot) {
         for (Gameplay::Player* p : gc().Team1->Players) EXPECT_EQ(p->ControlType, ControlTypes::AI);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Autopilot, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Autopilot" : "UsersGame"; });
+std::string ModeName(const ::testing::TestParamInfo<Mode>& info) {
+    switch (info.param) {
+        case Mode::UsersGame:
+            return "UsersGame";
+        case Mode::Autopilot:
+            return "Autopilot";
+        default:
+            return "Demo";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Autopilot, ::testing::Values(Mode::UsersGame, Mode::Autopilot, Mode::Demo),
+                         ModeName);
 
 }  // namespace toop::testing

@@ -93,7 +93,8 @@ TEST_F(KeeperBrain, StandsFourFromItsGoalCentreTowardsTheCarrier) {
         Vector3 b = ball().transform().position();
         Vector3 d = Vector3{b.x - G().x, 0, b.z - G().z}.normalized();
         EXPECT_LT(Distance(pos(*keeper), G() + d * Gameplay::AIGKController::kDefenceDistance), 1.05f);
-        EXPECT_LT(engine::Angle(keeper->transform().forward(), {b.x - pos(*keeper).x, 0, b.z - pos(*keeper).z}), 6);
+        EXPECT_LT(
+            engine::Angle(keeper->transform().forward(), {b.x - pos(*keeper).x, 0, b.z - pos(*keeper).z}), 6);
     }
 }
 

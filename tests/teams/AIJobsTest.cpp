@@ -99,7 +99,9 @@ TEST_F(OutfieldJobs, OnlyTheComputersSideTacklesByItself) {
         }
         EXPECT_EQ(tackled, c.tackles);
         EXPECT_EQ(gc().m_Stat_TackleCount[c.defenderSide - 1] > tacklesBefore, c.tackles);
-        if (!c.tackles) EXPECT_TRUE(pressed);  // the user's team-mate presses instead
+        if (!c.tackles) {
+            EXPECT_TRUE(pressed);  // the user's team-mate presses instead
+        }
         defender.AIControl->SetEnabled(false);
     }
 }
@@ -142,7 +144,9 @@ TEST_F(OutfieldJobs, LooseBallIsChasedWhereItIsOrHighToWhereItLands) {
         Vector3 want = c.toLanding ? ball().LandPosition : ball().transform().position();
         EXPECT_NEAR(Target(chaser).x, want.x, 1e-3f);
         EXPECT_NEAR(Target(chaser).z, want.z, 1e-3f);
-        if (c.toLanding) EXPECT_GT(std::fabs(ball().LandPosition.x - ball().transform().position().x), 2);
+        if (c.toLanding) {
+            EXPECT_GT(std::fabs(ball().LandPosition.x - ball().transform().position().x), 2);
+        }
         chaser.AIControl->SetEnabled(false);
     }
 }

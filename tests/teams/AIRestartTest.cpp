@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(ComputerRestarts, KickOffIsAShortPassToTheNearestTeamMateAfterASecond) {
-    StepSeconds(2);  // an intro, so that the receiver may take the ball (CatchBallDelay)
+    StepSeconds(2);               // an intro, so that the receiver may take the ball (CatchBallDelay)
     gc().OwnerTeam = gc().Team2;  // as after a goal by the user's side
     gc().EndMatchIntro();
     Player& taker = at(2, 3);

@@ -128,7 +128,7 @@ TEST_F(TeamSetup, KickOffTakerIsPlaceThreeWithPlaceTwoAsTheShortReceiver) {
     gc().OwnerTeam = &side(2);
     gc().SetupMatchStart();
     EXPECT_TRUE(at(2, 3).OwnBall);
-    EXPECT_EQ(JobOf(at(2, 3)), Gameplay::kJobWaitToStartMatch);
+    EXPECT_EQ(JobOf(at(2, 3)), Jobs::WaitToStartMatch);
     EXPECT_NEAR(Distance(pos(at(2, 2)), Vector3(2, 0, -4)), 0, 1e-4f);
     EXPECT_EQ(at(2, 3).ControlType, ControlTypes::AI);
 }
@@ -143,7 +143,7 @@ TEST_F(TeamSetup, FreeKickTakerStandsBehindTheBallLookingUpThePitch) {
     Vector3 b = ball().transform().position();
     EXPECT_NEAR(Distance(pos(taker), b - side(2).AttackDirection), 0, 1e-4f);
     EXPECT_NEAR(Distance(taker.transform().forward(), side(2).AttackDirection), 0, 1e-4f);
-    EXPECT_EQ(JobOf(taker), Gameplay::kJobWaitToFreeKick);
+    EXPECT_EQ(JobOf(taker), Jobs::WaitToFreeKick);
     EXPECT_TRUE(taker.OwnBall);
     for (int i = 1; i < 3; ++i) EXPECT_NEAR(Distance(pos(at(2, i)), at(2, i).AttackPosition), 0, 1e-4f);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(Distance(pos(at(1, i)), at(1, i).DefendPosition), 0, 1e-4f);
