@@ -138,8 +138,8 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
     engine::Random random(0x5eed + static_cast<uint64_t>(L.sceneName.size() * 131 + L.standTiers * 17));
     const GroundStands g = StandsFor(L, mood);
     const float hx = HalfX(L), hz = HalfZ(L);
-    auto stand = [&](const char* name, const StandSpec& spec, engine::Vector3 front, float yaw) {
-        engine::GameObject* obj = AddMeshObject(w, name, root, BuildStandMesh(spec, random), {LitMaterial()});
+    auto stand = [&](const char* name, const StandSpec& kind, engine::Vector3 front, float yaw) {
+        engine::GameObject* obj = AddMeshObject(w, name, root, BuildStandMesh(kind, random), {LitMaterial()});
         obj->transform().SetLocalPosition(front);
         obj->transform().SetLocalRotation(Quaternion::AngleAxis(yaw, {0, 1, 0}));
     };

@@ -22,12 +22,12 @@ void AddBox(MeshData& out, Vector3 center, Vector3 size, Color c) {
 }
 
 // Shirts of a mixed home crowd: mostly the club's colours, some neutrals.
-Color CrowdShirt(engine::Random& random, const StandSpec& spec) {
+Color CrowdShirt(engine::Random& random, const StandSpec& stand) {
     static const Color kNeutrals[] = {
         {0.95f, 0.95f, 0.93f, 1}, {0.15f, 0.16f, 0.2f, 1}, {0.25f, 0.45f, 0.8f, 1}, {0.85f, 0.25f, 0.22f, 1},
         {0.95f, 0.78f, 0.2f, 1},  {0.3f, 0.65f, 0.35f, 1}, {0.55f, 0.3f, 0.6f, 1},  {0.95f, 0.55f, 0.2f, 1}};
     float pick = random.value();
-    Color c = pick < 0.35f ? spec.seatColor : pick < 0.5f ? spec.accentColor : kNeutrals[random.Range(0, 8)];
+    Color c = pick < 0.35f ? stand.seatColor : pick < 0.5f ? stand.accentColor : kNeutrals[random.Range(0, 8)];
     return Shade(c, random.Range(0.8f, 1.1f));
 }
 
@@ -51,71 +51,71 @@ void AppendSupporter(MeshData& out, Vector3 s, Color shirt, Color skin, bool arm
                                     engine::Quaternion::AngleAxis(side * -14, {0, 0, 1}), Vector3::one()));
 }
 
-Vector2 StandExtent(const StandSpec& spec) {
-    const int rows = spec.tiers * spec.rowsPerTier;
-    float depth = rows * spec.rowDepth + (spec.tiers - 1) * 0.6f + 1.0f;
-    float height = rows * spec.rowRise + (spec.tiers - 1) * spec.tierGap + 0.8f +
-                   (spec.backWall ? (spec.roof ? 2.6f : 1.4f) : 1.0f);
+Vector2 StandExtent(const StandSpec& stand) {
+    const int rows = stand.tiers * stand.rowsPerTier;
+    float depth = rows * stand.rowDepth + (stand.tiers - 1) * 0.6f + 1.0f;
+    float height = rows * stand.rowRise + (stand.tiers - 1) * stand.tierGap + 0.8f +
+                   (stand.backWall ? (stand.roof ? 2.6f : 1.4f) : 1.0f);
     return {depth, height};
 }
 
-MeshData BuildStandMesh(const StandSpec& spec, engine::Random& random) {
+MeshData BuildStandMesh(const StandSpec& stand, engine::Random& random) {
     MeshData out;
-    const float L = spec.length;
-    const Color riser = spec.standColor, stepTop = Shade(spec.standColor, 1.08f);
-    const Color seat = spec.seatColor, aisle = Shade(spec.standColor, 0.92f);
+    const float L = stand.length;
+    const Color riser = stand.standColor, stepTop = Shade(stand.standColor, 1.08f);
+    const Color seat = stand.seatColor, aisle = Shade(stand.standColor, 0.92f);
     // The front wall that the first row sits on.
     float z = 0, y = 0.8f;
-    AddBox(out, {0, y / 2, 0.15f}, {L, y, 0.3f}, Shade(spec.standColor, 0.85f));
-    const int seatsPerRow = std::max(1, static_cast<int>(L / spec.seatSpacing));
-    const float firstSeat = -0.5f * (seatsPerRow - 1) * spec.seatSpacing;
-    for (int tier = 0; tier < spec.tiers; ++tier) {
+    AddBox(out, {0, y / 2, 0.15f}, {L, y, 0.3f}, Shade(stand.standColor, 0.85f));
+    const int seatsPerRow = std::max(1, static_cast<int>(L / stand.seatSpacing));
+    const float firstSeat = -0.5f * (seatsPerRow - 1) * stand.seatSpacing;
+    for (int tier = 0; tier < stand.tiers; ++tier) {
         if (tier > 0) {
             // The band between tiers: a wall in the accent colour, set back a little.
             z += 0.6f;
-            AddBox(out, {0, y + spec.tierGap / 2, z + 0.2f}, {L, spec.tierGap, 0.4f}, spec.accentColor);
-            y += spec.tierGap;
+            AddBox(out, {0, y + stand.tierGap / 2, z + 0.2f}, {L, stand.tierGap, 0.4f}, stand.accentColor);
+            y += stand.tierGap;
         }
-        for (int row = 0; row < spec.rowsPerTier; ++row) {
-            const float top = y + spec.rowRise, zc = z + spec.rowDepth / 2;
-            AddBox(out, {0, top / 2, zc}, {L, top, spec.rowDepth}, riser);
-            AddBox(out, {0, top + 0.01f, zc}, {L, 0.02f, spec.rowDepth}, stepTop);
-            const Vector3 seatAt{0, top + 0.22f, z + spec.rowDepth * 0.55f};
+        for (int row = 0; row < stand.rowsPerTier; ++row) {
+            const float top = y + stand.rowRise, zc = z + stand.rowDepth / 2;
+            AddBox(out, {0, top / 2, zc}, {L, top, stand.rowDepth}, riser);
+            AddBox(out, {0, top + 0.01f, zc}, {L, 0.02f, stand.rowDepth}, stepTop);
+            const Vector3 seatAt{0, top + 0.22f, z + stand.rowDepth * 0.55f};
             for (int i = 0; i < seatsPerRow; ++i) {
-                const float x = firstSeat + i * spec.seatSpacing;
+                const float x = firstSeat + i * stand.seatSpacing;
                 if (i % 14 == 7) {  // aisle stairs
-                    AddBox(out, {x, top + 0.03f, zc}, {spec.seatSpacing, 0.04f, spec.rowDepth}, aisle);
+                    AddBox(out, {x, top + 0.03f, zc}, {stand.seatSpacing, 0.04f, stand.rowDepth}, aisle);
                     continue;
                 }
-                if (random.value() < spec.crowdDensity) {
+                if (random.value() < stand.crowdDensity) {
                     AppendSupporter(out, {x + random.Range(-0.05f, 0.05f), seatAt.y, seatAt.z},
-                                    CrowdShirt(random, spec), CrowdSkin(random), random.value() < 0.12f);
+                                    CrowdShirt(random, stand), CrowdSkin(random), random.value() < 0.12f);
                 } else {
                     // An empty seat: pan and back.
-                    AddBox(out, {x, top + 0.12f, seatAt.z - 0.05f}, {spec.seatSpacing * 0.8f, 0.1f, 0.36f},
+                    AddBox(out, {x, top + 0.12f, seatAt.z - 0.05f}, {stand.seatSpacing * 0.8f, 0.1f, 0.36f},
                            seat);
-                    AddBox(out, {x, top + 0.35f, seatAt.z + 0.16f}, {spec.seatSpacing * 0.8f, 0.4f, 0.08f},
+                    AddBox(out, {x, top + 0.35f, seatAt.z + 0.16f}, {stand.seatSpacing * 0.8f, 0.4f, 0.08f},
                            Shade(seat, 0.9f));
                 }
             }
-            z += spec.rowDepth;
+            z += stand.rowDepth;
             y = top;
         }
     }
     // The back wall, and a roof on columns over the upper rows.
-    const float wallH = spec.roof ? 2.6f : 1.4f;
-    if (spec.backWall)
-        AddBox(out, {0, (y + wallH) / 2, z + 0.3f}, {L, y + wallH, 0.6f}, Shade(spec.standColor, 0.8f));
-    if (spec.roof) {
+    const float wallH = stand.roof ? 2.6f : 1.4f;
+    if (stand.backWall)
+        AddBox(out, {0, (y + wallH) / 2, z + 0.3f}, {L, y + wallH, 0.6f}, Shade(stand.standColor, 0.8f));
+    if (stand.roof) {
         const float roofY = y + wallH + 0.1f, roofDepth = std::min(z, 9.0f), roofFront = z + 0.6f - roofDepth;
         AddBox(out, {0, roofY, roofFront + roofDepth / 2}, {L + 1, 0.3f, roofDepth},
-               Shade(spec.standColor, 0.7f));
-        AddBox(out, {0, roofY - 0.05f, roofFront}, {L + 1.1f, 0.5f, 0.25f}, spec.accentColor);
+               Shade(stand.standColor, 0.7f));
+        AddBox(out, {0, roofY - 0.05f, roofFront}, {L + 1.1f, 0.5f, 0.25f}, stand.accentColor);
         for (float x = -L / 2; x <= L / 2 + 0.01f; x += L / 4) {
             float colY = roofY;
             AppendPart(
                 out,
-                Tube({x, 0, z + 0.2f}, {x, colY, z + 0.2f}, 0.12f, 6).SetColor(Shade(spec.standColor, 0.6f)));
+                Tube({x, 0, z + 0.2f}, {x, colY, z + 0.2f}, 0.12f, 6).SetColor(Shade(stand.standColor, 0.6f)));
         }
     }
     return out;

@@ -22,11 +22,11 @@ struct StandSpec {
 };
 
 // Depth and height the stand takes up, for placing what stands behind it.
-engine::Vector2 StandExtent(const StandSpec& spec);
+engine::Vector2 StandExtent(const StandSpec& stand);
 
 // A stand in its own frame: it runs along x, centred, its front edge on
 // z = 0 facing -z, rising towards +z. The crowd's colours come from `random`.
-engine::MeshData BuildStandMesh(const StandSpec& spec, engine::Random& random);
+engine::MeshData BuildStandMesh(const StandSpec& stand, engine::Random& random);
 
 // One seated supporter on a seat at the origin (seat surface at y = 0),
 // facing -z; exposed so that the crowd's cost can be measured.
