@@ -12,6 +12,7 @@
 #include "frontend/UISystem.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
+#include "frontend/ButtonPath.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/ArtTextures.h"
 #include "teams/TeamControl.h"
@@ -168,21 +169,9 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
     }
 }
 
-void Session::Click(const std::string& objectName) {
-    UISystem* ui = UISystem::m_Main.get();
-    if (ui) {
-        for (auto& screen : ui->m_UIStack) {
-            if (!screen) continue;
-            engine::Transform* t = screen->transform().Find(objectName);
-            engine::Button* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
-            if (!b && screen->name == objectName) b = screen->GetComponent<engine::Button>();
-            if (b) {
-                b->Press();
-                return;
-            }
-        }
-    }
-    world_.log.Write("runner: no button named " + objectName + " on an open screen");
+void Session::Click(const std::string& path) {
+    if (UISystem::m_Main) UI::ClickButtonPath(path);
+    else world_.log.Write("click: no button " + path);
 }
 
 // Where the game would wait for the user, a demo or autopilot run goes on as

@@ -6,8 +6,7 @@
 #include "scenes/GameAssets.h"
 
 namespace toop {
-// The menu scene's screens. Until the full front end lands, "MainMenuUI" is a
-// title with the way into a friendly in each stadium.
+// The menu scene's screens: the names its screen manager knows, and their templates.
 std::vector<std::string> MenuScreenNames();
 void RegisterMenuScreens(engine::World& world, GameAssets& assets);
 }

@@ -1,0 +1,23 @@
+#include "frontend/ScreenLinks.h"
+
+#include "engine/core/GameObject.h"
+#include "frontend/UISystem.h"
+#include "frontend/UITabControl.h"
+
+namespace UI {
+
+void OpenCoinShop(int tab) {
+    engine::GameObject* shop = UISystem::ShowUI("CoinShopUI");
+    if (!shop) return;
+    if (auto* tabs = shop->GetComponentInChildren<UITabControl>(true)) {
+        tabs->m_CurrentTab = tab;  // kept by the tab control's first frame
+        tabs->SelectTab(tab);
+    }
+}
+
+void SwitchScreen(const std::string& current, const std::string& next) {
+    UISystem::ShowUI(next);
+    UISystem::RemoveUI(current);
+}
+
+}  // namespace UI
