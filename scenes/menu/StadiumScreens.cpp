@@ -75,13 +75,17 @@ GameObject* BuildStadium(World& w) {
 // One tab of the store: its button at the top and its page below.
 void AddTab(World& w, Transform* t, UITabControl* tabs, int i, const char* caption, const char* note) {
     auto ref = RefOf(tabs);
-    // Tab 0 on the right: the row reads right to left.
-    GameObject* b = kit::TextButton(w, t, "BtnTab_" + std::to_string(i), caption, kit::kBlue, {0.5f, 1}, {240, 76},
-                                    {260.0f - 260 * i, -150}, [ref, i] {
-                                        if (!ref) return;
-                                        ref->SelectTab(i);
-                                        SoundGallery::PlaySound("button32");
-                                    });
+    // Tab 0 on the right: the row reads right to left. The tab control tints the
+    // button white (selected) or grey, so its caption is dark.
+    GameObject* b = engine::CreateUIObject(w, "SelectTab_" + std::to_string(i), t, {0.5f, 1}, {240, 76},
+                                           {260.0f - 260 * i, -150});
+    kit::Sliced(b, "ui.button", Color::white());
+    engine::AddButton(b, [ref, i] {
+        if (!ref) return;
+        ref->SelectTab(i);
+        SoundGallery::PlaySound("button32");
+    });
+    kit::Label(w, &b->transform(), "Label", caption, 32, {0.5f, 0.5f}, {220, 70}, {}, kDeep);
     tabs->m_TabButtons.push_back(b->GetComponent<engine::Button>());
     GameObject* page = engine::CreateUIObject(w, "Tab_" + std::to_string(i), t, {0.5f, 0.5f}, {820, 330}, {0, -40});
     engine::UIImage* img = kit::Sliced(page, "ui.panel", kDeep);
