@@ -27,8 +27,8 @@ void ItemsPanel::BtnStore() {
 void ItemsPanel::ShowUpgradeParticle() {
     engine::UIImage* item = m_ItemImage.get();
     if (!item) return;
-    engine::GameObject* spark =
-        engine::CreateUIObject(world(), "UpgradeParticle", item->transform().parent(), {0.5f, 0.5f}, {160, 160});
+    engine::GameObject* spark = engine::CreateUIObject(world(), "UpgradeParticle", item->transform().parent(),
+                                                       {0.5f, 0.5f}, {160, 160});
     spark->transform().SetLocalPosition(item->transform().localPosition());
     engine::UIImage* img = engine::AddImage(spark, "ui.icon.star");
     img->raycastTarget = false;

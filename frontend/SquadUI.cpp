@@ -34,7 +34,8 @@ void SetText(engine::GameObject* root, const char* name, const std::string& s) {
 void SquadUI::Note(const std::string& line) const { world().log.Write("SquadUI: " + line); }
 
 ScriptableObjects::Player* SquadUI::PlayerAt(int32_t index) const {
-    if (!m_Contents || index < 0 || index >= static_cast<int32_t>(m_Contents->m_Players.size())) return nullptr;
+    if (!m_Contents || index < 0 || index >= static_cast<int32_t>(m_Contents->m_Players.size()))
+        return nullptr;
     return m_Contents->m_Players[index].get();
 }
 
@@ -86,7 +87,8 @@ void SquadUI::Update() {
         if (p) m_ReportedPlace[i] = false;
         if (engine::UIImage* img = m_TeamPlayerImages[i].get()) img->sprite = p ? p->m_Icon : std::string();
     }
-    if (engine::Text* coins = m_CoinsText.get()) coins->text = std::to_string(m_DataStorage ? m_DataStorage->Coins : 0);
+    if (engine::Text* coins = m_CoinsText.get())
+        coins->text = std::to_string(m_DataStorage ? m_DataStorage->Coins : 0);
     if (engine::Button* b = m_UpgradeLevelButton.get()) {
         const ScriptableObjects::Player* p = PlayerAt(SquadAt(m_TeamPlayerSelectNum));
         b->interactable = p && p->m_ItemLevel < PlayerInfoPanel::kMaxLevel;
@@ -219,7 +221,8 @@ void SquadUI::NotEnoughCoins(int message, int picture, int coinShopTab) {
         return list && i < static_cast<int>(list->size()) ? (*list)[i] : std::string();
     };
     UIMessage_A* box = UISystem::ShowMessage(
-        "UIMessage_A", 0, pick(m_UITextContentsContents ? &m_UITextContentsContents->m_Messages : nullptr, message),
+        "UIMessage_A", 0,
+        pick(m_UITextContentsContents ? &m_UITextContentsContents->m_Messages : nullptr, message),
         pick(m_UIGraphicContents ? &m_UIGraphicContents->m_Graphics : nullptr, picture));
     if (!box) return;
     box->f_Clicked_Yes = [coinShopTab] {
@@ -237,7 +240,8 @@ void SquadUI::BtnBack() {
 
 void SquadUI::BtnNext() {
     // The record holds the saved squad array itself: a later squad change is a change of the record.
-    if (m_GameplayData && m_DataStorage) m_GameplayData->m_TeamPlayers_1 = m_DataStorage->m_PlayersSavedNumber;
+    if (m_GameplayData && m_DataStorage)
+        m_GameplayData->m_TeamPlayers_1 = m_DataStorage->m_PlayersSavedNumber;
     UISystem::ShowUI("MatchOptionsMenuUI");
     UISystem::RemoveUI("SquadUI");
     SoundGallery::PlaySound("pop1");
@@ -268,7 +272,9 @@ void SquadUI::BuildList() {
         if (!entry) entry = obj->AddComponent<ItemListButton>();
         entry->m_ItemNum = index;
         entry->m_ItemNum2 = 0;
-        entry->f_Clicked = [self](int32_t num, int32_t num2) { return self && self->SelectPlayer(num, num2); };
+        entry->f_Clicked = [self](int32_t num, int32_t num2) {
+            return self && self->SelectPlayer(num, num2);
+        };
         FillEntry(*obj, *m_Contents->m_Players[index]);
         m_Buttons.push_back(entry);
         ++m_ButtonCount;
@@ -287,8 +293,10 @@ void SquadUI::FillEntry(engine::GameObject& entry, const ScriptableObjects::Play
     const bool coinPrice = !owned && p.m_PriceInCoin > 0;
     SetShown(&entry, "img-priceback-coin", coinPrice);
     SetShown(&entry, "img-priceback-cash", false);
-    if (coinPrice) SetText(&entry, "text-price-coin", std::to_string(p.m_PriceInCoin));
-    else if (!owned && p.m_PriceInGem > 0) SetText(&entry, "text-price-gem", std::to_string(p.m_PriceInGem));
+    if (coinPrice)
+        SetText(&entry, "text-price-coin", std::to_string(p.m_PriceInCoin));
+    else if (!owned && p.m_PriceInGem > 0)
+        SetText(&entry, "text-price-gem", std::to_string(p.m_PriceInGem));
 }
 
 }  // namespace UI

@@ -60,10 +60,12 @@ engine::UIImage* Tile(GameObject* obj) {
 }
 
 template <class T>
-engine::Ref<T> RefOf(T* t) { return engine::Ref<T>(t); }
+engine::Ref<T> RefOf(T* t) {
+    return engine::Ref<T>(t);
+}
 
-engine::Text* RightLabel(World& w, Transform* parent, const std::string& name, const std::string& logical, float size,
-                         Vector2 anchor, Vector2 box, Vector2 pos, Color c = kit::kText) {
+engine::Text* RightLabel(World& w, Transform* parent, const std::string& name, const std::string& logical,
+                         float size, Vector2 anchor, Vector2 box, Vector2 pos, Color c = kit::kText) {
     engine::Text* t = kit::Label(w, parent, name, logical, size, anchor, box, pos, c);
     t->alignment = engine::TextAnchor::MiddleRight;
     return t;
@@ -75,19 +77,23 @@ engine::Text* CoinPill(World& w, Transform* parent, const std::string& name, con
     GameObject* pill = engine::CreateUIObject(w, name, parent, anchor, size, pos);
     kit::Sliced(pill, "ui.button", kDeep)->raycastTarget = false;
     float iconSize = size.y - 8;
-    kit::Picture(w, &pill->transform(), "Icon", icon, {1, 0.5f}, {iconSize, iconSize}, {-iconSize * 0.5f - 6, 0});
+    kit::Picture(w, &pill->transform(), "Icon", icon, {1, 0.5f}, {iconSize, iconSize},
+                 {-iconSize * 0.5f - 6, 0});
     return kit::Label(w, &pill->transform(), name + "Text", "", textSize, {0, 0.5f},
                       {size.x - iconSize - 16, size.y}, {(size.x - iconSize - 16) * 0.5f + 4, 0}, kit::kGold);
 }
 
 // One entry of the footballer list; SquadUI fills the named children.
 GameObject* BuildEntry(World& w) {
-    GameObject* root = engine::CreateUIObject(w, kEntryTemplate, nullptr, {0.5f, 1}, {kEntryWidth, kEntryHeight});
+    GameObject* root =
+        engine::CreateUIObject(w, kEntryTemplate, nullptr, {0.5f, 1}, {kEntryWidth, kEntryHeight});
     auto* entry = root->AddComponent<UI::ItemListButton>();
     entry->m_MainBody = Tile(root);
     entry->m_MainBodySprites = {"squad.tile", "squad.tile.selected"};
     auto ref = RefOf(entry);
-    engine::AddButton(root, [ref] { if (ref) ref->BtnClicked(); });
+    engine::AddButton(root, [ref] {
+        if (ref) ref->BtnClicked();
+    });
     Transform* t = &root->transform();
     kit::Picture(w, t, "img-icon", "", {1, 0.5f}, {92, 92}, {-58, 0});
     entry->m_FarsiTitles = RightLabel(w, t, "text-title", "", 30, {1, 0.5f}, {220, 46}, {-228, 20});
@@ -110,11 +116,14 @@ void BuildPlaces(World& w, Transform* parent, UI::SquadUI* squad) {
     for (int i = 0; i < UI::SquadUI::kPlaces; ++i) {
         // Place 0 on the right: the row reads right to left.
         float x = 270 - 180.0f * i;
-        GameObject* b = engine::CreateUIObject(w, "BtnSelectTeamPlayer_" + std::to_string(i), parent, {0.5f, 1},
-                                               {160, 180}, {x, -195});
+        GameObject* b = engine::CreateUIObject(w, "BtnSelectTeamPlayer_" + std::to_string(i), parent,
+                                               {0.5f, 1}, {160, 180}, {x, -195});
         squad->m_PlayerSelectButtons[i] = Tile(b);
-        engine::AddButton(b, [ref, i] { if (ref) ref->BtnSelectTeamPlayer(i); });
-        squad->m_TeamPlayerImages[i] = kit::Picture(w, &b->transform(), "Portrait", "", {0.5f, 1}, {120, 120}, {0, -70});
+        engine::AddButton(b, [ref, i] {
+            if (ref) ref->BtnSelectTeamPlayer(i);
+        });
+        squad->m_TeamPlayerImages[i] =
+            kit::Picture(w, &b->transform(), "Portrait", "", {0.5f, 1}, {120, 120}, {0, -70});
         engine::Text* caption =
             kit::Label(w, &b->transform(), "Caption", captions[i], 24, {0.5f, 0}, {150, 40}, {0, 28});
         caption->bestFit = true;
@@ -133,19 +142,23 @@ void BuildInfoPanel(World& w, Transform* parent, UI::SquadUI* squad) {
     panel->m_PlayerName = kit::Label(w, t, "PlayerName", "", 32, {1, 1}, {220, 48}, {-110, -205});
     panel->m_PlayerName->bestFit = true;
     panel->m_PlayerName->maxSize = 32;
-    panel->m_PlayerTechnique = kit::Label(w, t, "PlayerTechnique", "", 26, {1, 1}, {220, 40}, {-110, -250}, kit::kGold);
+    panel->m_PlayerTechnique =
+        kit::Label(w, t, "PlayerTechnique", "", 26, {1, 1}, {220, 40}, {-110, -250}, kit::kGold);
     kit::Label(w, t, "LevelCaption", "سطح", 28, {1, 1}, {90, 44}, {-70, -300});
-    panel->m_PlayerLevel = kit::Label(w, t, "PlayerLevel", "", 34, {1, 1}, {70, 44}, {-160, -300}, kit::kGold);
+    panel->m_PlayerLevel =
+        kit::Label(w, t, "PlayerLevel", "", 34, {1, 1}, {70, 44}, {-160, -300}, kit::kGold);
 
     const char* const powers[] = {"قدرت", "سرعت", "مهارت"};
     const Color fills[] = {kit::kOrange, kit::kGreen, kit::kBlue};
     for (int i = 0; i < 3; ++i) {
         float y = -60.0f - 75 * i;
-        GameObject* row = engine::CreateUIObject(w, "PowerBar_" + std::to_string(i), t, {0, 1}, {470, 60}, {255, y});
+        GameObject* row =
+            engine::CreateUIObject(w, "PowerBar_" + std::to_string(i), t, {0, 1}, {470, 60}, {255, y});
         auto* bar = row->AddComponent<UI::PlayerPowersBar>();
         panel->m_PlayerPowerBars[i] = bar;
         RightLabel(w, &row->transform(), "Caption", powers[i], 28, {1, 0.5f}, {110, 50}, {-55, 0});
-        GameObject* back = engine::CreateUIObject(w, "Back", &row->transform(), {0, 0.5f}, {280, 26}, {215, 0});
+        GameObject* back =
+            engine::CreateUIObject(w, "Back", &row->transform(), {0, 0.5f}, {280, 26}, {215, 0});
         engine::AddImage(back, "", Color{0.2f, 0.24f, 0.36f})->raycastTarget = false;
         auto fillImage = [&](const char* name, Color c) {
             GameObject* obj = engine::CreateStretched(w, name, &back->transform());
@@ -165,17 +178,21 @@ void BuildInfoPanel(World& w, Transform* parent, UI::SquadUI* squad) {
 
     auto ref = RefOf(squad);
     // The panel's own upgrade button, hidden when the panel opens.
-    GameObject* own = kit::TextButton(w, t, "PanelUpgradeButton", "ارتقا", kit::kGreen, {0, 0}, {200, 70}, {120, 55},
-                                      [ref] { if (ref) ref->BtnUpgradeLevel(); });
+    GameObject* own = kit::TextButton(w, t, "PanelUpgradeButton", "ارتقا", kit::kGreen, {0, 0}, {200, 70},
+                                      {120, 55}, [ref] {
+                                          if (ref) ref->BtnUpgradeLevel();
+                                      });
     panel->m_UpgradeButton = own->GetComponent<engine::Button>();
     // The screen's upgrade button: "upgrade" and the price of the next level.
     GameObject* up = engine::CreateUIObject(w, "BtnUpgradeLevel", t, {0, 0}, {340, 84}, {195, 60});
     kit::Sliced(up, "ui.button", kit::kGreen);
-    squad->m_UpgradeLevelButton = engine::AddButton(up, [ref] { if (ref) ref->BtnUpgradeLevel(); });
+    squad->m_UpgradeLevelButton = engine::AddButton(up, [ref] {
+        if (ref) ref->BtnUpgradeLevel();
+    });
     kit::Label(w, &up->transform(), "Caption", "ارتقا", 32, {1, 0.5f}, {130, 70}, {-75, 0});
     kit::Picture(w, &up->transform(), "Coin", "ui.icon.coin", {0, 0.5f}, {46, 46}, {145, 0});
-    panel->m_LevelUpPrice = kit::Label(w, &up->transform(), "LevelUpPrice", "", 34, {0, 0.5f}, {90, 70}, {70, 0},
-                                       kit::kGold);
+    panel->m_LevelUpPrice =
+        kit::Label(w, &up->transform(), "LevelUpPrice", "", 34, {0, 0.5f}, {90, 70}, {70, 0}, kit::kGold);
 }
 
 void BuildList(World& w, Transform* parent, UI::SquadUI* squad) {
@@ -185,7 +202,8 @@ void BuildList(World& w, Transform* parent, UI::SquadUI* squad) {
     GameObject* view = engine::CreateStretched(w, "ListView", &win->transform(), 15, 15, 15, 80);
     engine::AddImage(view, "", Color{0, 0, 0, 0});  // catches drags between entries
     view->AddComponent<engine::RectMask2D>();
-    GameObject* content = engine::CreateUIObject(w, "PlayerList", &view->transform(), {0.5f, 1}, {kEntryWidth, 0});
+    GameObject* content =
+        engine::CreateUIObject(w, "PlayerList", &view->transform(), {0.5f, 1}, {kEntryWidth, 0});
     engine::RectOf(content).pivot = {0.5f, 1};
     auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 8;
@@ -198,7 +216,8 @@ void BuildList(World& w, Transform* parent, UI::SquadUI* squad) {
 // The offer of a footballer the user does not own, over the whole screen.
 void BuildPurchasePanel(World& w, Transform* parent, UI::SquadUI* squad) {
     GameObject* dim = engine::CreateStretched(w, "PurchasePlayerPanel", parent);
-    squad->m_PurchasePlayerPanel = engine::AddImage(dim, "", Color{0, 0, 0, 0.55f});  // blocks the screen below
+    squad->m_PurchasePlayerPanel =
+        engine::AddImage(dim, "", Color{0, 0, 0, 0.55f});  // blocks the screen below
     GameObject* win = kit::Window(w, &dim->transform(), {600, 620}, {}, &kit::kGold);
     Transform* t = &win->transform();
     kit::Label(w, t, "Title", "خرید بازیکن", 40, {0.5f, 1}, {500, 64}, {0, -50}, kit::kGold);
@@ -208,12 +227,16 @@ void BuildPurchasePanel(World& w, Transform* parent, UI::SquadUI* squad) {
     GameObject* price = engine::CreateUIObject(w, "PricePill", t, {0.5f, 1}, {220, 64}, {0, -440});
     kit::Sliced(price, "ui.button", kDeep)->raycastTarget = false;
     kit::Picture(w, &price->transform(), "img-price", "ui.icon.coin", {1, 0.5f}, {52, 52}, {-36, 0});
-    kit::Label(w, &price->transform(), "text-player-price", "", 38, {0, 0.5f}, {140, 60}, {78, 0}, kit::kGold);
+    kit::Label(w, &price->transform(), "text-player-price", "", 38, {0, 0.5f}, {140, 60}, {78, 0},
+               kit::kGold);
     auto ref = RefOf(squad);
     kit::TextButton(w, t, "PurchaseSoccerPanelPlayer", "خرید", kit::kGreen, {0.5f, 0}, {240, 84}, {135, 70},
-                    [ref] { if (ref) ref->PurchaseSoccerPanelPlayer(); });
-    kit::TextButton(w, t, "BtnClosePlayerPanel", "بستن", kit::kGrey, {0.5f, 0}, {240, 84}, {-135, 70},
-                    [ref] { if (ref) ref->BtnClosePlayerPanel(); });
+                    [ref] {
+                        if (ref) ref->PurchaseSoccerPanelPlayer();
+                    });
+    kit::TextButton(w, t, "BtnClosePlayerPanel", "بستن", kit::kGrey, {0.5f, 0}, {240, 84}, {-135, 70}, [ref] {
+        if (ref) ref->BtnClosePlayerPanel();
+    });
 }
 
 GameObject* BuildSquad(World& w, GameAssets& a) {
@@ -226,7 +249,8 @@ GameObject* BuildSquad(World& w, GameAssets& a) {
     squad->m_UITextContentsContents = &a.texts;
     squad->m_PlayerItemButton = kEntryTemplate;
     squad->m_PlayerSelectBacks = {"squad.tile", "squad.tile.selected"};
-    // Both halves side by side, centred: they fit a 4:3 screen (1200 wide) and spread no further on wider ones.
+    // Both halves side by side, centred: they fit a 4:3 screen (1200 wide) and spread no further on wider
+    // ones.
     GameObject* body = engine::CreateUIObject(w, "Body", &root->transform(), {0.5f, 0.5f}, {1170, 860});
     GameObject* left = kit::Window(w, &body->transform(), {750, 860}, {-(1170 - 750) * 0.5f, 0});
     left->name = "SquadWindow";
@@ -236,10 +260,12 @@ GameObject* BuildSquad(World& w, GameAssets& a) {
     BuildPlaces(w, t, squad);
     BuildInfoPanel(w, t, squad);
     auto ref = RefOf(squad);
-    kit::TextButton(w, t, "BtnNext", "بعدی", kit::kGreen, {0, 0}, {300, 86}, {175, 70},
-                    [ref] { if (ref) ref->BtnNext(); });
-    kit::TextButton(w, t, "BtnBack", "بازگشت", kit::kGrey, {1, 0}, {260, 86}, {-155, 70},
-                    [ref] { if (ref) ref->BtnBack(); });
+    kit::TextButton(w, t, "BtnNext", "بعدی", kit::kGreen, {0, 0}, {300, 86}, {175, 70}, [ref] {
+        if (ref) ref->BtnNext();
+    });
+    kit::TextButton(w, t, "BtnBack", "بازگشت", kit::kGrey, {1, 0}, {260, 86}, {-155, 70}, [ref] {
+        if (ref) ref->BtnBack();
+    });
     BuildList(w, &body->transform(), squad);
     BuildPurchasePanel(w, &root->transform(), squad);
     return root;

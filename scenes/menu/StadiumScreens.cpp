@@ -28,7 +28,9 @@ namespace {
 const Color kDeep{0.08f, 0.1f, 0.18f, 1};
 
 template <class T>
-engine::Ref<T> RefOf(T* t) { return engine::Ref<T>(t); }
+engine::Ref<T> RefOf(T* t) {
+    return engine::Ref<T>(t);
+}
 
 GameObject* BuildStadium(World& w) {
     GameObject* root = engine::CreateCanvasRoot(w, "StadiumUI");
@@ -37,19 +39,24 @@ GameObject* BuildStadium(World& w) {
     Transform* t = &win->transform();
     kit::Label(w, t, "Title", "ورزشگاه", 48, {0.5f, 1}, {500, 80}, {0, -60}, kit::kGold);
     auto inv = RefOf(inventory);
-    kit::TextButton(w, t, "BtnClose", "بازگشت", kit::kGrey, {1, 1}, {220, 76}, {-140, -60},
-                    [inv] { if (inv) inv->BtnClose(); });
-    kit::TextButton(w, t, "BtnAddCoin", "+ سکه", kit::kOrange, {0, 1}, {200, 76}, {130, -60},
-                    [inv] { if (inv) inv->BtnAddCoin(); });
+    kit::TextButton(w, t, "BtnClose", "بازگشت", kit::kGrey, {1, 1}, {220, 76}, {-140, -60}, [inv] {
+        if (inv) inv->BtnClose();
+    });
+    kit::TextButton(w, t, "BtnAddCoin", "+ سکه", kit::kOrange, {0, 1}, {200, 76}, {130, -60}, [inv] {
+        if (inv) inv->BtnAddCoin();
+    });
 
     // The item list: its item panel and selection frame, both put away when the panel starts.
     GameObject* list = engine::CreateUIObject(w, "ItemsPanel", t, {0.5f, 0.5f}, {900, 460}, {0, -10});
     kit::Sliced(list, "ui.panel", kDeep)->raycastTarget = false;
     auto* items = list->AddComponent<UI::ItemsPanel>();
     inventory->m_ItemsPanel = items;
-    GameObject* main = engine::CreateUIObject(w, "MainItemPanel", &list->transform(), {0.5f, 0.5f}, {820, 380});
-    items->m_ItemImage = kit::Picture(w, &main->transform(), "ItemImage", "", {0.5f, 0.5f}, {200, 200}, {0, 60});
-    GameObject* barObj = engine::CreateUIObject(w, "ItemUpgradeBar", &main->transform(), {0.5f, 0}, {400, 24}, {0, 60});
+    GameObject* main =
+        engine::CreateUIObject(w, "MainItemPanel", &list->transform(), {0.5f, 0.5f}, {820, 380});
+    items->m_ItemImage =
+        kit::Picture(w, &main->transform(), "ItemImage", "", {0.5f, 0.5f}, {200, 200}, {0, 60});
+    GameObject* barObj =
+        engine::CreateUIObject(w, "ItemUpgradeBar", &main->transform(), {0.5f, 0}, {400, 24}, {0, 60});
     auto* bar = barObj->AddComponent<UI::ItemUpgradeBar>();
     engine::UIImage* fill = engine::AddImage(barObj, "", kit::kGreen);
     fill->type = engine::ImageType::Filled;
@@ -57,7 +64,8 @@ GameObject* BuildStadium(World& w) {
     bar->m_Bar = fill;
     items->m_UpgradeBars.push_back(bar);
     items->m_MainItemPanel = main;
-    GameObject* frame = engine::CreateUIObject(w, "SelectFrame", &list->transform(), {0.5f, 0.5f}, {220, 220});
+    GameObject* frame =
+        engine::CreateUIObject(w, "SelectFrame", &list->transform(), {0.5f, 0.5f}, {220, 220});
     kit::Sliced(frame, "ui.panel", kit::kGold)->raycastTarget = false;
     items->m_SelectFrame = frame;
     kit::Label(w, &list->transform(), "Notice",
@@ -65,10 +73,13 @@ GameObject* BuildStadium(World& w) {
                {760, 200}, {0, 20});
 
     auto panel = RefOf(items);
-    kit::TextButton(w, t, "BtnStore", "فروشگاه", kit::kBlue, {0.5f, 0}, {280, 86}, {160, 80},
-                    [panel] { if (panel) panel->BtnStore(); });
+    kit::TextButton(w, t, "BtnStore", "فروشگاه", kit::kBlue, {0.5f, 0}, {280, 86}, {160, 80}, [panel] {
+        if (panel) panel->BtnStore();
+    });
     kit::TextButton(w, t, "BtnFieldPanel", "زمین‌ها", kit::kGreen, {0.5f, 0}, {280, 86}, {-160, 80},
-                    [inv] { if (inv) inv->BtnFieldPanel(); });
+                    [inv] {
+                        if (inv) inv->BtnFieldPanel();
+                    });
     return root;
 }
 
@@ -87,7 +98,8 @@ void AddTab(World& w, Transform* t, UITabControl* tabs, int i, const char* capti
     });
     kit::Label(w, &b->transform(), "Label", caption, 32, {0.5f, 0.5f}, {220, 70}, {}, kDeep);
     tabs->m_TabButtons.push_back(b->GetComponent<engine::Button>());
-    GameObject* page = engine::CreateUIObject(w, "Tab_" + std::to_string(i), t, {0.5f, 0.5f}, {820, 330}, {0, -40});
+    GameObject* page =
+        engine::CreateUIObject(w, "Tab_" + std::to_string(i), t, {0.5f, 0.5f}, {820, 330}, {0, -40});
     engine::UIImage* img = kit::Sliced(page, "ui.panel", kDeep);
     img->raycastTarget = false;
     kit::Label(w, &page->transform(), "Notice", note, 34, {0.5f, 0.5f}, {740, 260});
@@ -100,9 +112,12 @@ GameObject* BuildStore(World& w) {
     Transform* t = &win->transform();
     kit::Label(w, t, "Title", "فروشگاه", 48, {0.5f, 1}, {500, 80}, {0, -60}, kit::kGold);
     auto* tabs = win->AddComponent<UITabControl>();
-    AddTab(w, t, tabs, 0, "بازیکنان", "بازیکن‌ها را در صفحه ترکیب تیم بخر و ارتقا بده.");
+    AddTab(w, t, tabs, 0, "بازیکنان",
+           "بازیکن‌ها را در صفحه ترکیب تیم بخر و ارتقا بده.");
     AddTab(w, t, tabs, 1, "توپ و زمین", "توپ، ورزشگاه و زمین را پیش از هر بازی در تنظیمات بازی بخر.");
-    AddTab(w, t, tabs, 2, "سکه", "سکه را با بازی کردن، جایزه‌ها و فروشگاه سکه به دست بیاور.");
+    AddTab(w, t, tabs, 2, "سکه",
+           "سکه را با بازی کردن، جایزه‌ها و فروشگاه سکه به دست "
+           "بیاور.");
     kit::TextButton(w, t, "BtnCoinShop", "فروشگاه سکه", kit::kOrange, {0.5f, 0}, {300, 86}, {-170, 80}, [] {
         UI::OpenCoinShop(1);
         UISystem::RemoveUI("StoreUI");

@@ -27,7 +27,8 @@ inline fs::path FreshDir(const std::string& what) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? info->name() : "x";
     std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests
-    fs::path dir = fs::temp_directory_path() / ("toop-squad-" + what + "-" + name + "-" + std::to_string(::getpid()));
+    fs::path dir =
+        fs::temp_directory_path() / ("toop-squad-" + what + "-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -22,7 +22,8 @@ struct Reach : MenuRun {
             if (auto* b = t->gameObject().GetComponent<engine::Button>()) return b;
         return nullptr;
     }
-    // A button inside a clipped list counts with the part the list shows; false when none of its middle shows.
+    // A button inside a clipped list counts with the part the list shows; false when none of its middle
+    // shows.
     static bool ShownPart(engine::Button& b, engine::Rect& r) {
         for (engine::Transform* t = b.transform().parent(); t; t = t->parent())
             if (t->gameObject().GetComponent<engine::RectMask2D>()) {
@@ -65,9 +66,11 @@ struct Reach : MenuRun {
 TEST_F(Reach, EveryShownButtonOfTheScreensAtWideAndNarrowSizes) {
     const engine::Vector2 sizes[] = {{1280, 720}, {960, 720}};
     for (engine::Vector2 size : sizes) {
-        const std::string at = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+        const std::string at =
+            std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
         engine::GameObject* squad = Open("SquadUI");
-        EXPECT_GE(CheckAll(squad, size, "SquadUI " + at), 4 + 1 + 2 + 5);  // places, upgrade, back/next, some entries
+        EXPECT_GE(CheckAll(squad, size, "SquadUI " + at),
+                  4 + 1 + 2 + 5);  // places, upgrade, back/next, some entries
         int notOwned = -1;
         for (size_t i = 0; i < assets().contents.m_Players.size() && notOwned < 0; ++i)
             if (!player(i).m_Unlocked && !player(i).m_UnlockedAtStart) notOwned = static_cast<int>(i);

@@ -98,18 +98,19 @@ TEST(SquadScripted, ClicksThroughTheBinaryBuyOnceAndSwap) {
         run->assets().storage.SaveData();
     }
     const std::string entry = "Player_" + std::to_string(f);
-    std::ofstream(dir / "squad.input") << "0.3 click BtnPlayerSquad\n"
-                                       << "0.5 click BtnSelectTeamPlayer_1\n"
-                                       << "0.6 click " << entry << "\n"
-                                       << "0.8 click PurchaseSoccerPanelPlayer\n"
-                                       << "0.8 click PurchaseSoccerPanelPlayer\n"  // a second tap in the same frame
-                                       << "1.0 click BtnSelectTeamPlayer_0\n"
-                                       << "1.1 click Player_2\n"
-                                       << "1.3 click BtnUpgradeLevel\n"  // 0 coins left: the box asks for coins
-                                       << "1.5 click exit\n"
-                                       << "1.7 click BtnBack\n";
-    RunGame("--headless --scene MainMenu --seconds 2.2 --input " + (dir / "squad.input").string() + " --trace " +
-            (dir / "squad.jsonl").string() + " --data-dir " + (dir / "data").string());
+    std::ofstream(dir / "squad.input")
+        << "0.3 click BtnPlayerSquad\n"
+        << "0.5 click BtnSelectTeamPlayer_1\n"
+        << "0.6 click " << entry << "\n"
+        << "0.8 click PurchaseSoccerPanelPlayer\n"
+        << "0.8 click PurchaseSoccerPanelPlayer\n"  // a second tap in the same frame
+        << "1.0 click BtnSelectTeamPlayer_0\n"
+        << "1.1 click Player_2\n"
+        << "1.3 click BtnUpgradeLevel\n"  // 0 coins left: the box asks for coins
+        << "1.5 click exit\n"
+        << "1.7 click BtnBack\n";
+    RunGame("--headless --scene MainMenu --seconds 2.2 --input " + (dir / "squad.input").string() +
+            " --trace " + (dir / "squad.jsonl").string() + " --data-dir " + (dir / "data").string());
     std::ifstream trace(dir / "squad.jsonl");
     std::string line, all;
     while (std::getline(trace, line)) all += line + "\n";

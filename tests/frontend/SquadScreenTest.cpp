@@ -2,10 +2,10 @@
 // upgrading, pressed by path as scripts press them, checked in memory and in
 // the key-value store.
 #include "engine/ui/Button.h"
-#include "engine/ui/UIImage.h"
-#include "frontend/ItemListButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/UIImage.h"
+#include "frontend/ItemListButton.h"
 #include "frontend/PlayerInfoPanel.h"
 #include "frontend/PlayerPowersBar.h"
 #include "tests/frontend/SquadFixture.h"
@@ -64,7 +64,7 @@ TEST(SquadListOrder, OwnedFirstThenEachGroupByItsOrderKeyStably) {
         int order;
     };
     const std::vector<Item> items = {
-        {false, false, 3}, {true, false, 5}, {false, true, 1}, {false, false, 0},
+        {false, false, 3}, {true, false, 5},  {false, true, 1}, {false, false, 0},
         {true, false, 2},  {false, false, 3}, {false, true, 9},
     };
     ScriptableObjects::Contents c;
@@ -190,7 +190,8 @@ TEST_F(SquadScreen, UpgradesCostFiveMoreEachLevelAndStopAtTheTop) {
         EXPECT_EQ(info->m_PlayerLevel->text, s.shownLevel);
         EXPECT_EQ(info->m_LevelUpPrice->text, s.shownPrice);
     }
-    EXPECT_EQ(assets().contents.m_Achievements[7].Counter, achievement.Counter + 1) << "counted once, at level 4";
+    EXPECT_EQ(assets().contents.m_Achievements[7].Counter, achievement.Counter + 1)
+        << "counted once, at level 4";
     // At the top the button takes no press, and the handler does nothing either.
     storage().Coins = 100;
     EXPECT_FALSE(Click("BtnUpgradeLevel"));

@@ -101,7 +101,8 @@ TEST_P(SquadScreenshots, SquadStadiumAndStore) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SquadScreenshots, ::testing::Values(Size{1280, 720}, Size{960, 720}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace
