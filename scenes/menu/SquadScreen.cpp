@@ -96,7 +96,7 @@ GameObject* BuildEntry(World& w) {
     });
     Transform* t = &root->transform();
     kit::Picture(w, t, "img-icon", "", {1, 0.5f}, {92, 92}, {-58, 0});
-    entry->m_FarsiTitles = RightLabel(w, t, "text-title", "", 30, {1, 0.5f}, {220, 46}, {-228, 20});
+    entry->m_FarsiTitles = RightLabel(w, t, "text-title", "", 30, {1, 0.5f}, {210, 46}, {-238, 20});
     kit::Picture(w, t, "img-lock", "ui.icon.lock", {1, 0.5f}, {40, 40}, {-96, -30});
     kit::Picture(w, t, "img-check", "ui.icon.check", {1, 0.5f}, {40, 40}, {-96, -30});
     GameObject* coin = engine::CreateUIObject(w, "img-priceback-coin", t, {1, 0.5f}, {150, 40}, {-193, -24});
