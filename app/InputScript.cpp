@@ -64,6 +64,14 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
             if (!numbers(3, v + 3)) { why = "ball velocity needs vx vy vz"; return false; }
             ev.velocity = {static_cast<float>(v[3]), static_cast<float>(v[4]), static_cast<float>(v[5])};
         }
+    } else if (verb == "clock") {
+        ev.kind = ScriptEvent::Kind::Clock;
+        std::string tok;
+        if (!(in >> tok) || (tok[0] != '+' && tok[0] != '-')) { why = "clock needs +SECONDS or -SECONDS"; return false; }
+        std::istringstream amount(tok.substr(1));
+        double d;
+        if (!ReadNumber(amount, d) || !(d >= 0) || d > 1e10) { why = "clock needs a number of seconds after + or -"; return false; }
+        ev.seconds = tok[0] == '-' ? -d : d;
     } else if (verb == "state") {
         ev.kind = ScriptEvent::Kind::State;
         if (!(in >> ev.text) || ev.text != "Play") { why = "state takes only Play"; return false; }

@@ -3,7 +3,8 @@
 //   <t> key down|up <Key>
 //   <t> mouse down|up|move <x> <y>
 //   <t> touch down|move|up <id> <x> <y>
-//   <t> click <ObjectName>           press the named button of an open screen
+//   <t> click <PATH>                 press a button of an open screen by its path of names
+//   <t> clock +|-<SECONDS>           move the date-time clock forward or back
 //   <t> ball <x> <y> <z> [<vx> <vy> <vz>]   free the ball, put it there with that velocity
 //   <t> state Play                   set the match state to Play as a kick does
 //   <t> screenshot FILE              save a PNG of this frame (windowed runs)
@@ -16,7 +17,7 @@
 namespace toop {
 
 struct ScriptEvent {
-    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot } kind = Kind::Key;
+    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot, Clock } kind = Kind::Key;
     double time = 0;
     int line = 0;
     bool down = false;           // key / mouse button
@@ -25,7 +26,8 @@ struct ScriptEvent {
     int touchId = 0;
     engine::Vector2 point;
     engine::Vector3 position, velocity;
-    std::string text;            // object name, state name or file
+    std::string text;            // button path, state name or file
+    double seconds = 0;          // clock: how far to move the date-time
 };
 
 // Parses a script; on the first bad line fills error ("file:line: reason").

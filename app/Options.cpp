@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/platform/RewardedVideo.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -42,6 +44,8 @@ const char* UsageText() {
            "  --summary              print a JSON summary as the last line at exit\n"
            "  --screenshot FILE      save a PNG of the last frame (windowed)\n"
            "  --date-time SECONDS    fix the date-time clock (seconds since 1970)\n"
+           "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
+           "  --network lan|carrier|none   network reachability (default lan)\n"
            "  --soak N               play N seeded matches headless and report broken invariants\n"
            "  --help\n";
 }
@@ -72,6 +76,19 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!need(i, "--platform", o.platform)) return false;
             if (o.platform != "desktop" && o.platform != "android") {
                 error = "option --platform: '" + o.platform + "' is not desktop or android";
+                return false;
+            }
+        } else if (a == "--ads") {
+            if (!need(i, "--ads", o.ads)) return false;
+            engine::RewardedVideoProvider::Mode mode;
+            if (!engine::RewardedVideoProvider::ModeFromName(o.ads, mode)) {
+                error = "option --ads: '" + o.ads + "' is not pay, close-early, request-error, show-error or slow";
+                return false;
+            }
+        } else if (a == "--network") {
+            if (!need(i, "--network", o.network)) return false;
+            if (o.network != "lan" && o.network != "carrier" && o.network != "none") {
+                error = "option --network: '" + o.network + "' is not lan, carrier or none";
                 return false;
             }
         } else if (a == "--seconds" || a == "--dt" || a == "--date-time") {

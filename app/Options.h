@@ -27,6 +27,8 @@ struct Options {
     std::string screenshotFile;
     std::optional<double> dateTime;  // fixed date-time, seconds since 1970
     int soak = 0;                    // --soak N: N seeded matches
+    std::string ads = "pay";         // what the simulated advert provider does
+    std::string network = "lan";     // network reachability: lan, carrier or none
 };
 
 // Parses argv; on a bad option fills error with a message naming it.

@@ -1,6 +1,8 @@
 #include "app/Session.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <unistd.h>
 
@@ -26,6 +28,11 @@ namespace toop {
 namespace {
 // A fixed date-time for headless runs, so that timers are reproducible: 2026-01-01 00:00 UTC.
 constexpr double kHeadlessDateTime = 1767225600.0;
+
+double SystemDateTime() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
 constexpr float kUntakenKickOffSeconds = 5.0f;
 }  // namespace
 
@@ -62,9 +69,12 @@ std::string Session::ResolveDataDir(std::string& error) const {
 }
 
 bool Session::Start(std::string& error) {
+    // A headless run, or one given a start, runs its own clock from there
+    // (the world advances it by real time); a windowed run follows the system clock.
+    followSystemClock_ = !options_.dateTime && !options_.headless;
     world_.time.dateTime = options_.dateTime ? *options_.dateTime
                            : options_.headless ? kHeadlessDateTime
-                                               : static_cast<double>(std::time(nullptr));
+                                               : SystemDateTime();
     if (!options_.inputFile.empty() && !LoadInputScript(options_.inputFile, script_, error)) return false;
     try {
         ScriptableObjects::LoadContent(ResolveContentDir(), assets_->contents, assets_->gameplay, assets_->texts,
@@ -82,6 +92,11 @@ bool Session::Start(std::string& error) {
     // A store that cannot be opened runs in memory only (logged): the game still plays.
     assets_->store.Open(engine::KeyValueStore::PathInDirectory(dir), world_.log);
     engine::Platform::KindFromName(options_.platform, assets_->platform.kind);
+    assets_->platform.internetReachability =
+        options_.network == "none"      ? engine::Platform::NetworkReachability::NotReachable
+        : options_.network == "carrier" ? engine::Platform::NetworkReachability::ReachableViaCarrierDataNetwork
+                                        : engine::Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    engine::RewardedVideoProvider::ModeFromName(options_.ads, assets_->ads.mode);
     RegisterGame(world_, *assets_);
 
     std::string scene = FirstScene();
@@ -123,6 +138,7 @@ void Session::ReadInput(engine::World& w) {
     scriptClock_ += w.time.timeScale > 0 ? w.time.deltaTime : w.time.unscaledDeltaTime;
     while (nextEvent_ < script_.size() && script_[nextEvent_].time <= scriptClock_ + 1e-9)
         ApplyEvent(script_[nextEvent_++]);
+    if (followSystemClock_) w.time.dateTime = SystemDateTime() + clockOffset_;
     if (readPlatformInput) readPlatformInput(w);
     if (options_.demo || options_.autopilot) {
         // A demo is played by the computer on both sides. Set every frame, so
@@ -147,6 +163,10 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
                                             : engine::TouchPhase::Moved);
             break;
         case ScriptEvent::Kind::Click: Click(ev.text); break;
+        case ScriptEvent::Kind::Clock:
+            world_.time.dateTime += ev.seconds;
+            clockOffset_ += ev.seconds;
+            break;
         case ScriptEvent::Kind::Ball:
             if (GameControl* gc = GameControl::m_Main.get()) {
                 gc->ReleaseBall();

@@ -51,6 +51,8 @@ private:
     size_t nextEvent_ = 0;
     double scriptClock_ = 0;
     std::ofstream trace_;
+    double clockOffset_ = 0;          // what `clock` script lines moved the date-time by
+    bool followSystemClock_ = false;  // windowed runs without --date-time
     float halfTimeShownAt_ = -1;
 };
 

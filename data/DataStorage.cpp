@@ -1,5 +1,7 @@
 #include "data/DataStorage.h"
 
+#include "data/RewardProgress.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -96,6 +98,7 @@ void DataStorage::SaveData() {
 
     if (PowerCounts)
         for (size_t i = 0; i < PowerCounts->size(); ++i) s.SetInt(Key("PowerCounts-", i), (*PowerCounts)[i]);
+    if (m_Contents) SaveRewardProgress(s, *m_Contents);
 
     s.Flush();
 }
@@ -143,6 +146,7 @@ void DataStorage::LoadData() {
         OwnFirst(c.m_Stadiums);
         OwnFirst(c.m_Balls);
         OwnFirst(c.m_Floors);
+        LoadRewardProgress(s, *m_Contents);
     }
     RepairLoaded();
 }

@@ -194,7 +194,7 @@ GameObject* BuildVideoWaiting(World& w, GameAssets&) {
 
 std::vector<std::string> MatchScreenNames() {
     return {"MatchStartMenuUI", "MatchUI", "GoalUI", "HighlightsMenuUI", "PauseMenuUI", "MatchEndMenuUI",
-            "VideoWaitingUI"};
+            "VideoWaitingUI",   "AdvertUI"};
 }
 
 void RegisterMatchScreens(World& world, GameAssets& assets) {

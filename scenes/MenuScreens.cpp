@@ -8,7 +8,7 @@ std::vector<std::string> MenuScreenNames() {
     return {"MainMenuUI",      "TeamMenuUI",     "CupPlayerTeamUI", "SquadUI",        "MatchOptionsMenuUI",
             "StadiumUI",       "StoreUI",        "OfflineCupUI",    "CoinShopUI",     "AchievementsUI",
             "RandomBoxUI",     "RewardWheelUI",  "DailyRewardUI",   "DailyCupUI",     "PlayerRankingUI",
-            "VideoWaitingUI"};
+            "VideoWaitingUI",  "AdvertUI"};
 }
 
 void RegisterMenuScreens(engine::World& world, GameAssets& assets) {

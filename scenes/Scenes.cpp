@@ -13,6 +13,9 @@
 #include "scenes/MessageTemplates.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumScene.h"
+#include "scenes/AdvertTemplate.h"
+#include "scenes/RewardTimers.h"
+#include "scenes/RewardedVideos.h"
 
 namespace toop {
 
@@ -29,6 +32,9 @@ void BuildMainMenu(engine::World& w, GameAssets& a) {
     cam->AddComponent<engine::Camera>()->clearColor = {0.16f, 0.42f, 0.3f, 1};
     AddSoundGallery(w, a);
     engine::EventSystem::Ensure(w);
+    AddRewardTimers(w, a);
+    AddRewardedVideos(w, a, {"Advid_FreeCoin", "Advid_RandomLuckBall", "Advid_RewardWheel", "Advid_DailyReward"});
+    InitialiseAdvertising(w, a);
     auto* ui = w.CreateGameObject("UISystem")->AddComponent<UISystem>();
     ui->m_InitUI = "MainMenuUI";
     ui->m_UIPrefabs = MessageTemplateNames();
@@ -58,6 +64,7 @@ void RegisterGame(engine::World& world, GameAssets& assets) {
     RegisterMatchScreens(world, assets);
     RegisterMessageTemplates(world, assets);
     RegisterMenuScreens(world, assets);
+    RegisterAdvertScreen(world, assets);
     art::RegisterHairTemplates(world);
     RegisterFootballerTemplates(world, assets);
     world.RegisterScene("MainMenu", [&assets](engine::World& w) { BuildMainMenu(w, assets); });

@@ -1,5 +1,7 @@
 #include "engine/platform/RewardedVideo.h"
 
+#include <memory>
+
 #include <algorithm>
 
 namespace engine {
@@ -19,13 +21,13 @@ void RewardedVideoProvider::Initialise(const std::string& appKey, std::function<
 
 void RewardedVideoProvider::Request(const std::string& zone, std::function<void(const std::string&)> onResponse,
                                     std::function<void(const std::string&)> onError) {
-    if (!fillRequests) {
+    if (mode == Mode::RequestError) {
         After(responseDelay, [onError] { if (onError) onError("no fill"); });
         return;
     }
     std::string id = "sim-" + std::to_string(nextResponse_++);
     responses_.emplace_back(id, zone);
-    After(responseDelay, [onResponse, id] { if (onResponse) onResponse(id); });
+    After(mode == Mode::Slow ? kSlowResponseDelay : responseDelay, [onResponse, id] { if (onResponse) onResponse(id); });
 }
 
 void RewardedVideoProvider::Show(const std::string& responseId, RewardedVideoCallbacks cb) {
@@ -36,10 +38,43 @@ void RewardedVideoProvider::Show(const std::string& responseId, RewardedVideoCal
     }
     std::string zone = it->second;
     responses_.erase(it);
+    if (mode == Mode::ShowError) {
+        After(0, [cb] { if (cb.error) cb.error("the advert could not be shown"); });
+        return;
+    }
     // The order the game relies on: opened, rewarded (only when it pays), closed.
-    After(0, [cb, zone] { if (cb.opened) cb.opened(zone); });
-    if (watchToEnd) After(videoLength, [cb, zone] { if (cb.rewarded) cb.rewarded(zone); });
-    After(videoLength + 0.01, [cb, zone] { if (cb.closed) cb.closed(zone); });
+    After(0, [this, cb, zone] {
+        if (cb.opened) cb.opened(zone);
+        auto finished = std::make_shared<bool>(false);
+        auto done = [this, cb, zone, finished](bool watched) {
+            if (*finished) return;  // one ending per advert
+            *finished = true;
+            After(0, [cb, zone, watched] {
+                if (watched && cb.rewarded) cb.rewarded(zone);
+                if (cb.closed) cb.closed(zone);
+            });
+        };
+        if (player) {
+            player(zone, videoLength, done);
+        } else {
+            bool watched = mode != Mode::CloseEarly;
+            After(watched ? videoLength : videoLength / 2, [done, watched] { done(watched); });
+        }
+    });
+}
+
+bool RewardedVideoProvider::ModeFromName(const std::string& name, Mode& out) {
+    static const std::pair<const char*, Mode> kNames[] = {{"pay", Mode::Pay},
+                                                          {"close-early", Mode::CloseEarly},
+                                                          {"request-error", Mode::RequestError},
+                                                          {"show-error", Mode::ShowError},
+                                                          {"slow", Mode::Slow}};
+    for (const auto& [n, m] : kNames)
+        if (name == n) {
+            out = m;
+            return true;
+        }
+    return false;
 }
 
 void RewardedVideoProvider::Tick(float realDelta) {

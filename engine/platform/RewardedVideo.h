@@ -15,11 +15,23 @@ struct RewardedVideoCallbacks {
 
 class RewardedVideoProvider {
 public:
-    // How the simulated user watches: to the end (pays) or closes early.
-    bool watchToEnd = true;
-    bool fillRequests = true;       // false: every request fails with "no fill"
+    // What the simulated network and user do with a video:
+    //   Pay: loads, plays to the end, pays, closes;  CloseEarly: closed before it pays;
+    //   RequestError: no advert fills the request;  ShowError: loads but cannot be shown;
+    //   Slow: like Pay, but loading takes kSlowResponseDelay.
+    enum class Mode { Pay, CloseEarly, RequestError, ShowError, Slow };
+    static constexpr float kSlowResponseDelay = 6.0f;
+
+    Mode mode = Mode::Pay;
     float responseDelay = 0.5f;     // seconds of real time
     float videoLength = 1.0f;
+    // Shows the advert to the user once it has opened; the player calls `done`
+    // with whether it was watched to the end (the rewarded callback) before it
+    // closed. Without a player the simulated user behaves as `mode` says.
+    std::function<void(const std::string& zone, float length, std::function<void(bool watched)> done)> player;
+
+    // "pay", "close-early", "request-error", "show-error", "slow"; false for anything else.
+    static bool ModeFromName(const std::string& name, Mode& out);
 
     void Initialise(const std::string& appKey, std::function<void(const std::string&)> onSuccess,
                     std::function<void(const std::string&)> onFailure);

@@ -1,0 +1,75 @@
+#include "rewards/TimeControlInstance.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "rewards/DateTimeText.h"
+#include "rewards/TimeRewardControls.h"
+
+namespace {
+constexpr double kTenDays = 10 * 86400.0;
+}
+
+double TimeControlInstance::Now() const {
+    TimeRewardControls* c = TimeRewardControls::m_Main.get();
+    return c ? c->m_DateNow : world().time.dateTime;
+}
+
+void TimeControlInstance::Start() {
+    double now = Now();
+    std::string absent = rewards::FormatDateTime(now - kTenDays);
+    m_TimeString = m_Store && m_Store->HasKey(m_Title) ? m_Store->GetString(m_Title, absent) : absent;
+    std::optional<double> start = rewards::ParseDateTime(m_TimeString);
+    if (!start) {
+        world().log.Write("TimeControlInstance: the time stored under " + m_Title +
+                          " does not parse; the period starts as if 10 days ago");
+        m_TimeString = absent;
+        start = now - kTenDays;
+    }
+    m_StartTime = *start;
+    Save();
+    m_DelayTime = world().time.time;
+}
+
+double TimeControlInstance::LengthSeconds() const {
+    if (m_HoursCount > 0) return m_HoursCount * 3600.0;
+    if (m_DaysCount > 0) return m_DaysCount * 86400.0;
+    if (m_MinutesCount > 0) return m_MinutesCount * 60.0;
+    return 0;
+}
+
+void TimeControlInstance::Update() {
+    if (world().time.time <= m_DelayTime + 1.0f) return;
+    double now = Now();
+    m_DeltaTime = now - m_StartTime;
+    if (now <= m_StartTime + LengthSeconds()) return;
+    if (m_AutoReset) {
+        if (OnTimeReached) OnTimeReached();
+        m_ReachedEnd = false;
+        m_StartTime = now;
+        Save();
+    } else {
+        m_ReachedEnd = true;
+    }
+}
+
+void TimeControlInstance::Reset() {
+    m_ReachedEnd = false;
+    m_StartTime = Now();
+    m_DeltaTime = 0;
+    Save();
+}
+
+void TimeControlInstance::Save() {
+    if (!m_Store) return;
+    m_Store->SetString(m_Title, rewards::FormatDateTime(m_StartTime));
+    m_Store->Flush();
+}
+
+void TimeControlInstance::TimeLeft(int& hours, int& minutes) const {
+    double elapsed = std::max(0.0, m_DeltaTime);
+    long wholeMinutes = static_cast<long>(elapsed / 60.0);
+    hours = static_cast<int>(std::trunc(m_HoursCount)) - static_cast<int>(wholeMinutes / 60) - 1;
+    minutes = 60 - static_cast<int>(wholeMinutes % 60);
+}
