@@ -49,8 +49,10 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
         if (!numbers(2, v)) { why = verb + " needs x and y"; return false; }
         ev.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
         ev.down = ev.action == "down";
-    } else if (verb == "click" || verb == "screenshot") {
-        ev.kind = verb == "click" ? ScriptEvent::Kind::Click : ScriptEvent::Kind::Screenshot;
+    } else if (verb == "click" || verb == "screenshot" || verb == "show") {
+        ev.kind = verb == "click"  ? ScriptEvent::Kind::Click
+                  : verb == "show" ? ScriptEvent::Kind::Show
+                                   : ScriptEvent::Kind::Screenshot;
         if (!(in >> ev.text)) { why = verb + " needs a name"; return false; }
     } else if (verb == "ball") {
         ev.kind = ScriptEvent::Kind::Ball;

@@ -5,6 +5,7 @@
 //   <t> touch down|move|up <id> <x> <y>
 //   <t> click <PATH>                 press a button of an open screen by its path of names
 //   <t> clock +|-<SECONDS>           move the date-time clock forward or back
+//   <t> show <Screen>                open a screen by name (developer)
 //   <t> ball <x> <y> <z> [<vx> <vy> <vz>]   free the ball, put it there with that velocity
 //   <t> state Play                   set the match state to Play as a kick does
 //   <t> screenshot FILE              save a PNG of this frame (windowed runs)
@@ -17,7 +18,7 @@
 namespace toop {
 
 struct ScriptEvent {
-    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot, Clock } kind = Kind::Key;
+    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot, Clock, Show } kind = Kind::Key;
     double time = 0;
     int line = 0;
     bool down = false;           // key / mouse button

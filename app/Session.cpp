@@ -163,6 +163,9 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
                                             : engine::TouchPhase::Moved);
             break;
         case ScriptEvent::Kind::Click: Click(ev.text); break;
+        case ScriptEvent::Kind::Show:
+            if (!UISystem::m_Main || !UISystem::ShowUI(ev.text)) world_.log.Write("show: no screen " + ev.text);
+            break;
         case ScriptEvent::Kind::Clock:
             world_.time.dateTime += ev.seconds;
             clockOffset_ += ev.seconds;

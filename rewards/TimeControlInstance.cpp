@@ -73,3 +73,9 @@ void TimeControlInstance::TimeLeft(int& hours, int& minutes) const {
     hours = static_cast<int>(std::trunc(m_HoursCount)) - static_cast<int>(wholeMinutes / 60) - 1;
     minutes = 60 - static_cast<int>(wholeMinutes % 60);
 }
+
+std::string WaitingTimeText(const TimeControlInstance& timer) {
+    int h = 0, m = 0;
+    timer.TimeLeft(h, m);
+    return "ﻪﻘﯿﻗﺩ " + std::to_string(m) + " و ﺖﻋﺎﺳ " + std::to_string(h);
+}

@@ -45,3 +45,7 @@ public:
 private:
     double Now() const;
 };
+
+// What a waiting video offer shows: "H hours and M minutes" as the player
+// reads it (display form, right to left).
+std::string WaitingTimeText(const TimeControlInstance& timer);

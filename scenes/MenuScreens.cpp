@@ -1,6 +1,7 @@
 #include "scenes/MenuScreens.h"
 
 #include "scenes/menu/MenuScreenParts.h"
+#include "scenes/menu/RewardScreenParts.h"
 
 namespace toop {
 
@@ -19,6 +20,10 @@ void RegisterMenuScreens(engine::World& world, GameAssets& assets) {
     menu::RegisterSquadScreen(world, assets);
     menu::RegisterStadiumScreens(world, assets);
     menu::RegisterCupScreen(world, assets);
+    menu::RegisterRewardWheelScreen(world, assets);
+    menu::RegisterRandomBoxScreen(world, assets);
+    menu::RegisterRewardListScreens(world, assets);
+    menu::RegisterCoinShopScreen(world, assets);
 }
 
 }  // namespace toop

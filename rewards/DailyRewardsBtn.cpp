@@ -1,0 +1,71 @@
+#include "rewards/DailyRewardsBtn.h"
+
+#include "data/Contents.h"
+#include "data/DataStorage.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "frontend/UISystem.h"
+#include "presentation/SoundGallery.h"
+#include "rewards/AdvidPlusControl.h"
+#include "rewards/RewardPay.h"
+
+namespace {
+constexpr const char* kVideoKey = "Advid_DailyReward";
+
+void Show(engine::GameObject& root, const char* name, bool on) {
+    if (engine::Transform* t = root.transform().Find(name)) t->gameObject().SetActive(on);
+}
+}  // namespace
+
+void DailyRewardsBtn::Start() {
+    if (m_DRData) {
+        if (engine::Text* t = UISystem::FindText(&gameObject(), "text-title")) t->text = m_DRData->m_TitleFarsi;
+        if (engine::UIImage* i = UISystem::FindImage(&gameObject(), "img-rewardicon")) i->sprite = m_DRData->m_Reward.m_Icon;
+        const auto& r = m_DRData->m_Reward;
+        if (engine::Text* t = UISystem::FindText(&gameObject(), "text-rewardcount"))
+            t->text = r.m_Type == "coin" || r.m_Type == "gem" ? "+" + std::to_string(r.m_Count) : "";
+    }
+    UpdateInfo();
+    if (AdvidVideoObject* v = AdvidPlusControl::Find(kVideoKey))
+        v->Subscribe(this, "HandleGetDailyReward", [this] { HandleGetDailyReward(); });
+}
+
+void DailyRewardsBtn::OnDestroy() {
+    if (AdvidVideoObject* v = AdvidPlusControl::Find(kVideoKey)) v->Unsubscribe(this, "HandleGetDailyReward");
+}
+
+void DailyRewardsBtn::UpdateInfo() {
+    bool reached = m_DRData && m_DRData->m_ReachedDay;
+    bool taken = m_DRData && m_DRData->m_GotReward;
+    Show(gameObject(), "img-star", reached);
+    Show(gameObject(), "BtnGetReward", reached && !taken);
+    Show(gameObject(), "img-icon-deactivate", !reached || taken);
+}
+
+void DailyRewardsBtn::BtnClicked() {
+    SoundGallery::PlaySound("pop1");
+    // Only today's reward, once.
+    if (!m_DataStorage || !m_DRData || !m_DRData->m_ReachedDay || m_DRData->m_GotReward) return;
+    m_DataStorage->m_CurrentRewardVideoRequest = m_RewardBtnCounter;
+    rewards::VideoOffer offer{m_DataStorage, m_UITextContentsContents, m_UIGraphicContents, 5, true};
+    rewards::OfferVideo(offer, kVideoKey, [this] { HandleGetDailyReward(); });
+}
+
+void DailyRewardsBtn::HandleGetDailyReward() {
+    if (!m_DataStorage || !m_DRData || m_DataStorage->m_CurrentRewardVideoRequest != m_RewardBtnCounter) return;
+    if (m_DRData->m_GotReward) return;  // a second video for the same day pays nothing
+    auto& r = m_DRData->m_Reward;
+    if (r.m_Type == "coin") {
+        rewards::AddCoins(*m_DataStorage, r.m_Count);
+        UISystem::ShowCoinReward(r.m_Count);
+    } else {
+        UISystem::ShowGemReward(r.m_Count);
+    }
+    r.m_Aquired = true;
+    m_DRData->m_GotReward = true;
+    m_DataStorage->m_GotDailyReward = true;
+    m_DataStorage->SaveData();
+    UpdateInfo();
+    UISystem::RemoveUI("DailyRewardUI");
+}

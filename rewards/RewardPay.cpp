@@ -1,0 +1,49 @@
+#include "rewards/RewardPay.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "data/Contents.h"
+#include "data/DataStorage.h"
+#include "engine/platform/Platform.h"
+#include "frontend/UIGraphicContents.h"
+#include "frontend/UIMessage_A.h"
+#include "frontend/UISystem.h"
+#include "frontend/UITextContents.h"
+#include "rewards/AdvidPlusControl.h"
+
+namespace rewards {
+
+void AddCoins(ScriptableObjects::DataStorage& s, long long amount) {
+    long long sum = static_cast<long long>(std::max(s.Coins, 0)) + std::max(amount, 0LL);
+    s.Coins = static_cast<int32_t>(std::min<long long>(sum, INT32_MAX));
+}
+
+void PayReward(ScriptableObjects::DataStorage& s, const ScriptableObjects::RewardData& r) {
+    if (r.m_Type == "coin") {
+        AddCoins(s, r.m_Count);
+        UISystem::ShowCoinReward(r.m_Count);
+    } else if (r.m_Type == "gem") {
+        UISystem::ShowReward("gem", r.m_Count, 0, "", "");
+    }
+}
+
+void OfferVideo(const VideoOffer& o, const std::string& key, const std::function<void()>& payNow) {
+    const engine::Platform* p = o.storage ? o.storage->m_Platform : nullptr;
+    if (!p || !p->isAndroid()) {
+        if (payNow) payNow();
+        return;
+    }
+    if (o.storage->CheckInternet()) {
+        if (AdvidVideoObject* video = AdvidPlusControl::Find(key)) video->RequestVideoAd();
+        return;
+    }
+    const std::string text = o.texts && !o.texts->m_Messages.empty() ? o.texts->m_Messages[0] : "";
+    const std::string pic = o.graphics && static_cast<int>(o.graphics->m_Graphics.size()) > o.noInternetPicture
+                                ? o.graphics->m_Graphics[o.noInternetPicture]
+                                : "";
+    UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", 1, text, pic);
+    if (box && o.autoCloseNoInternet) box->AutoCloseMessage(1);
+}
+
+}  // namespace rewards
