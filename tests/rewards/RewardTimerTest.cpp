@@ -1,8 +1,12 @@
-// Reward timers on the date-time clock, and the text form their start is kept in.
+// Reward timers on the date-time clock, the text form their start is kept in,
+// and which daily reward is today's.
 #include <gtest/gtest.h>
 
+#include "data/Contents.h"
+#include "data/DataStorage.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "rewards/DailyRewardDay.h"
 #include "rewards/DateTimeText.h"
 #include "rewards/TimeControlInstance.h"
 #include "rewards/TimeRewardControls.h"
@@ -140,6 +144,45 @@ TEST_F(Timers, AnAutoResettingTimerRestartsAndTellsItsListeners) {
     world.time.dateTime += 61;
     Advance(0.1);
     EXPECT_EQ(reached, 2);
+}
+
+}  // namespace
+
+// --- which daily reward is today's ---
+
+namespace {
+
+struct DailyDay : ::testing::Test {
+    engine::KeyValueStore store;
+    ScriptableObjects::Contents contents;
+    ScriptableObjects::DataStorage storage;
+    void SetUp() override {
+        for (int d = 1; d <= 3; ++d) {
+            ScriptableObjects::DailyRewardsData r;
+            r.m_DayNum = d;
+            contents.m_DailyRewards.push_back(r);
+        }
+        storage.m_Contents = &contents;
+        storage.m_Store = &store;
+    }
+    bool Open(double day) { return rewards::AdvanceDailyRewardDay(storage, contents, store, day * 86400 + 3600); }
+};
+
+TEST_F(DailyDay, OneStepPerNewCalendarDayWrappingToANewRound) {
+    EXPECT_TRUE(Open(100)) << "a new player starts on the first day";
+    EXPECT_EQ(storage.m_DayNumInGame, 1);
+    EXPECT_FALSE(Open(100.9)) << "the same day again";
+    contents.m_DailyRewards[0].m_GotReward = true;
+    EXPECT_TRUE(Open(101));
+    EXPECT_EQ(storage.m_DayNumInGame, 2);
+    EXPECT_FALSE(Open(99)) << "a clock set back is not a new day";
+    EXPECT_TRUE(Open(105));
+    EXPECT_EQ(storage.m_DayNumInGame, 3);
+    EXPECT_TRUE(contents.m_DailyRewards[0].m_GotReward) << "still this round";
+    EXPECT_TRUE(Open(106));
+    EXPECT_EQ(storage.m_DayNumInGame, 1) << "after the last day, the first";
+    EXPECT_FALSE(contents.m_DailyRewards[0].m_GotReward) << "a new round";
+    EXPECT_EQ(store.GetInt("m_DayNumInGame"), 1) << "saved";
 }
 
 }  // namespace

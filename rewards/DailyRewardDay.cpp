@@ -1,0 +1,38 @@
+#include "rewards/DailyRewardDay.h"
+
+#include <cmath>
+
+#include "data/Contents.h"
+#include "data/DataStorage.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace rewards {
+
+bool AdvanceDailyRewardDay(ScriptableObjects::DataStorage& storage, ScriptableObjects::Contents& contents,
+                           engine::KeyValueStore& store, double dateTime) {
+    auto& days = contents.m_DailyRewards;
+    if (days.empty()) return false;
+    const int today = static_cast<int>(std::floor(dateTime / 86400.0));
+    const bool seenBefore = store.HasKey(kLastDailyRewardDayKey);
+    if (seenBefore && today <= store.GetInt(kLastDailyRewardDayKey, 0)) return false;
+
+    // The record after today's, or the first one for a new player or after the last.
+    size_t next = 0;
+    if (seenBefore) {
+        for (size_t i = 0; i < days.size(); ++i)
+            if (days[i].m_DayNum == storage.m_DayNumInGame) next = i + 1;
+    }
+    if (next >= days.size()) next = 0;
+    if (next == 0)
+        for (auto& d : days) {  // a new round: every day's reward can be taken again
+            d.m_GotReward = false;
+            d.m_Reward.m_Aquired = false;
+        }
+    storage.m_DayNumInGame = days[next].m_DayNum;
+    storage.m_GotDailyReward = false;
+    store.SetInt(kLastDailyRewardDayKey, today);
+    storage.SaveData();
+    return true;
+}
+
+}  // namespace rewards
