@@ -21,7 +21,7 @@ engine::GameObject* BuildAdvert(engine::World& w) {
     kit::Label(w, &root->transform(), "AdvertTitle", "آگهی ویدئویی", 56, {0.5f, 0.3f}, {800, 90}, {}, kit::kGold);
     engine::GameObject* timer = engine::CreateUIObject(w, "Countdown", &root->transform(), {1, 1}, {110, 110}, {-80, -80});
     engine::AddImage(timer, "ui.circle", {0, 0, 0, 0.6f})->raycastTarget = false;
-    engine::Text* count = engine::AddText(timer, "", 54, kit::kText);
+    engine::Text* count = engine::AddText(engine::CreateStretched(w, "Seconds", &timer->transform()), "", 54, kit::kText);
     count->raycastTarget = false;
     screen->m_CountdownText = count;
     engine::Ref<AdvertScreen> ref = screen;

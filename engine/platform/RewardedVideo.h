@@ -24,7 +24,7 @@ public:
 
     Mode mode = Mode::Pay;
     float responseDelay = 0.5f;     // seconds of real time
-    float videoLength = 1.0f;
+    float videoLength = 3.0f;       // seconds the advert plays
     // Shows the advert to the user once it has opened; the player calls `done`
     // with whether it was watched to the end (the rewarded callback) before it
     // closed. Without a player the simulated user behaves as `mode` says.
