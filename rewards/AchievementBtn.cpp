@@ -58,14 +58,7 @@ void AchievementBtn::BtnClicked() {
     // Only a completed achievement, once.
     if (!m_AchData || !m_DataStorage || m_AchData->m_GotReward) return;
     if (!m_AchData->m_Achieved && m_AchData->Counter != m_AchData->CounterMax) return;
-    auto& r = m_AchData->m_Reward;
-    if (r.m_Type == "coin") {
-        rewards::AddCoins(*m_DataStorage, r.m_Count);
-        UISystem::ShowCoinReward(r.m_Count);
-    } else {
-        UISystem::ShowGemReward(r.m_Count);
-    }
-    r.m_Aquired = true;
+    rewards::PayClaim(*m_DataStorage, m_AchData->m_Reward);
     m_AchData->m_GotReward = true;
     m_DataStorage->SaveData();
     UpdateInfo();

@@ -55,14 +55,7 @@ void DailyRewardsBtn::BtnClicked() {
 void DailyRewardsBtn::HandleGetDailyReward() {
     if (!m_DataStorage || !m_DRData || m_DataStorage->m_CurrentRewardVideoRequest != m_RewardBtnCounter) return;
     if (m_DRData->m_GotReward) return;  // a second video for the same day pays nothing
-    auto& r = m_DRData->m_Reward;
-    if (r.m_Type == "coin") {
-        rewards::AddCoins(*m_DataStorage, r.m_Count);
-        UISystem::ShowCoinReward(r.m_Count);
-    } else {
-        UISystem::ShowGemReward(r.m_Count);
-    }
-    r.m_Aquired = true;
+    rewards::PayClaim(*m_DataStorage, m_DRData->m_Reward);
     m_DRData->m_GotReward = true;
     m_DataStorage->m_GotDailyReward = true;
     m_DataStorage->SaveData();

@@ -28,6 +28,16 @@ void PayReward(ScriptableObjects::DataStorage& s, const ScriptableObjects::Rewar
     }
 }
 
+void PayClaim(ScriptableObjects::DataStorage& s, ScriptableObjects::RewardData& r) {
+    if (r.m_Type == "coin") {
+        AddCoins(s, r.m_Count);
+        UISystem::ShowCoinReward(r.m_Count);
+    } else {
+        UISystem::ShowGemReward(r.m_Count);
+    }
+    r.m_Aquired = true;
+}
+
 void OfferVideo(const VideoOffer& o, const std::string& key, const std::function<void()>& payNow) {
     const engine::Platform* p = o.storage ? o.storage->m_Platform : nullptr;
     if (!p || !p->isAndroid()) {

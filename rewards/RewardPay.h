@@ -21,6 +21,11 @@ void AddCoins(ScriptableObjects::DataStorage& storage, long long amount);
 // nothing. Saving is the caller's.
 void PayReward(ScriptableObjects::DataStorage& storage, const ScriptableObjects::RewardData& reward);
 
+// A claimed reward (an achievement's, a day's): coins are added with the coin
+// pop-up, anything else is announced with the gem pop-up; the reward is marked
+// taken. Saving is the caller's.
+void PayClaim(ScriptableObjects::DataStorage& storage, ScriptableObjects::RewardData& reward);
+
 struct VideoOffer {
     ScriptableObjects::DataStorage* storage = nullptr;
     const UITextContents* texts = nullptr;
