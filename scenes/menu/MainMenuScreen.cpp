@@ -124,8 +124,8 @@ engine::UIImage* RewardsPanel(World& w, Transform* parent, MainMenuUI* menu) {
 
 void Title(World& w, Transform* t) {
     kit::Picture(w, t, "TitleBall", "ui.icon.ball", {0.5f, 1}, {120, 120}, {-185, -186});
-    kit::Label(w, t, "Title", "توپ", 150, {0.5f, 1}, {300, 170}, {55, -180}, kit::kGold);
-    kit::Label(w, t, "Subtitle", "فوتبال چهار نفره", 36, {0.5f, 1}, {500, 56}, {0, -292});
+    kit::Label(w, t, "Title", "توپ", 150, {0.5f, 1}, {300, 170}, {55, -172}, kit::kGold);
+    kit::Label(w, t, "Subtitle", "فوتبال چهار نفره", 36, {0.5f, 1}, {500, 56}, {0, -304});
 }
 
 // Exit, music and rating at the top left; the rewards, the companion game and
