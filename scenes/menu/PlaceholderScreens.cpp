@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/PlaceholderScreen.h"
 #include "frontend/UITabControl.h"
@@ -98,11 +99,13 @@ void RegisterCoinShop(World& world) {
         const float width = 220, gap = 14;
         for (int i = 0; i < 4; ++i) {
             const float x = (1.5f - static_cast<float>(i)) * (width + gap);  // tab 0 on the right
-            GameObject* b = kit::TextButton(w, t, "SelectTab_" + std::to_string(i), pages[i].caption, kit::kBlue,
+            GameObject* b = kit::TextButton(w, t, "SelectTab_" + std::to_string(i), pages[i].caption, Color::white(),
                                             {0.5f, 1}, {width, 72}, {x, -150}, [tabsRef, i] {
                                                 if (tabsRef) tabsRef->SelectTab(i);
                                             });
             tabs->m_TabButtons.push_back(b->GetComponent<engine::Button>());
+            // The tab control tints the buttons white (chosen) and grey: a dark caption reads on both.
+            b->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->color = kit::kPanel;
             GameObject* page =
                 engine::CreateUIObject(w, "Tab_" + std::to_string(i), t, {0.5f, 0.5f}, {940, 300}, {0, -30});
             tabs->m_Tabs.push_back(kit::Sliced(page, "ui.panel", Color{0.07f, 0.1f, 0.2f, 1}));
