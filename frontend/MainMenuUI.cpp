@@ -31,7 +31,9 @@ void SetShown(engine::GameObject* parent, const std::string& child, bool shown) 
 
 // ------------------------------------------------------------------ lifecycle
 
-bool MainMenuUI::ComingBackFromCupMatch() const { return m_GameplayData && m_GameplayData->m_PlayerOfflineCupMatch; }
+bool MainMenuUI::ComingBackFromCupMatch() const {
+    return m_GameplayData && m_GameplayData->m_PlayerOfflineCupMatch;
+}
 
 void MainMenuUI::Awake() {
     // Drawn for no frame at all: the cup screen takes its place in Start.
@@ -41,7 +43,8 @@ void MainMenuUI::Awake() {
 
 void MainMenuUI::Start() {
     ShowMusicIcon();
-    if (m_CommentBtn && m_DataStorage && m_DataStorage->m_PlayerCommented) m_CommentBtn->gameObject().SetActive(false);
+    if (m_CommentBtn && m_DataStorage && m_DataStorage->m_PlayerCommented)
+        m_CommentBtn->gameObject().SetActive(false);
     if (m_RewardsPanel) m_RewardsPanel->gameObject().SetActive(false);
     if (ComingBackFromCupMatch()) {
         m_GameplayData->m_PlayerOfflineCupMatch = false;
@@ -69,7 +72,8 @@ void MainMenuUI::RefreshTurnButton(engine::Button* button, int storedTurns) {
     const bool haveTurns = storedTurns >= 1;
     SetShown(obj, "img-countback", haveTurns);
     if (haveTurns)
-        if (engine::Text* count = UISystem::FindText(obj, "text-count")) count->text = std::to_string(storedTurns);
+        if (engine::Text* count = UISystem::FindText(obj, "text-count"))
+            count->text = std::to_string(storedTurns);
     SetShown(obj, "img-video", !haveTurns);
     SetShown(obj, "img-time", false);
     button->interactable = true;
@@ -87,7 +91,8 @@ void MainMenuUI::RefreshFreeCoinButton() {
         video->color = available ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
     SetShown(obj, "img-flash-freecoin", available);
     SetShown(obj, "img-time-bar-freecoin", !available);
-    if (engine::Text* time = UISystem::FindText(obj, "txt-time-freecoin")) time->gameObject().SetActive(!available);
+    if (engine::Text* time = UISystem::FindText(obj, "txt-time-freecoin"))
+        time->gameObject().SetActive(!available);
 }
 
 // ------------------------------------------------------------------ modes
@@ -111,8 +116,10 @@ bool MainMenuUI::HasInternet() const { return m_DataStorage && m_DataStorage->Ch
 void MainMenuUI::ShowNoInternet() { UISystem::ShowMessage("UIMessage_A", 1, Message(0), Graphic(0)); }
 
 void MainMenuUI::OpenOnlineScreen(const std::string& name) {
-    if (HasInternet()) UISystem::ShowUI(name);
-    else ShowNoInternet();
+    if (HasInternet())
+        UISystem::ShowUI(name);
+    else
+        ShowNoInternet();
     SoundGallery::PlaySound("pop1");
 }
 
@@ -226,7 +233,8 @@ bool MainMenuUI::ExitRate_Yes() {
         m_DataStorage->SaveData();
         const auto& links = m_DataStorage->m_StoreLinks;
         if (m_Platform && m_DataStorage->m_FirstStoreBuild)
-            m_Platform->SendIntent({"android.intent.action.EDIT", links.m_FirstStoreGameLink, links.m_FirstStorePackage});
+            m_Platform->SendIntent(
+                {"android.intent.action.EDIT", links.m_FirstStoreGameLink, links.m_FirstStorePackage});
         else if (m_Platform && m_DataStorage->m_SecondStoreBuild)
             m_Platform->OpenURL(links.m_SecondStoreCommentLink);
     }
@@ -248,8 +256,10 @@ void MainMenuUI::QuitGame() {
 void MainMenuUI::Btn_Ad() {
     if (m_DataStorage && m_Platform) {
         const auto& links = m_DataStorage->m_StoreLinks;
-        if (m_DataStorage->m_FirstStoreBuild) m_Platform->OpenURL(links.m_FirstStoreCompanionLink);
-        else if (m_DataStorage->m_SecondStoreBuild) m_Platform->OpenURL(links.m_SecondStoreCompanionLink);
+        if (m_DataStorage->m_FirstStoreBuild)
+            m_Platform->OpenURL(links.m_FirstStoreCompanionLink);
+        else if (m_DataStorage->m_SecondStoreBuild)
+            m_Platform->OpenURL(links.m_SecondStoreCompanionLink);
     }
     SoundGallery::PlaySound("pop1");
 }
@@ -258,14 +268,16 @@ void MainMenuUI::Btn_Ad() {
 
 const std::string& MainMenuUI::Message(int index) const {
     static const std::string none;
-    if (!m_UITextContentsContents || index < 0 || index >= static_cast<int>(m_UITextContentsContents->m_Messages.size()))
+    if (!m_UITextContentsContents || index < 0 ||
+        index >= static_cast<int>(m_UITextContentsContents->m_Messages.size()))
         return none;
     return m_UITextContentsContents->m_Messages[index];
 }
 
 const std::string& MainMenuUI::Graphic(int index) const {
     static const std::string none;
-    if (!m_UIGraphicContents || index < 0 || index >= static_cast<int>(m_UIGraphicContents->m_Graphics.size()))
+    if (!m_UIGraphicContents || index < 0 ||
+        index >= static_cast<int>(m_UIGraphicContents->m_Graphics.size()))
         return none;
     return m_UIGraphicContents->m_Graphics[index];
 }

@@ -38,10 +38,13 @@ std::shared_ptr<engine::Texture> Backdrop() {
     for (int row = 0; row < 3; ++row)
         for (int x = 4 + row * 5; x < w; x += 11)
             p.FillCircle({float(x), 106.0f + row * 16}, 2.6f,
-                         (x / 11 + row) % 3 == 0 ? Hex("#E63946") : (x / 11) % 2 ? Hex("#F1FAEE") : Hex("#3A4A7A"));
+                         (x / 11 + row) % 3 == 0 ? Hex("#E63946")
+                         : (x / 11) % 2          ? Hex("#F1FAEE")
+                                                 : Hex("#3A4A7A"));
     // The pitch, stripes and the halfway circle seen from the stand.
     for (int i = 0; i < 8; ++i)
-        p.FillRoundedRect({float(i * w / 8), 0, float(w / 8 + 1), 96}, 0, i % 2 ? Hex("#2E8B4A") : Hex("#34995A"));
+        p.FillRoundedRect({float(i * w / 8), 0, float(w / 8 + 1), 96}, 0,
+                          i % 2 ? Hex("#2E8B4A") : Hex("#34995A"));
     p.FillRoundedRect({0, 94, float(w), 3}, 0, Color{1, 1, 1, 0.7f});
     p.FillRoundedRect({float(w / 2 - 1), 0, 3, 96}, 0, Color{1, 1, 1, 0.55f});
     p.Ring({float(w / 2), 40}, 34, 3, Color{1, 1, 1, 0.55f});
@@ -123,7 +126,8 @@ std::shared_ptr<engine::Texture> Squad() {
 std::shared_ptr<engine::Texture> Stadium() {
     UIPainter p(kSize, kSize);
     p.FillPolygon({{14, 40}, {114, 40}, {102, 96}, {26, 96}}, Hex("#6B7A8F"));
-    for (int r = 0; r < 3; ++r) p.FillRoundedRect({32.0f + r * 3, 54.0f + r * 13, 64.0f - r * 6, 5}, 2, Hex("#E63946"));
+    for (int r = 0; r < 3; ++r)
+        p.FillRoundedRect({32.0f + r * 3, 54.0f + r * 13, 64.0f - r * 6, 5}, 2, Hex("#E63946"));
     p.FillPolygon({{8, 22}, {120, 22}, {110, 42}, {18, 42}}, Hex("#5DAE3E"));
     p.FillRoundedRect({20, 96, 6, 22}, 2, Hex("#C0C7D1"));
     p.FillRoundedRect({102, 96, 6, 22}, 2, Hex("#C0C7D1"));

@@ -45,16 +45,18 @@ struct Look {
 
 // A rounded button with a picture and a caption under it.
 GameObject* IconButton(World& w, Transform* parent, const std::string& name, Color colour, Vector2 anchor,
-                       Vector2 size, Vector2 pos, const Look& look, engine::Ref<MainMenuUI> menu, Handler fn) {
+                       Vector2 size, Vector2 pos, const Look& look, engine::Ref<MainMenuUI> menu,
+                       Handler fn) {
     GameObject* b = engine::CreateUIObject(w, name, parent, anchor, size, pos);
     kit::Sliced(b, "ui.button", colour);
     engine::AddButton(b, [menu, fn] {
         if (menu) (menu.get()->*fn)();
     });
-    kit::Picture(w, &b->transform(), "Icon", look.icon, {0.5f, 0.5f}, {look.iconSize, look.iconSize}, {look.iconX, look.iconY});
+    kit::Picture(w, &b->transform(), "Icon", look.icon, {0.5f, 0.5f}, {look.iconSize, look.iconSize},
+                 {look.iconX, look.iconY});
     if (look.caption[0]) {
-        engine::Text* t = kit::Label(w, &b->transform(), "Caption", look.caption, look.captionSize, {0.5f, 0.5f},
-                                     {size.x - 16, look.captionSize * 2}, {0, look.captionY});
+        engine::Text* t = kit::Label(w, &b->transform(), "Caption", look.caption, look.captionSize,
+                                     {0.5f, 0.5f}, {size.x - 16, look.captionSize * 2}, {0, look.captionY});
         t->bestFit = true;
         t->maxSize = look.captionSize;
     }
@@ -92,10 +94,13 @@ engine::Button* FreeCoinButton(World& w, Transform* parent, Vector2 pos, engine:
     engine::AddButton(b, [menu] {
         if (menu) menu->Btn_FreeCoin();
     });
-    kit::Picture(w, &b->transform(), "img-flash-freecoin", "menu.icon.flash", {0.5f, 0.5f}, {128, 128}, {0, 18});
-    kit::Picture(w, &b->transform(), "img-freecoin-video", "menu.icon.freecoin", {0.5f, 0.5f}, {104, 104}, {0, 18});
+    kit::Picture(w, &b->transform(), "img-flash-freecoin", "menu.icon.flash", {0.5f, 0.5f}, {128, 128},
+                 {0, 18});
+    kit::Picture(w, &b->transform(), "img-freecoin-video", "menu.icon.freecoin", {0.5f, 0.5f}, {104, 104},
+                 {0, 18});
     kit::Label(w, &b->transform(), "Caption", "سکه رایگان", 28, {0.5f, 0.5f}, {154, 42}, {0, -62});
-    GameObject* bar = engine::CreateUIObject(w, "img-time-bar-freecoin", &b->transform(), {0.5f, 0}, {158, 46}, {0, 31});
+    GameObject* bar =
+        engine::CreateUIObject(w, "img-time-bar-freecoin", &b->transform(), {0.5f, 0}, {158, 46}, {0, 31});
     kit::Sliced(bar, "ui.button", Color{0.05f, 0.07f, 0.14f, 0.95f})->raycastTarget = false;
     kit::Label(w, &bar->transform(), "txt-time-freecoin", "", 24, {0.5f, 0.5f}, {148, 40}, {}, kit::kGold);
     bar->SetActive(false);
@@ -110,15 +115,17 @@ engine::UIImage* RewardsPanel(World& w, Transform* parent, MainMenuUI* menu) {
     GameObject* inner = engine::CreateStretched(w, "Panel", &panel->transform(), 5, 5, 5, 5);
     kit::Sliced(inner, "ui.panel", kit::kPanel);
     Transform* t = &panel->transform();
-    kit::Label(w, t, "Title", "جایزه‌های رایگان", 38, {0.5f, 1}, {420, 60}, {0, -46}, kit::kGold);
-    GameObject* close = IconButton(w, t, "BtnExitRewardsPanel", kit::kRed, {0, 1}, {60, 60}, {46, -46},
-                                   {"menu.icon.close", 34, 0, 0, "", 0, 0}, ref, &MainMenuUI::BtnExitRewardsPanel);
+    kit::Label(w, t, "Title", "جایزه‌های رایگان", 38, {0.5f, 1}, {420, 60}, {0, -46},
+               kit::kGold);
+    GameObject* close =
+        IconButton(w, t, "BtnExitRewardsPanel", kit::kRed, {0, 1}, {60, 60}, {46, -46},
+                   {"menu.icon.close", 34, 0, 0, "", 0, 0}, ref, &MainMenuUI::BtnExitRewardsPanel);
     (void)close;
     menu->m_FreeCoinButton = FreeCoinButton(w, t, {195, -190}, ref);
-    menu->m_RandomRewardButton =
-        TurnButton(w, t, "Btn_RandomReward", "ui.icon.gift", "جعبه شانس", {0, -190}, ref, &MainMenuUI::Btn_RandomReward);
-    menu->m_RewardWheelButton =
-        TurnButton(w, t, "Btn_RewardWheel", "ui.icon.wheel", "چرخ شانس", {-195, -190}, ref, &MainMenuUI::Btn_RewardWheel);
+    menu->m_RandomRewardButton = TurnButton(w, t, "Btn_RandomReward", "ui.icon.gift", "جعبه شانس", {0, -190},
+                                            ref, &MainMenuUI::Btn_RandomReward);
+    menu->m_RewardWheelButton = TurnButton(w, t, "Btn_RewardWheel", "ui.icon.wheel", "چرخ شانس", {-195, -190},
+                                           ref, &MainMenuUI::Btn_RewardWheel);
     return rim;
 }
 
@@ -146,7 +153,8 @@ void TopBar(World& w, Transform* t, GameAssets& a, MainMenuUI* menu) {
         return IconButton(w, t, name, c, {0, 1}, {84, 84}, {x, -56}, look, ref, fn);
     };
     roundButton("BtnExit", "menu.icon.exit", kit::kRed, 72, &MainMenuUI::BtnExit);
-    GameObject* music = roundButton("BtnMusicMute", menu->m_Music[0].c_str(), kRoundDark, 172, &MainMenuUI::BtnMusicMute);
+    GameObject* music =
+        roundButton("BtnMusicMute", menu->m_Music[0].c_str(), kRoundDark, 172, &MainMenuUI::BtnMusicMute);
     menu->m_MusicMuteImage = music->transform().Find("Icon")->gameObject().GetComponent<engine::UIImage>();
     GameObject* rate = roundButton("BtnComment", "ui.icon.star", kRoundDark, 272, &MainMenuUI::BtnComment);
     menu->m_CommentBtn = rate->GetComponent<engine::UIImage>();
@@ -154,10 +162,10 @@ void TopBar(World& w, Transform* t, GameAssets& a, MainMenuUI* menu) {
     AddCoinPanel(w, t, a, {1, 1}, {-155, -56});
     IconButton(w, t, "BtnShowRewardsPanel", kit::kOrange, {1, 1}, {200, 80}, {-400, -56},
                {"ui.icon.gift", 56, 0, 58, "", 0, 0}, ref, &MainMenuUI::BtnShowRewardsPanel);
-    kit::Label(w, &t->Find("BtnShowRewardsPanel")->gameObject().transform(), "Caption", "جایزه‌ها", 30,
-               {0, 0.5f}, {120, 60}, {70, 0});
-    IconButton(w, t, "Btn_Ad", kCardBlue, {1, 1}, {220, 80}, {-625, -56}, {"menu.icon.online", 54, 0, 66, "", 0, 0}, ref,
-               &MainMenuUI::Btn_Ad);
+    kit::Label(w, &t->Find("BtnShowRewardsPanel")->gameObject().transform(), "Caption", "جایزه‌ها",
+               30, {0, 0.5f}, {120, 60}, {70, 0});
+    IconButton(w, t, "Btn_Ad", kCardBlue, {1, 1}, {220, 80}, {-625, -56},
+               {"menu.icon.online", 54, 0, 66, "", 0, 0}, ref, &MainMenuUI::Btn_Ad);
     kit::Label(w, &t->Find("Btn_Ad")->gameObject().transform(), "Caption", "بازی آنلاین", 28, {0, 0.5f},
                {140, 60}, {80, 0});
 }
@@ -169,9 +177,11 @@ void PlayCards(World& w, Transform* t, MainMenuUI* menu) {
                {"menu.icon.friendly", 130, 26, 0, "بازی دوستانه", 44, -74}, ref, &MainMenuUI::BtnFriendly);
     IconButton(w, t, "BtnOfflineCup", kCardGold, {0.5f, 0.5f}, size, {0, -20},
                {"menu.icon.cup", 130, 26, 0, "جام حذفی", 44, -74}, ref, &MainMenuUI::BtnOfflineCup);
-    GameObject* daily = IconButton(w, t, "BtnDailyCup", kCardBlue, {0.5f, 0.5f}, size, {-370, -20},
-                                   {"menu.icon.dailycup", 130, 26, 0, "جام روزانه", 44, -74}, ref, &MainMenuUI::BtnDailyCup);
-    GameObject* tag = engine::CreateUIObject(w, "OnlineTag", &daily->transform(), {0, 1}, {110, 44}, {62, -28});
+    GameObject* daily =
+        IconButton(w, t, "BtnDailyCup", kCardBlue, {0.5f, 0.5f}, size, {-370, -20},
+                   {"menu.icon.dailycup", 130, 26, 0, "جام روزانه", 44, -74}, ref, &MainMenuUI::BtnDailyCup);
+    GameObject* tag =
+        engine::CreateUIObject(w, "OnlineTag", &daily->transform(), {0, 1}, {110, 44}, {62, -28});
     kit::Sliced(tag, "ui.button", kit::kRed)->raycastTarget = false;
     kit::Label(w, &tag->transform(), "Caption", "آنلاین", 26, {0.5f, 0.5f}, {100, 40});
 }
@@ -216,7 +226,8 @@ void RegisterMainMenu(World& world, GameAssets& assets) {
         menu->m_UITextContentsContents = &a->texts;
         menu->m_Platform = &a->platform;
         Transform* t = &root->transform();
-        engine::UIImage* backdrop = engine::AddImage(engine::CreateStretched(w, "Backdrop", t), "menu.backdrop");
+        engine::UIImage* backdrop =
+            engine::AddImage(engine::CreateStretched(w, "Backdrop", t), "menu.backdrop");
         backdrop->raycastTarget = false;
         Title(w, t);
         PlayCards(w, t, menu);

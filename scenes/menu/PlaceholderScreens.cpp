@@ -4,8 +4,8 @@
 // they need the online service.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UIFactory.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/PlaceholderScreen.h"
 #include "frontend/UITabControl.h"
@@ -90,17 +90,22 @@ void RegisterCoinShop(World& world) {
             const char* line;
         };
         const Tab pages[] = {
-            {"سکه رایگان", "menu.icon.freecoin", "سکه‌های رایگان با تماشای ویدیو به‌زودی اینجا می‌آیند."},
-            {"بسته‌های سکه", "ui.icon.purse", "بسته‌های سکه به‌زودی به فروشگاه می‌آیند."},
-            {"الماس", "ui.icon.gem", "بسته‌های الماس به‌زودی به فروشگاه می‌آیند."},
-            {"قدرت‌ها", "ui.icon.star", "قدرت‌های ویژه به‌زودی به فروشگاه می‌آیند."},
+            {"سکه رایگان", "menu.icon.freecoin",
+             "سکه‌های رایگان با تماشای ویدیو به‌زودی اینجا "
+             "می‌آیند."},
+            {"بسته‌های سکه", "ui.icon.purse",
+             "بسته‌های سکه به‌زودی به فروشگاه می‌آیند."},
+            {"الماس", "ui.icon.gem",
+             "بسته‌های الماس به‌زودی به فروشگاه می‌آیند."},
+            {"قدرت‌ها", "ui.icon.star",
+             "قدرت‌های ویژه به‌زودی به فروشگاه می‌آیند."},
         };
         engine::Ref<UITabControl> tabsRef(tabs);
         const float width = 220, gap = 14;
         for (int i = 0; i < 4; ++i) {
             const float x = (1.5f - static_cast<float>(i)) * (width + gap);  // tab 0 on the right
-            GameObject* b = kit::TextButton(w, t, "SelectTab_" + std::to_string(i), pages[i].caption, Color::white(),
-                                            {0.5f, 1}, {width, 72}, {x, -150}, [tabsRef, i] {
+            GameObject* b = kit::TextButton(w, t, "SelectTab_" + std::to_string(i), pages[i].caption,
+                                            Color::white(), {0.5f, 1}, {width, 72}, {x, -150}, [tabsRef, i] {
                                                 if (tabsRef) tabsRef->SelectTab(i);
                                             });
             tabs->m_TabButtons.push_back(b->GetComponent<engine::Button>());
@@ -126,18 +131,22 @@ void RegisterPlaceholderScreens(World& world, GameAssets&) {
     RegisterMainMenuArt();
     RegisterCoinShop(world);
     const Placeholder screens[] = {
-        {"AchievementsUI", "دستاوردها", "دستاوردها و جایزه‌هایشان به‌زودی می‌رسند.", "menu.icon.achievements",
-         "BtnClose", "pop1", false},
-        {"RandomBoxUI", "جعبه شانس", "جعبه‌های شانس به‌زودی می‌رسند.", "ui.icon.gift", "BtnClose", "pop1", false},
-        {"RewardWheelUI", "چرخ شانس", "چرخ شانس به‌زودی می‌رسد.", "ui.icon.wheel", "BtnBack", "pop1", false},
-        {"DailyRewardUI", "جایزه روزانه", "جایزه‌های روزانه به‌زودی می‌رسند.", "ui.icon.coin", "BtnClose", "pop1",
-         false},
+        {"AchievementsUI", "دستاوردها",
+         "دستاوردها و جایزه‌هایشان به‌زودی می‌رسند.",
+         "menu.icon.achievements", "BtnClose", "pop1", false},
+        {"RandomBoxUI", "جعبه شانس", "جعبه‌های شانس به‌زودی می‌رسند.",
+         "ui.icon.gift", "BtnClose", "pop1", false},
+        {"RewardWheelUI", "چرخ شانس", "چرخ شانس به‌زودی می‌رسد.", "ui.icon.wheel",
+         "BtnBack", "pop1", false},
+        {"DailyRewardUI", "جایزه روزانه", "جایزه‌های روزانه به‌زودی می‌رسند.",
+         "ui.icon.coin", "BtnClose", "pop1", false},
         {"DailyCupUI", "جام روزانه",
          "جام روزانه یک مسابقه آنلاین است و به سرویس آنلاین بازی نیاز دارد. این سرویس هنوز در دسترس نیست.",
          "menu.icon.dailycup", "BtnBack", "pop1", true},
         {"PlayerRankingUI", "رتبه‌بندی بازیکنان",
-         "رتبه‌بندی بازیکنان به سرویس آنلاین بازی نیاز دارد. این سرویس هنوز در دسترس نیست.", "menu.icon.ranking",
-         "BtnBack", "pop1", true},
+         "رتبه‌بندی بازیکنان به سرویس آنلاین بازی نیاز دارد. این سرویس هنوز در دسترس "
+         "نیست.",
+         "menu.icon.ranking", "BtnBack", "pop1", true},
     };
     for (const Placeholder& p : screens) RegisterPlain(world, p);
 }

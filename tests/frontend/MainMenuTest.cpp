@@ -74,10 +74,10 @@ TEST_F(MainMenuRun, PlaceholdersCloseBackToWhereTheUserCameFrom) {
         const char* open;   // script lines that open the screen
         const char* close;  // its close button
     } cases[] = {
-        {"0.5 click BtnAchievements\n", "BtnClose"},      // over the menu: just closes
-        {"0.5 click BtnDailyCup\n", "BtnBack"},           // over the menu
-        {"0.5 click Btn_LeaderBoard\n", "BtnBack"},       // over the menu
-        {"0.5 click BtnStore\n", "BtnClose"},             // replaced the menu: the menu comes back
+        {"0.5 click BtnAchievements\n", "BtnClose"},  // over the menu: just closes
+        {"0.5 click BtnDailyCup\n", "BtnBack"},       // over the menu
+        {"0.5 click Btn_LeaderBoard\n", "BtnBack"},   // over the menu
+        {"0.5 click BtnStore\n", "BtnClose"},         // replaced the menu: the menu comes back
         {"0.5 click CoinPanel/ShowCoinShopUI_1\n", "BtnClose"},
     };
     for (const Case& c : cases) {
@@ -93,7 +93,8 @@ TEST_F(MainMenuRun, PlaceholdersCloseBackToWhereTheUserCameFrom) {
         UISystem::RemoveUI("MainMenuUI");
         ASSERT_NE(UISystem::ShowUI(name), nullptr) << name;
         Step();
-        ASSERT_TRUE(UI::ClickButtonPath(std::string(name) == "RewardWheelUI" ? "BtnBack" : "BtnClose")) << name;
+        ASSERT_TRUE(UI::ClickButtonPath(std::string(name) == "RewardWheelUI" ? "BtnBack" : "BtnClose"))
+            << name;
         Step();
         EXPECT_EQ(Screens(), Strings{"MainMenuUI"}) << name;
     }
@@ -165,7 +166,8 @@ TEST_F(MainMenuRun, ExitAsksToRateFirstUnlessTheUserHasRated) {
     // Having rated: the rate button is gone and exit quits at once.
     Start("0.5 click BtnExit\n", {}, true);
     Step(2);
-    EXPECT_FALSE(UISystem::FindOpenUIByName("MainMenuUI")->transform().Find("BtnComment")->gameObject().activeSelf());
+    EXPECT_FALSE(
+        UISystem::FindOpenUIByName("MainMenuUI")->transform().Find("BtnComment")->gameObject().activeSelf());
     Seconds(0.6f);
     EXPECT_FALSE(IsOpen("UIMessage_A"));
     EXPECT_TRUE(assets().platform.quitRequested());
@@ -179,7 +181,8 @@ TEST_F(MainMenuRun, RatingAndTheCompanionGameGoToTheStoreTheBuildIsFor) {
     } cases[] = {
         {true, false, "send intent action=android.intent.action.EDIT data=" + links.m_FirstStoreGameLink,
          "open URL " + links.m_FirstStoreCompanionLink},
-        {false, true, "open URL " + links.m_SecondStoreCommentLink, "open URL " + links.m_SecondStoreCompanionLink},
+        {false, true, "open URL " + links.m_SecondStoreCommentLink,
+         "open URL " + links.m_SecondStoreCompanionLink},
         {false, false, "", ""},
     };
     for (const Case& c : cases) {
@@ -248,8 +251,9 @@ TEST_F(MainMenuRun, TrainingQuestionLoadsTheTrainingSceneOrIsRefusedSafely) {
 }
 
 TEST_F(MainMenuRun, RewardButtonsShowStoredTurnsAndTheirPressesOpenNothingYet) {
-    Start("0.5 click BtnShowRewardsPanel\n1.0 click Btn_RandomReward\n1.5 click BtnShowRewardsPanel\n"
-          "1.6 click Btn_RewardWheel\n2.0 click BtnShowRewardsPanel\n2.1 click Btn_FreeCoin\n");
+    Start(
+        "0.5 click BtnShowRewardsPanel\n1.0 click Btn_RandomReward\n1.5 click BtnShowRewardsPanel\n"
+        "1.6 click Btn_RewardWheel\n2.0 click BtnShowRewardsPanel\n2.1 click Btn_FreeCoin\n");
     assets().store.SetInt("m_RandomReward", 2);
     Step(2);
     engine::GameObject* menu = UISystem::FindOpenUIByName("MainMenuUI");
