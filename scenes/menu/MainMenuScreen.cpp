@@ -117,10 +117,9 @@ engine::UIImage* RewardsPanel(World& w, Transform* parent, MainMenuUI* menu) {
     Transform* t = &panel->transform();
     kit::Label(w, t, "Title", "جایزه‌های رایگان", 38, {0.5f, 1}, {420, 60}, {0, -46},
                kit::kGold);
-    GameObject* close =
-        IconButton(w, t, "BtnExitRewardsPanel", kit::kRed, {0, 1}, {60, 60}, {46, -46},
-                   {"menu.icon.close", 34, 0, 0, "", 0, 0}, ref, &MainMenuUI::BtnExitRewardsPanel);
-    (void)close;
+
+    IconButton(w, t, "BtnExitRewardsPanel", kit::kRed, {0, 1}, {60, 60}, {46, -46},
+               {"menu.icon.close", 34, 0, 0, "", 0, 0}, ref, &MainMenuUI::BtnExitRewardsPanel);
     menu->m_FreeCoinButton = FreeCoinButton(w, t, {195, -190}, ref);
     menu->m_RandomRewardButton = TurnButton(w, t, "Btn_RandomReward", "ui.icon.gift", "جعبه شانس", {0, -190},
                                             ref, &MainMenuUI::Btn_RandomReward);

@@ -11,6 +11,7 @@
 
 #include "app/Session.h"
 #include "engine/core/GameObject.h"
+#include "frontend/ButtonPath.h"
 #include "frontend/UISystem.h"
 
 namespace toop::testing {
