@@ -117,7 +117,6 @@ engine::UIImage* RewardsPanel(World& w, Transform* parent, MainMenuUI* menu) {
     Transform* t = &panel->transform();
     kit::Label(w, t, "Title", "جایزه‌های رایگان", 38, {0.5f, 1}, {420, 60}, {0, -46},
                kit::kGold);
-
     IconButton(w, t, "BtnExitRewardsPanel", kit::kRed, {0, 1}, {60, 60}, {46, -46},
                {"menu.icon.close", 34, 0, 0, "", 0, 0}, ref, &MainMenuUI::BtnExitRewardsPanel);
     menu->m_FreeCoinButton = FreeCoinButton(w, t, {195, -190}, ref);
