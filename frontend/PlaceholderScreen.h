@@ -1,5 +1,5 @@
 #pragma once
-// A screen whose feature is still to come: it only closes. Closing returns to
+// A notice screen of a feature outside the game: it only closes. Closing returns to
 // where the user came from: to the screen still open under it, or, when it
 // replaced the screen that opened it, to the main menu.
 #include <string>

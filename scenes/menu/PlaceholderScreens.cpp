@@ -1,14 +1,11 @@
-// Screens whose features come later: a title, a picture, a line saying what
-// is coming, and a close button. The coin shop already has its tabs, so that
-// openers land on the tab they ask for; the daily cup and the ranking say that
-// they need the online service.
+// The online daily cup and the player ranking: features of an online service
+// outside this game. Each screen says so (a title, a picture, the notice) and
+// has a close button.
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/PlaceholderScreen.h"
-#include "frontend/UITabControl.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/menu/MainMenuArt.h"
 #include "scenes/menu/MenuScreenParts.h"
@@ -30,7 +27,6 @@ struct Placeholder {
     const char* picture;  // sprite
     const char* closeName;
     const char* closeSound;
-    bool online;  // the notice of a feature that needs the online service
 };
 
 // A dimmed backdrop that takes the presses meant for the screen below, and
@@ -54,7 +50,7 @@ PlaceholderScreen* AddBehaviour(GameObject* root, const Placeholder& p) {
     return screen;
 }
 
-void RegisterPlain(World& world, const Placeholder& p) {
+void RegisterNotice(World& world, const Placeholder& p) {
     world.RegisterTemplate(p.screen, [p](World& w) {
         GameObject* root = engine::CreateCanvasRoot(w, p.screen);
         PlaceholderScreen* screen = AddBehaviour(root, p);
@@ -62,64 +58,11 @@ void RegisterPlain(World& world, const Placeholder& p) {
         Transform* t = &win->transform();
         kit::Label(w, t, "Title", p.title, 56, {0.5f, 1}, {760, 84}, {0, -70}, kit::kGold);
         kit::Picture(w, t, "Picture", p.picture, {0.5f, 0.5f}, {150, 150}, {0, 60});
-        engine::Text* line = kit::Label(w, t, "Notice", p.line, 34, {0.5f, 0.5f}, {760, 110}, {0, -86},
-                                        p.online ? kit::kOrange : kit::kText);
+        engine::Text* line =
+            kit::Label(w, t, "Notice", p.line, 34, {0.5f, 0.5f}, {760, 110}, {0, -86}, kit::kOrange);
         line->bestFit = true;
         line->maxSize = 34;
         line->minSize = 22;
-        CloseButton(w, t, screen, p.closeName);
-        return root;
-    });
-}
-
-// "CoinShopUI": one page and one button per tab; tab 1 holds the coin packs
-// (the store button's tab), tab 3 the powers (the match options' tab).
-void RegisterCoinShop(World& world) {
-    const Placeholder p = {"CoinShopUI", "فروشگاه سکه", "", "", "BtnClose", "button32", false};
-    world.RegisterTemplate(p.screen, [p](World& w) {
-        GameObject* root = engine::CreateCanvasRoot(w, p.screen);
-        PlaceholderScreen* screen = AddBehaviour(root, p);
-        auto* tabs = root->AddComponent<UITabControl>();
-        tabs->m_CurrentTab = 1;
-        GameObject* win = Frame(w, root, {1040, 680});
-        Transform* t = &win->transform();
-        kit::Label(w, t, "Title", p.title, 54, {0.5f, 1}, {700, 80}, {0, -62}, kit::kGold);
-        struct Tab {
-            const char* caption;
-            const char* icon;
-            const char* line;
-        };
-        const Tab pages[] = {
-            {"سکه رایگان", "menu.icon.freecoin",
-             "سکه‌های رایگان با تماشای ویدیو به‌زودی اینجا "
-             "می‌آیند."},
-            {"بسته‌های سکه", "ui.icon.purse",
-             "بسته‌های سکه به‌زودی به فروشگاه می‌آیند."},
-            {"الماس", "ui.icon.gem",
-             "بسته‌های الماس به‌زودی به فروشگاه می‌آیند."},
-            {"قدرت‌ها", "ui.icon.star",
-             "قدرت‌های ویژه به‌زودی به فروشگاه می‌آیند."},
-        };
-        engine::Ref<UITabControl> tabsRef(tabs);
-        const float width = 220, gap = 14;
-        for (int i = 0; i < 4; ++i) {
-            const float x = (1.5f - static_cast<float>(i)) * (width + gap);  // tab 0 on the right
-            GameObject* b = kit::TextButton(w, t, "SelectTab_" + std::to_string(i), pages[i].caption,
-                                            Color::white(), {0.5f, 1}, {width, 72}, {x, -150}, [tabsRef, i] {
-                                                if (tabsRef) tabsRef->SelectTab(i);
-                                            });
-            tabs->m_TabButtons.push_back(b->GetComponent<engine::Button>());
-            // The tab control tints the buttons white (chosen) and grey: a dark caption reads on both.
-            b->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->color = kit::kPanel;
-            GameObject* page =
-                engine::CreateUIObject(w, "Tab_" + std::to_string(i), t, {0.5f, 0.5f}, {940, 300}, {0, -30});
-            tabs->m_Tabs.push_back(kit::Sliced(page, "ui.panel", Color{0.07f, 0.1f, 0.2f, 1}));
-            kit::Picture(w, &page->transform(), "Picture", pages[i].icon, {0.5f, 0.5f}, {130, 130}, {0, 50});
-            engine::Text* line = kit::Label(w, &page->transform(), "Notice", pages[i].line, 32, {0.5f, 0.5f},
-                                            {860, 90}, {0, -84});
-            line->bestFit = true;
-            line->maxSize = 32;
-        }
         CloseButton(w, t, screen, p.closeName);
         return root;
     });
@@ -129,26 +72,16 @@ void RegisterCoinShop(World& world) {
 
 void RegisterPlaceholderScreens(World& world, GameAssets&) {
     RegisterMainMenuArt();
-    RegisterCoinShop(world);
     const Placeholder screens[] = {
-        {"AchievementsUI", "دستاوردها",
-         "دستاوردها و جایزه‌هایشان به‌زودی می‌رسند.",
-         "menu.icon.achievements", "BtnClose", "pop1", false},
-        {"RandomBoxUI", "جعبه شانس", "جعبه‌های شانس به‌زودی می‌رسند.",
-         "ui.icon.gift", "BtnClose", "pop1", false},
-        {"RewardWheelUI", "چرخ شانس", "چرخ شانس به‌زودی می‌رسد.", "ui.icon.wheel",
-         "BtnBack", "pop1", false},
-        {"DailyRewardUI", "جایزه روزانه", "جایزه‌های روزانه به‌زودی می‌رسند.",
-         "ui.icon.coin", "BtnClose", "pop1", false},
         {"DailyCupUI", "جام روزانه",
          "جام روزانه یک مسابقه آنلاین است و به سرویس آنلاین بازی نیاز دارد. این سرویس هنوز در دسترس نیست.",
-         "menu.icon.dailycup", "BtnBack", "pop1", true},
+         "menu.icon.dailycup", "BtnBack", "pop1"},
         {"PlayerRankingUI", "رتبه‌بندی بازیکنان",
          "رتبه‌بندی بازیکنان به سرویس آنلاین بازی نیاز دارد. این سرویس هنوز در دسترس "
          "نیست.",
-         "menu.icon.ranking", "BtnBack", "pop1", true},
+         "menu.icon.ranking", "BtnBack", "pop1"},
     };
-    for (const Placeholder& p : screens) RegisterPlain(world, p);
+    for (const Placeholder& p : screens) RegisterNotice(world, p);
 }
 
 }  // namespace toop::menu

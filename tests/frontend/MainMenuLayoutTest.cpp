@@ -1,5 +1,5 @@
-// Every shown button of the main menu, its rewards pop-out and the
-// placeholder screens can be reached with the mouse at a wide (16:9) and a
+// Every shown button of the main menu, its rewards pop-out and the online
+// notices can be reached with the mouse at a wide (16:9) and a
 // narrow (4:3) screen: it lies on the screen and a press at its centre lands
 // on it, not on something drawn over it.
 #include "engine/ui/Button.h"
@@ -58,12 +58,10 @@ TEST_F(MainMenuReach, EveryShownButtonAtWideAndNarrowSizes) {
         engine::GameObject* panel = &menu->transform().Find("RewardsPanel")->gameObject();
         EXPECT_EQ(CheckAll(panel, size, "rewards panel " + at), 4);  // three rewards and the close
         ASSERT_TRUE(UI::ClickButtonPath("BtnExitRewardsPanel"));
-        for (const char* name : {"CoinShopUI", "AchievementsUI", "RandomBoxUI", "RewardWheelUI",
-                                 "DailyRewardUI", "DailyCupUI", "PlayerRankingUI"}) {
+        for (const char* name : {"DailyCupUI", "PlayerRankingUI"}) {
             engine::GameObject* screen = UISystem::ShowUI(name);
             ASSERT_NE(screen, nullptr) << name;
-            EXPECT_EQ(CheckAll(screen, size, std::string(name) + " " + at),
-                      std::string(name) == "CoinShopUI" ? 5 : 1);  // the tabs and the close
+            EXPECT_EQ(CheckAll(screen, size, std::string(name) + " " + at), 1);  // the close
             UISystem::RemoveUI(name);
         }
         Step();

@@ -69,32 +69,35 @@ TEST_F(MainMenuRun, ModeButtonsSetTheMatchModeAndTheCupButtonFollowsTheSavedCup)
     EXPECT_EQ(Screens(), Strings{"OfflineCupUI"});
 }
 
-TEST_F(MainMenuRun, PlaceholdersCloseBackToWhereTheUserCameFrom) {
+TEST_F(MainMenuRun, ScreensOverTheMenuCloseBackToItAndTheCoinShopReturnsToIt) {
     struct Case {
-        const char* open;   // script lines that open the screen
-        const char* close;  // its close button
+        const char* open;   // the menu's button
+        const char* close;  // the opened screen's close button
     } cases[] = {
-        {"0.5 click BtnAchievements\n", "BtnClose"},  // over the menu: just closes
-        {"0.5 click BtnDailyCup\n", "BtnBack"},       // over the menu
-        {"0.5 click Btn_LeaderBoard\n", "BtnBack"},   // over the menu
-        {"0.5 click BtnStore\n", "BtnClose"},         // replaced the menu: the menu comes back
-        {"0.5 click CoinPanel/ShowCoinShopUI_1\n", "BtnClose"},
+        {"BtnAchievements", "BtnClose"},  // over the menu: just closes
+        {"BtnDailyCup", "BtnBack"},
+        {"Btn_LeaderBoard", "BtnBack"},
+        {"BtnStore", "BtnClose"},  // replaced the menu: the menu comes back
+        {"CoinPanel/ShowCoinShopUI_1", "BtnClose"},
     };
     for (const Case& c : cases) {
-        Start(std::string(c.open) + "1.0 click " + c.close + "\n");
+        Start(std::string("0.5 click ") + c.open + "\n1.0 click " + c.close + "\n");
         Seconds(1.1f);
         EXPECT_EQ(Screens(), Strings{"MainMenuUI"}) << c.open;
         EXPECT_FALSE(Logged("click: no button")) << c.open;
     }
-    // The reward screens and the daily rewards, opened alone, close to the menu.
-    for (const char* name : {"RandomBoxUI", "RewardWheelUI", "DailyRewardUI"}) {
-        Start("");
+    // The online notices, opened without the menu under them, close to the menu.
+    for (const char* name : {"DailyCupUI", "PlayerRankingUI"}) {
+        Start(std::string("0.5 click BtnFriendly\n0.6 show ") + name + "\n1.0 click BtnBack\n");
+        Seconds(0.7f);
+        EXPECT_EQ(Screens(), (Strings{"TeamMenuUI", name}));
+        Seconds(0.4f);
+        EXPECT_EQ(Screens(), Strings{"TeamMenuUI"}) << name;  // another screen was open below
+        Start(std::string("0.5 show ") + name + "\n");
         Step(2);
         UISystem::RemoveUI("MainMenuUI");
-        ASSERT_NE(UISystem::ShowUI(name), nullptr) << name;
-        Step();
-        ASSERT_TRUE(UI::ClickButtonPath(std::string(name) == "RewardWheelUI" ? "BtnBack" : "BtnClose"))
-            << name;
+        Seconds(0.5f);
+        ASSERT_TRUE(UI::ClickButtonPath("BtnBack")) << name;
         Step();
         EXPECT_EQ(Screens(), Strings{"MainMenuUI"}) << name;
     }
@@ -108,21 +111,6 @@ TEST_F(MainMenuRun, OnlineScreensSayTheyNeedTheOnlineService) {
     engine::Text* notice = UISystem::FindText(daily, "Notice");
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(notice->text.find(engine::ToDisplayForm("آنلاین")), std::string::npos);
-}
-
-TEST_F(MainMenuRun, CoinShopTabsLandWhereTheOpenerAsks) {
-    Start("");
-    Step(2);
-    for (int tab : {0, 1, 3}) {
-        UI::OpenCoinShop(tab);
-        Step();
-        EXPECT_EQ(CoinShopTab(), tab);
-        engine::GameObject* shop = UISystem::FindOpenUIByName("CoinShopUI");
-        auto* tabs = shop->GetComponentInChildren<UITabControl>(true);
-        for (int i = 0; i < static_cast<int>(tabs->m_Tabs.size()); ++i)
-            EXPECT_EQ(tabs->m_Tabs[i]->gameObject().activeSelf(), i == tab) << tab << " page " << i;
-        UISystem::RemoveUI("CoinShopUI");
-    }
 }
 
 TEST_F(MainMenuRun, MusicMuteFlipsSavesAndSilencesAndTheNextRunStartsMuted) {
