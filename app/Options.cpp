@@ -43,6 +43,7 @@ const char* UsageText() {
            "  --trace FILE           write one JSON object per frame\n"
            "  --summary              print a JSON summary as the last line at exit\n"
            "  --screenshot FILE      save a PNG of the last frame (windowed)\n"
+           "  --window WxH           size of the window (default 1280x720)\n"
            "  --date-time SECONDS    fix the date-time clock (seconds since 1970)\n"
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
            "  --network lan|carrier|none   network reachability (default lan)\n"
@@ -85,6 +86,17 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = "option --ads: '" + o.ads + "' is not pay, close-early, request-error, show-error or slow";
                 return false;
             }
+        } else if (a == "--window") {
+            if (!need(i, "--window", v)) return false;
+            long width = 0, height = 0;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ToLong(v.substr(0, x), width) || !ToLong(v.substr(x + 1), height) ||
+                width < 320 || height < 240 || width > 7680 || height > 4320) {
+                error = "option --window: '" + v + "' is not WIDTHxHEIGHT from 320x240 to 7680x4320";
+                return false;
+            }
+            o.windowWidth = static_cast<int>(width);
+            o.windowHeight = static_cast<int>(height);
         } else if (a == "--network") {
             if (!need(i, "--network", o.network)) return false;
             if (o.network != "lan" && o.network != "carrier" && o.network != "none") {

@@ -25,6 +25,7 @@ struct Options {
     std::string inputFile;
     std::string traceFile;
     std::string screenshotFile;
+    int windowWidth = 1280, windowHeight = 720;  // --window WxH
     std::optional<double> dateTime;  // fixed date-time, seconds since 1970
     int soak = 0;                    // --soak N: N seeded matches
     std::string ads = "pay";         // what the simulated advert provider does

@@ -20,6 +20,8 @@ int RunWindowed(const Options& o) {
     }
     std::string error;
     engine::WindowOptions wo;
+    wo.width = o.windowWidth;
+    wo.height = o.windowHeight;
     auto window = engine::Window::Open(wo, error);
     if (!window) {
         std::fprintf(stderr, "toop: cannot open a window: %s\n", error.c_str());

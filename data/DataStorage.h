@@ -10,6 +10,7 @@
 
 #include "data/Contents.h"
 #include "data/GameplayData.h"
+#include "data/StoreLinks.h"
 
 namespace engine {
 class KeyValueStore;
@@ -24,6 +25,7 @@ public:
     Contents* m_Contents = nullptr;
     bool m_FirstStoreBuild = false;   // authored: the build is for the first app store
     bool m_SecondStoreBuild = false;  // authored: the build is for the second app store
+    StoreLinks m_StoreLinks;          // authored: the links of both stores
     int32_t Coins = 0;
     int32_t m_PlayerSavedTeam = 0;  // kit index of the user's cup team
     // The squad: four footballer indices. A shared object so that the match

@@ -10,6 +10,9 @@ void GameAssets::Wire(engine::World& world) {
     storage.m_Store = &store;
     storage.m_Platform = &platform;
     storage.m_Log = &world.log;
+    // This build is made for the first app store (the links are in data/StoreLinks.h).
+    storage.m_FirstStoreBuild = true;
+    storage.m_SecondStoreBuild = false;
     offlineCup.m_LeagueTitle = "OfflineCup";
     offlineCup.m_InitTeamCount = 8;
     offlineCup.m_TableOnly = false;

@@ -22,7 +22,7 @@ TEST(RunnerOptions, GoodLineParses) {
     Options o;
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--scene", "Court2", "--frames", "10", "--dt", "0.02", "--seed", "9",
-                       "--set", "MatchMaxTime=5", "--set", "m_MatchTeams=2,5", "--platform", "android", "--summary"},
+                       "--set", "MatchMaxTime=5", "--set", "m_MatchTeams=2,5", "--platform", "android", "--network", "carrier", "--window", "960x720", "--summary"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -33,6 +33,9 @@ TEST(RunnerOptions, GoodLineParses) {
     ASSERT_EQ(o.sets.size(), 2u);
     EXPECT_EQ(o.sets[1].second, "2,5");
     EXPECT_EQ(o.platform, "android");
+    EXPECT_EQ(o.network, "carrier");
+    EXPECT_EQ(o.windowWidth, 960);
+    EXPECT_EQ(o.windowHeight, 720);
 }
 
 TEST(RunnerOptions, BadOptionsAreNamed) {
@@ -42,6 +45,9 @@ TEST(RunnerOptions, BadOptionsAreNamed) {
         {{"--frames", "-1"}, "--frames"},
         {{"--dt", "0"}, "--dt"},
         {{"--platform", "ios"}, "ios"},
+        {{"--network", "wifi"}, "wifi"},
+        {{"--window", "960"}, "--window"},
+        {{"--window", "10x10"}, "--window"},
         {{"--set", "MatchMaxTime"}, "--set"},
         {{"--scene"}, "--scene"},
     };

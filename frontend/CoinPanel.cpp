@@ -1,0 +1,19 @@
+#include "frontend/CoinPanel.h"
+
+#include <string>
+
+#include "data/DataStorage.h"
+#include "engine/ui/Text.h"
+#include "frontend/ScreenLinks.h"
+#include "frontend/UISystem.h"
+
+void CoinPanel::Update() {
+    if (m_CoinCount && m_DataStorage) m_CoinCount->text = std::to_string(m_DataStorage->Coins);
+}
+
+void CoinPanel::ShowCoinShopUI(int num) {
+    UI::OpenCoinShop(num);
+    UISystem::RemoveUI("MainMenuUI");
+    UISystem::RemoveUI("SquadUI");
+    UISystem::RemoveUI("StadiumUI");
+}
