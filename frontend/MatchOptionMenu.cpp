@@ -28,6 +28,7 @@ constexpr int kMsgNotEnoughCoins = 2, kPicCoins = 1;
 constexpr int kMsgLocked = 89, kPicLocked = 11;
 constexpr int kBoxQuestion = 0, kBoxInformation = 1, kBoxPurchase = 5;
 const char* const kScreen = "MatchOptionsMenuUI";
+const engine::Color kLockedTint{0.6f, 0.6f, 0.6f, 1};  // a locked item's picture, dimmed under its lock
 
 template <class Item>
 ScriptableObjBase* At(const std::vector<std::unique_ptr<Item>>& items, int i) {
@@ -108,7 +109,10 @@ void MatchOptionMenu::ShowItem(Kind kind) {
         b.num = fixed;
     }
     ScriptableObjBase* item = Item(kind, b.num);
-    if (b.image) b.image->sprite = item ? item->m_Icon : "";
+    if (b.image) {
+        b.image->sprite = item ? item->m_Icon : "";
+        b.image->color = item && !item->m_Unlocked ? kLockedTint : engine::Color::white();
+    }
     if (b.title) b.title->text = item ? item->m_TitleFarsi : "";
     // Only m_Unlocked counts here: an item owned "from the start" is still bought.
     const bool owned = item && item->m_Unlocked;
@@ -210,6 +214,12 @@ const std::string& MatchOptionMenu::Graphic(int index) const {
     return list && index >= 0 && index < static_cast<int>(list->size()) ? (*list)[index] : none;
 }
 
+// The purchase box shows the item's title and price; the question above the answers is ours.
+const std::string& MatchOptionMenu::PurchaseQuestion() {
+    static const std::string text = engine::ToDisplayForm("با سکه می‌خری؟");
+    return text;
+}
+
 void MatchOptionMenu::ShowNotEnoughCoins() {
     UIMessage_A* box =
         UISystem::ShowMessage("UIMessage_A", kBoxQuestion, Message(kMsgNotEnoughCoins), Graphic(kPicCoins));
@@ -234,7 +244,7 @@ void MatchOptionMenu::BtnPurchase(const std::string& name) {
         return;
     }
     m_TempItemsNum = b.num;
-    UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", kBoxPurchase);
+    UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", kBoxPurchase, PurchaseQuestion());
     if (!box) return;
     m_PurchaseBox = box;
     engine::GameObject* root = &box->gameObject();

@@ -80,6 +80,7 @@ public:
     // Texts of the length and the goal limit, in display form.
     static std::string LengthText(int minutes);
     static std::string LimitText(int goals);
+    static const std::string& PurchaseQuestion();
 
 private:
     enum class Kind { Ball, Court, Floor };

@@ -60,7 +60,7 @@ CardParts ItemCard(World& w, Transform* parent, const char* caption, float x, co
     kit::Label(w, t, "Caption", caption, 32, {0.5f, 1}, {300, 50}, {0, -36}, kit::kGold);
     GameObject* holder = engine::CreateUIObject(w, "Picture", t, {0.5f, 1}, {170, 170}, {0, -146});
     parts.image = kit::Picture(w, &holder->transform(), "Icon", "", {0.5f, 0.5f}, {170, 170});
-    parts.lock = engine::CreateUIObject(w, "Lock", &holder->transform(), {1, 0}, {64, 64}, {-12, 14});
+    parts.lock = engine::CreateUIObject(w, "Lock", &holder->transform(), {1, 0}, {64, 64}, {-14, 34});
     engine::AddImage(parts.lock, "ui.icon.lock")->raycastTarget = false;
     kit::TextButton(w, t, "BtnPrev_" + browse, "<", kit::kBlue, {0, 1}, {58, 104}, {38, -146}, [menu, browse] {
         if (menu) menu->BtnPrev(browse);

@@ -23,6 +23,8 @@ namespace toop::menu {
 namespace {
 
 constexpr const char* kArrowSprite = "setup.arrow";
+constexpr const char* kFrameSprite = "setup.frame";
+constexpr float kFrameBorder = 40;  // slices like "ui.button"
 
 // Titles of the five powers, in PowerTypes order.
 const char* const kPowerTitles[] = {"وقت اضافه", "گل دوبل", "یخ‌زدن", "شوت قدرتی", "آهسته"};
@@ -37,9 +39,26 @@ std::shared_ptr<engine::Texture> PaintArrow() {
     return p.ToTexture();
 }
 
+// A rounded outline, white on transparent, to slice around a button.
+std::shared_ptr<engine::Texture> PaintFrame() {
+    engine::UIPainter p(96, 96);
+    const float r = 30, t = 7, lo = 4, hi = 92;  // corner radius, thickness, the outline's extent
+    const Color c = Color::white();
+    p.Line({lo + r, lo}, {hi - r, lo}, t, c);
+    p.Line({lo + r, hi}, {hi - r, hi}, t, c);
+    p.Line({lo, lo + r}, {lo, hi - r}, t, c);
+    p.Line({hi, lo + r}, {hi, hi - r}, t, c);
+    p.Arc({lo + r, lo + r}, r, t, 180, 270, c);
+    p.Arc({hi - r, lo + r}, r, t, 270, 360, c);
+    p.Arc({hi - r, hi - r}, r, t, 0, 90, c);
+    p.Arc({lo + r, hi - r}, r, t, 90, 180, c);
+    return p.ToTexture();
+}
+
 }  // namespace
 
 void BuildPowerPanel(World& w, Transform* parent, Vector2 pos, GameAssets& a) {
+    if (!engine::TextureLibrary::Has(kFrameSprite)) engine::TextureLibrary::Register(kFrameSprite, PaintFrame);
     GameObject* row = engine::CreateUIObject(w, "PowerSelectPanel", parent, {0.5f, 1}, {1080, 124}, pos);
     kit::Sliced(row, "ui.panel", Color{0.08f, 0.11f, 0.2f, 1})->raycastTarget = false;
     auto* panel = row->AddComponent<UI::PowerSelectPanel>();
@@ -47,7 +66,8 @@ void BuildPowerPanel(World& w, Transform* parent, Vector2 pos, GameAssets& a) {
     panel->m_DataStorage = &a.storage;
     Transform* t = &row->transform();
     engine::Ref<UI::PowerSelectPanel> ref(panel);
-    kit::Label(w, t, "Caption", "قدرت‌ها (تا دو تا)", 28, {1, 0.5f}, {170, 100}, {-98, 0}, kit::kGold);
+    kit::Label(w, t, "Caption", "قدرت‌ها", 32, {1, 0.5f}, {170, 44}, {-98, 16}, kit::kGold);
+    kit::Label(w, t, "Hint", "تا دو تا", 24, {1, 0.5f}, {170, 36}, {-98, -24}, kit::kGrey);
     for (int i = 0; i < 5; ++i) {
         const float x = 268 - 154.0f * i;  // the first power on the right
         GameObject* b = kit::TextButton(w, t, "BtnPower_" + std::to_string(i), kPowerTitles[i], kPowerColours[i],
@@ -55,10 +75,13 @@ void BuildPowerPanel(World& w, Transform* parent, Vector2 pos, GameAssets& a) {
                                             if (ref) ref->BtnPower(i);
                                         });
         panel->m_PowerButtons.push_back(b->GetComponent<engine::UIImage>());
-        // The mark of a chosen power: a gold wash over the button and a tick.
-        GameObject* frame = engine::CreateStretched(w, "img-frame", &b->transform(), -6, -6, -6, -6);
-        kit::Sliced(frame, "ui.button", Color{1.0f, 0.84f, 0.3f, 0.45f})->raycastTarget = false;
-        kit::Picture(w, &frame->transform(), "Tick", "ui.icon.check", {0, 1}, {40, 40}, {14, -10});
+        // The mark of a chosen power: a gold outline round the button and a tick.
+        GameObject* frame = engine::CreateStretched(w, "img-frame", &b->transform(), -8, -8, -8, -8);
+        engine::UIImage* outline = engine::AddImage(frame, kFrameSprite, kit::kGold);
+        outline->type = engine::ImageType::Sliced;
+        outline->border = {kFrameBorder, kFrameBorder, kFrameBorder, kFrameBorder};
+        outline->raycastTarget = false;
+        kit::Picture(w, &frame->transform(), "Tick", "ui.icon.check", {0, 0}, {40, 40}, {16, 16});
         GameObject* badge = engine::CreateUIObject(w, "CountBadge", &b->transform(), {1, 1}, {40, 40}, {-6, -6});
         engine::AddImage(badge, "ui.circle", Color{0.07f, 0.1f, 0.18f})->raycastTarget = false;
         panel->m_PowerCounts.push_back(

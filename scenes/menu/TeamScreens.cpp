@@ -35,12 +35,12 @@ engine::Ref<T> RefOf(T* t) {
 TeamSelectPanel* TeamPanel(World& w, Transform* parent, int index, const char* caption, Vector2 pos,
                            GameAssets& a, bool lockMark) {
     GameObject* card = engine::CreateUIObject(w, "TeamPanel_" + std::to_string(index), parent, {0.5f, 0.5f},
-                                              {480, 500}, pos);
+                                              {450, 500}, pos);
     kit::Sliced(card, "ui.panel", kCard)->raycastTarget = false;
     auto* panel = card->AddComponent<TeamSelectPanel>();
     panel->m_Contents = &a.contents;
     Transform* t = &card->transform();
-    kit::Label(w, t, "Caption", caption, 36, {0.5f, 1}, {420, 60}, {0, -46}, kit::kGold);
+    kit::Label(w, t, "Caption", caption, 36, {0.5f, 1}, {400, 60}, {0, -46}, kit::kGold);
     // The logo rests at (0, 0) of its holder: the slide runs in the holder's plane.
     GameObject* holder = engine::CreateUIObject(w, "LogoHolder", t, {0.5f, 0.5f}, {kLogo, kLogo}, {0, 40});
     panel->TeamIcon = kit::Picture(w, &holder->transform(), "TeamIcon", "", {0.5f, 0.5f}, {kLogo, kLogo});
@@ -84,9 +84,9 @@ GameObject* BuildTeamMenu(World& w, GameAssets& a) {
     Transform* t = &win->transform();
     kit::Label(w, t, "Title", "انتخاب تیم‌ها", 54, {0.5f, 1}, {800, 80}, {0, -62}, kit::kGold);
     // Side 1 on the left, as the scoreboard of the match shows it.
-    menu->m_TeamPanels[0] = TeamPanel(w, t, 0, "تیم شما", {-270, 10}, a, false);
-    menu->m_TeamPanels[1] = TeamPanel(w, t, 1, "حریف", {270, 10}, a, false);
-    kit::Label(w, t, "Versus", "VS", 64, {0.5f, 0.5f}, {80, 80}, {0, 50}, kit::kGold);
+    menu->m_TeamPanels[0] = TeamPanel(w, t, 0, "تیم شما", {-262, 10}, a, false);
+    menu->m_TeamPanels[1] = TeamPanel(w, t, 1, "حریف", {262, 10}, a, false);
+    kit::Label(w, t, "Versus", "VS", 44, {0.5f, 0.5f}, {74, 60}, {0, 50}, kit::kGold);
     auto ref = RefOf(menu);
     BottomButtons(
         w, t, "ادامه", [ref] { if (ref) ref->BtnNext(); }, [ref] { if (ref) ref->BtnBack(); });
