@@ -8,6 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "frontend/CupPlayerTeamMenu.h"
 #include "frontend/MatchOptionMenu.h"
+#include "frontend/MatchSettingsUI.h"
 #include "frontend/PowerSelectPanel.h"
 #include "frontend/TeamSelectPanel.h"
 #include "tests/frontend/MatchSetupFixture.h"
@@ -172,6 +173,31 @@ TEST_F(Options, PowerSlotsKeepTheTwoNewestPowersInStock) {
 
     Click("BtnAdd");  // the coin shop takes the options screen's place
     EXPECT_EQ(Screens(), std::vector<std::string>{"CoinShopUI"});
+}
+
+TEST_F(Options, DrawArrowsTurnOneAfterTheOtherAndComeToRest) {
+    Open();
+    auto* draw = Behaviour<UI::MatchSettingsUI>("MatchOptionsMenuUI");
+    ASSERT_TRUE(draw);
+    auto turn = [](engine::UIImage* arrow) { return arrow->transform().localRotation(); };
+    const engine::Quaternion rest1 = turn(draw->m_ArrowBase1);
+    Seconds(1.9f);
+    EXPECT_FALSE(draw->m_Spinning) << "two seconds before the draw";
+    Seconds(0.2f);
+    EXPECT_TRUE(draw->m_Spinning);
+    EXPECT_EQ(draw->m_ItemNum, 0);
+    EXPECT_EQ(draw->m_DeltaAngle, draw->m_SelectField == 1 ? 0 : 180);
+    EXPECT_FALSE(turn(draw->m_ArrowBase1) == rest1);
+    // 1440 degrees lose 60 % a second: below 50 after about 5.6 s.
+    Seconds(5.8f);
+    EXPECT_EQ(draw->m_ItemNum, 1);
+    EXPECT_FALSE(draw->m_Spinning) << "a pause before the second arrow";
+    EXPECT_EQ(draw->m_DeltaAngle, draw->m_SelectBall == 1 ? 0 : 180);
+    const engine::Quaternion first = turn(draw->m_ArrowBase1), second = turn(draw->m_ArrowBase2);
+    Seconds(2.2f);
+    EXPECT_TRUE(draw->m_Spinning);
+    EXPECT_TRUE(turn(draw->m_ArrowBase1) == first) << "the first arrow stays where it stopped";
+    EXPECT_FALSE(turn(draw->m_ArrowBase2) == second);
 }
 
 // ------------------------------------------------------------------ teams
