@@ -12,8 +12,8 @@
 // returning player starts the next cup with one tap.
 void CupPlayerTeamMenu::Awake() {
     if (m_TeamPanel && m_Contents)
-        m_TeamPanel->TeamNum =
-            UI::TeamSelectPanel::OwnedKitOr(*m_Contents, m_DataStorage ? m_DataStorage->m_PlayerSavedTeam : 0);
+        m_TeamPanel->TeamNum = UI::TeamSelectPanel::OwnedKitOr(
+            *m_Contents, m_DataStorage ? m_DataStorage->m_PlayerSavedTeam : 0);
 }
 
 void CupPlayerTeamMenu::Update() {

@@ -58,22 +58,46 @@ MatchOptionMenu::Browser MatchOptionMenu::For(Kind kind) {
     ScriptableObjects::GameplayData* g = m_GameplayData;
     switch (kind) {
         case Kind::Ball:
-            return {BallNum,     m_BallTempLocked, m_BallImage, m_BallTxt,
-                    m_BtnBallActivation, m_BallPrice, m_BallLock, g ? g->m_BallNum : m_UnwiredRecord, "ball"};
+            return {BallNum,
+                    m_BallTempLocked,
+                    m_BallImage,
+                    m_BallTxt,
+                    m_BtnBallActivation,
+                    m_BallPrice,
+                    m_BallLock,
+                    g ? g->m_BallNum : m_UnwiredRecord,
+                    "ball"};
         case Kind::Court:
-            return {CourtNum,     m_CourtTempLocked, m_CourtImage, m_CourtTxt,
-                    m_BtnCourtActivation, m_CourtPrice, m_CourtLock, g ? g->m_FieldNum : m_UnwiredRecord, "stadium"};
+            return {CourtNum,
+                    m_CourtTempLocked,
+                    m_CourtImage,
+                    m_CourtTxt,
+                    m_BtnCourtActivation,
+                    m_CourtPrice,
+                    m_CourtLock,
+                    g ? g->m_FieldNum : m_UnwiredRecord,
+                    "stadium"};
         case Kind::Floor:
         default:
-            return {FloorNum,     m_FloorTempLocked, m_FloorImage, m_FloorTxt,
-                    m_BtnFloorActivation, m_FloorPrice, m_FloorLock, g ? g->m_FloorNum : m_UnwiredRecord, "floor"};
+            return {FloorNum,
+                    m_FloorTempLocked,
+                    m_FloorImage,
+                    m_FloorTxt,
+                    m_BtnFloorActivation,
+                    m_FloorPrice,
+                    m_FloorLock,
+                    g ? g->m_FloorNum : m_UnwiredRecord,
+                    "floor"};
     }
 }
 
 bool MatchOptionMenu::KindOf(const std::string& name, Kind& kind) {
-    if (name == "ball") kind = Kind::Ball;
-    else if (name == "court" || name == "field") kind = Kind::Court;
-    else if (name == "floor") kind = Kind::Floor;
+    if (name == "ball")
+        kind = Kind::Ball;
+    else if (name == "court" || name == "field")
+        kind = Kind::Court;
+    else if (name == "floor")
+        kind = Kind::Floor;
     else {
         Note("no item kind named \"" + name + "\"");
         return false;
@@ -84,18 +108,24 @@ bool MatchOptionMenu::KindOf(const std::string& name, Kind& kind) {
 int MatchOptionMenu::Count(Kind kind) const {
     if (!m_Contents) return 0;
     switch (kind) {
-        case Kind::Ball: return static_cast<int>(m_Contents->m_Balls.size());
-        case Kind::Court: return static_cast<int>(m_Contents->m_Stadiums.size());
-        default: return static_cast<int>(m_Contents->m_Floors.size());
+        case Kind::Ball:
+            return static_cast<int>(m_Contents->m_Balls.size());
+        case Kind::Court:
+            return static_cast<int>(m_Contents->m_Stadiums.size());
+        default:
+            return static_cast<int>(m_Contents->m_Floors.size());
     }
 }
 
 ScriptableObjBase* MatchOptionMenu::Item(Kind kind, int index) const {
     if (!m_Contents) return nullptr;
     switch (kind) {
-        case Kind::Ball: return At(m_Contents->m_Balls, index);
-        case Kind::Court: return At(m_Contents->m_Stadiums, index);
-        default: return At(m_Contents->m_Floors, index);
+        case Kind::Ball:
+            return At(m_Contents->m_Balls, index);
+        case Kind::Court:
+            return At(m_Contents->m_Stadiums, index);
+        default:
+            return At(m_Contents->m_Floors, index);
     }
 }
 
@@ -253,7 +283,8 @@ void MatchOptionMenu::BtnPurchase(const std::string& name) {
         icon->sprite = item->m_Icon;
         icon->gameObject().SetActive(true);
     }
-    if (engine::UIImage* pill = UISystem::FindImage(root, "CoinAmountObj")) pill->gameObject().SetActive(true);
+    if (engine::UIImage* pill = UISystem::FindImage(root, "CoinAmountObj"))
+        pill->gameObject().SetActive(true);
     if (engine::Text* count = UISystem::FindText(root, "CoinCount")) {
         count->text = std::to_string(price);
         count->gameObject().SetActive(true);
@@ -294,7 +325,8 @@ void MatchOptionMenu::PurchaseItem(const std::string& name) {
 // ------------------------------------------------------------- leaving
 
 void MatchOptionMenu::BtnBack() {
-    const bool cup = m_GameplayData && m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup;
+    const bool cup =
+        m_GameplayData && m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup;
     UI::SwitchScreen(kScreen, cup ? "OfflineCupUI" : "SquadUI");
 }
 

@@ -107,7 +107,7 @@ private:
     const std::string& Graphic(int index) const;
     void Note(const std::string& line);
 
-    int32_t m_UnwiredRecord = 0;  // stands in for the record's fields when none is wired
+    int32_t m_UnwiredRecord = 0;             // stands in for the record's fields when none is wired
     engine::Ref<UIMessage_A> m_PurchaseBox;  // the open confirmation: a second tap opens no other
     bool m_Starting = false;
 };

@@ -14,7 +14,8 @@ using UI::TeamSelectPanel;
 void TeamSelectMenu::Awake() {
     if (!m_Contents) return;
     const int kits = static_cast<int>(m_Contents->m_Kits.size());
-    const int user = TeamSelectPanel::OwnedKitOr(*m_Contents, m_DataStorage ? m_DataStorage->m_PlayerSavedTeam : 0);
+    const int user =
+        TeamSelectPanel::OwnedKitOr(*m_Contents, m_DataStorage ? m_DataStorage->m_PlayerSavedTeam : 0);
     int opponent = user;
     for (int step = 1; step < kits; ++step) {
         int k = (user + step) % kits;

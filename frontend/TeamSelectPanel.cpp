@@ -14,8 +14,8 @@
 namespace UI {
 
 namespace {
-constexpr float kIconSpeed = 4;                      // the animation lasts a quarter of a second
-const engine::Vector3 kIconStart{0, 130, 0};         // the logo drops in from above
+constexpr float kIconSpeed = 4;               // the animation lasts a quarter of a second
+const engine::Vector3 kIconStart{0, 130, 0};  // the logo drops in from above
 }  // namespace
 
 bool TeamSelectPanel::KitOwned(const ScriptableObjects::Kit& kit) {

@@ -62,12 +62,14 @@ CardParts ItemCard(World& w, Transform* parent, const char* caption, float x, co
     parts.image = kit::Picture(w, &holder->transform(), "Icon", "", {0.5f, 0.5f}, {170, 170});
     parts.lock = engine::CreateUIObject(w, "Lock", &holder->transform(), {1, 0}, {64, 64}, {-14, 34});
     engine::AddImage(parts.lock, "ui.icon.lock")->raycastTarget = false;
-    kit::TextButton(w, t, "BtnPrev_" + browse, "<", kit::kBlue, {0, 1}, {58, 104}, {38, -146}, [menu, browse] {
-        if (menu) menu->BtnPrev(browse);
-    });
-    kit::TextButton(w, t, "BtnNext_" + browse, ">", kit::kBlue, {1, 1}, {58, 104}, {-38, -146}, [menu, browse] {
-        if (menu) menu->BtnNext(browse);
-    });
+    kit::TextButton(w, t, "BtnPrev_" + browse, "<", kit::kBlue, {0, 1}, {58, 104}, {38, -146},
+                    [menu, browse] {
+                        if (menu) menu->BtnPrev(browse);
+                    });
+    kit::TextButton(w, t, "BtnNext_" + browse, ">", kit::kBlue, {1, 1}, {58, 104}, {-38, -146},
+                    [menu, browse] {
+                        if (menu) menu->BtnNext(browse);
+                    });
     parts.title = kit::Label(w, t, "Title", "", 34, {0.5f, 1}, {320, 50}, {0, -256});
     // The buy button carries the price: "buy" on the right, the coin and the price on the left.
     GameObject* b = engine::CreateUIObject(w, "BtnPurchase_" + buy, t, {0.5f, 0}, {260, 70}, {0, 48});
@@ -98,8 +100,8 @@ GameObject* BuildOptions(World& w, GameAssets& a) {
     GameObject* pill = engine::CreateUIObject(w, "CoinPanel", t, {0, 1}, {230, 64}, {150, -52});
     kit::Sliced(pill, "ui.button", Color{0.07f, 0.1f, 0.18f})->raycastTarget = false;
     kit::Picture(w, &pill->transform(), "CoinIcon", "ui.icon.coin", {1, 0.5f}, {48, 48}, {-36, 0});
-    m->m_CoinText = kit::Label(w, &pill->transform(), "CoinText", "0", 34, {0, 0.5f}, {150, 56}, {85, 0},
-                               kit::kGold);
+    m->m_CoinText =
+        kit::Label(w, &pill->transform(), "CoinText", "0", 34, {0, 0.5f}, {150, 56}, {85, 0}, kit::kGold);
     BuildDrawArrows(w, t, {1, 1}, {-120, -52});
 
     // The first selector on the right, as Persian reads.

@@ -28,8 +28,11 @@ constexpr float kFrameBorder = 40;  // slices like "ui.button"
 
 // Titles of the five powers, in PowerTypes order.
 const char* const kPowerTitles[] = {"وقت اضافه", "گل دوبل", "یخ‌زدن", "شوت قدرتی", "آهسته"};
-const Color kPowerColours[] = {{0.25f, 0.55f, 0.95f}, {0.2f, 0.7f, 0.4f}, {0.35f, 0.75f, 0.9f},
-                               {0.86f, 0.3f, 0.3f},   {0.6f, 0.45f, 0.85f}};
+const Color kPowerColours[] = {{0.25f, 0.55f, 0.95f},
+                               {0.2f, 0.7f, 0.4f},
+                               {0.35f, 0.75f, 0.9f},
+                               {0.86f, 0.3f, 0.3f},
+                               {0.6f, 0.45f, 0.85f}};
 
 // An arrow pointing up, white on transparent, for a tint.
 std::shared_ptr<engine::Texture> PaintArrow() {
@@ -58,7 +61,8 @@ std::shared_ptr<engine::Texture> PaintFrame() {
 }  // namespace
 
 void BuildPowerPanel(World& w, Transform* parent, Vector2 pos, GameAssets& a) {
-    if (!engine::TextureLibrary::Has(kFrameSprite)) engine::TextureLibrary::Register(kFrameSprite, PaintFrame);
+    if (!engine::TextureLibrary::Has(kFrameSprite))
+        engine::TextureLibrary::Register(kFrameSprite, PaintFrame);
     GameObject* row = engine::CreateUIObject(w, "PowerSelectPanel", parent, {0.5f, 1}, {1080, 124}, pos);
     kit::Sliced(row, "ui.panel", Color{0.08f, 0.11f, 0.2f, 1})->raycastTarget = false;
     auto* panel = row->AddComponent<UI::PowerSelectPanel>();
@@ -70,8 +74,8 @@ void BuildPowerPanel(World& w, Transform* parent, Vector2 pos, GameAssets& a) {
     kit::Label(w, t, "Hint", "تا دو تا", 24, {1, 0.5f}, {170, 36}, {-98, -24}, kit::kGrey);
     for (int i = 0; i < 5; ++i) {
         const float x = 268 - 154.0f * i;  // the first power on the right
-        GameObject* b = kit::TextButton(w, t, "BtnPower_" + std::to_string(i), kPowerTitles[i], kPowerColours[i],
-                                        {0.5f, 0.5f}, {140, 96}, {x, 0}, [ref, i] {
+        GameObject* b = kit::TextButton(w, t, "BtnPower_" + std::to_string(i), kPowerTitles[i],
+                                        kPowerColours[i], {0.5f, 0.5f}, {140, 96}, {x, 0}, [ref, i] {
                                             if (ref) ref->BtnPower(i);
                                         });
         panel->m_PowerButtons.push_back(b->GetComponent<engine::UIImage>());
@@ -82,7 +86,8 @@ void BuildPowerPanel(World& w, Transform* parent, Vector2 pos, GameAssets& a) {
         outline->border = {kFrameBorder, kFrameBorder, kFrameBorder, kFrameBorder};
         outline->raycastTarget = false;
         kit::Picture(w, &frame->transform(), "Tick", "ui.icon.check", {0, 0}, {40, 40}, {16, 16});
-        GameObject* badge = engine::CreateUIObject(w, "CountBadge", &b->transform(), {1, 1}, {40, 40}, {-6, -6});
+        GameObject* badge =
+            engine::CreateUIObject(w, "CountBadge", &b->transform(), {1, 1}, {40, 40}, {-6, -6});
         engine::AddImage(badge, "ui.circle", Color{0.07f, 0.1f, 0.18f})->raycastTarget = false;
         panel->m_PowerCounts.push_back(
             kit::Label(w, &badge->transform(), "Count", "0", 24, {0.5f, 0.5f}, {40, 40}, {}, kit::kGold));
@@ -93,13 +98,15 @@ void BuildPowerPanel(World& w, Transform* parent, Vector2 pos, GameAssets& a) {
 }
 
 void BuildDrawArrows(World& w, Transform* parent, Vector2 anchor, Vector2 pos) {
-    if (!engine::TextureLibrary::Has(kArrowSprite)) engine::TextureLibrary::Register(kArrowSprite, PaintArrow);
+    if (!engine::TextureLibrary::Has(kArrowSprite))
+        engine::TextureLibrary::Register(kArrowSprite, PaintArrow);
     GameObject* holder = engine::CreateUIObject(w, "MatchSettingsUI", parent, anchor, {140, 64}, pos);
     auto* draw = holder->AddComponent<UI::MatchSettingsUI>();
     engine::UIImage* arrows[2];
     for (int i = 0; i < 2; ++i) {
-        GameObject* disc = engine::CreateUIObject(w, "ArrowDisc" + std::to_string(i + 1), &holder->transform(),
-                                                  {0.5f, 0.5f}, {60, 60}, {i == 0 ? 36.0f : -36.0f, 0});
+        GameObject* disc =
+            engine::CreateUIObject(w, "ArrowDisc" + std::to_string(i + 1), &holder->transform(), {0.5f, 0.5f},
+                                   {60, 60}, {i == 0 ? 36.0f : -36.0f, 0});
         engine::AddImage(disc, "ui.circle", Color{0.07f, 0.1f, 0.18f})->raycastTarget = false;
         arrows[i] = kit::Picture(w, &disc->transform(), "m_ArrowBase" + std::to_string(i + 1), kArrowSprite,
                                  {0.5f, 0.5f}, {44, 44});

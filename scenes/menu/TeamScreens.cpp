@@ -45,8 +45,8 @@ TeamSelectPanel* TeamPanel(World& w, Transform* parent, int index, const char* c
     GameObject* holder = engine::CreateUIObject(w, "LogoHolder", t, {0.5f, 0.5f}, {kLogo, kLogo}, {0, 40});
     panel->TeamIcon = kit::Picture(w, &holder->transform(), "TeamIcon", "", {0.5f, 0.5f}, {kLogo, kLogo});
     if (lockMark) {
-        GameObject* mark = engine::CreateUIObject(w, "LockMark", &holder->transform(), {0.5f, 0.5f},
-                                                  {kLogo, kLogo});
+        GameObject* mark =
+            engine::CreateUIObject(w, "LockMark", &holder->transform(), {0.5f, 0.5f}, {kLogo, kLogo});
         GameObject* dim = engine::CreateUIObject(w, "Dim", &mark->transform(), {0.5f, 0.5f}, {kLogo, kLogo});
         engine::AddImage(dim, "ui.circle", Color{0.02f, 0.03f, 0.08f, 0.55f})->raycastTarget = false;
         kit::Picture(w, &mark->transform(), "Lock", "ui.icon.lock", {0.5f, 0.5f}, {110, 110}, {0, 10});
@@ -54,7 +54,8 @@ TeamSelectPanel* TeamPanel(World& w, Transform* parent, int index, const char* c
         panel->m_LockMark = mark;
     }
     panel->Title = kit::Label(w, t, "Title", "", 44, {0.5f, 0}, {420, 64}, {0, 96});
-    panel->TeamCountText = kit::Label(w, t, "TeamCountText", "", 28, {0.5f, 0}, {200, 40}, {0, 44}, kit::kGrey);
+    panel->TeamCountText =
+        kit::Label(w, t, "TeamCountText", "", 28, {0.5f, 0}, {200, 40}, {0, 44}, kit::kGrey);
     auto ref = RefOf(panel);
     kit::TextButton(w, t, "BtnLeft", "<", kit::kBlue, {0, 0.5f}, {76, 120}, {56, 40}, [ref] {
         if (ref) ref->BtnLeft();
@@ -71,7 +72,8 @@ void BottomButtons(World& w, Transform* win, const char* next, std::function<voi
     GameObject* b = kit::TextButton(w, win, "BtnNext", next, kit::kGreen, {0.5f, 0}, {300, 86}, {-180, 60},
                                     std::move(onNext));
     if (nextOut) *nextOut = b;
-    kit::TextButton(w, win, "BtnBack", "بازگشت", kit::kGrey, {0.5f, 0}, {300, 86}, {180, 60}, std::move(onBack));
+    kit::TextButton(w, win, "BtnBack", "بازگشت", kit::kGrey, {0.5f, 0}, {300, 86}, {180, 60},
+                    std::move(onBack));
 }
 
 GameObject* BuildTeamMenu(World& w, GameAssets& a) {
@@ -89,7 +91,13 @@ GameObject* BuildTeamMenu(World& w, GameAssets& a) {
     kit::Label(w, t, "Versus", "VS", 44, {0.5f, 0.5f}, {74, 60}, {0, 50}, kit::kGold);
     auto ref = RefOf(menu);
     BottomButtons(
-        w, t, "ادامه", [ref] { if (ref) ref->BtnNext(); }, [ref] { if (ref) ref->BtnBack(); });
+        w, t, "ادامه",
+        [ref] {
+            if (ref) ref->BtnNext();
+        },
+        [ref] {
+            if (ref) ref->BtnBack();
+        });
     return root;
 }
 
@@ -102,12 +110,20 @@ GameObject* BuildCupTeamMenu(World& w, GameAssets& a) {
     GameObject* win = kit::Window(w, &root->transform(), {760, 820});
     Transform* t = &win->transform();
     kit::Label(w, t, "Title", "جام حذفی", 54, {0.5f, 1}, {640, 76}, {0, -56}, kit::kGold);
-    kit::Label(w, t, "Subtitle", "با کدام تیم بازی می‌کنی؟", 32, {0.5f, 1}, {640, 50}, {0, -116});
+    kit::Label(w, t, "Subtitle", "با کدام تیم بازی می‌کنی؟", 32, {0.5f, 1}, {640, 50},
+               {0, -116});
     menu->m_TeamPanel = TeamPanel(w, t, 0, "تیم تو", {0, -10}, a, true);
     auto ref = RefOf(menu);
     GameObject* next = nullptr;
     BottomButtons(
-        w, t, "شروع جام", [ref] { if (ref) ref->BtnNext(); }, [ref] { if (ref) ref->BtnBack(); }, &next);
+        w, t, "شروع جام",
+        [ref] {
+            if (ref) ref->BtnNext();
+        },
+        [ref] {
+            if (ref) ref->BtnBack();
+        },
+        &next);
     menu->m_NextButton = next->GetComponent<engine::Button>();
     return root;
 }

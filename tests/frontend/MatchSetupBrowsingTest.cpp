@@ -46,10 +46,10 @@ TEST_F(Options, LengthAndGoalLimitWrapAround) {
     };
     const Case cases[] = {
         {{"BtnTimePrev"}, 3, 0},
-        {{"BtnTimePrev", "BtnTimePrev"}, 10, 0},  // 3 minutes back to 10
-        {{"BtnTimeNext", "BtnTimeNext"}, 3, 0},   // 10 minutes on to 3
-        {{"BtnScorePrev"}, 5, 10},                // unlimited back to 10
-        {{"BtnScorePrev", "BtnScoreNext"}, 5, 0}, // 10 on to unlimited
+        {{"BtnTimePrev", "BtnTimePrev"}, 10, 0},   // 3 minutes back to 10
+        {{"BtnTimeNext", "BtnTimeNext"}, 3, 0},    // 10 minutes on to 3
+        {{"BtnScorePrev"}, 5, 10},                 // unlimited back to 10
+        {{"BtnScorePrev", "BtnScoreNext"}, 5, 0},  // 10 on to unlimited
         {{"BtnScoreNext", "BtnScoreNext", "BtnScoreNext"}, 5, 3},
     };
     for (const Case& c : cases) {
@@ -74,7 +74,8 @@ TEST_F(Options, ItemBrowsingStopsAtBothEndsAndWritesOwnedItemsOnly) {
         int32_t ScriptableObjects::GameplayData::*record;
     };
     const Case cases[] = {
-        {"ball", static_cast<int>(c.m_Balls.size()), &MatchOptionMenu::BallNum, &ScriptableObjects::GameplayData::m_BallNum},
+        {"ball", static_cast<int>(c.m_Balls.size()), &MatchOptionMenu::BallNum,
+         &ScriptableObjects::GameplayData::m_BallNum},
         {"court", static_cast<int>(c.m_Stadiums.size()), &MatchOptionMenu::CourtNum,
          &ScriptableObjects::GameplayData::m_FieldNum},
         {"floor", static_cast<int>(c.m_Floors.size()), &MatchOptionMenu::FloorNum,
@@ -159,7 +160,9 @@ TEST_F(Options, PowerSlotsKeepTheTwoNewestPowersInStock) {
     auto frames = [&] {
         std::vector<int> on;
         for (int i = 0; i < 5; ++i)
-            if (UISystem::FindImage(&panel->m_PowerButtons[i]->gameObject(), "img-frame")->gameObject().activeSelf())
+            if (UISystem::FindImage(&panel->m_PowerButtons[i]->gameObject(), "img-frame")
+                    ->gameObject()
+                    .activeSelf())
                 on.push_back(i);
         return on;
     };

@@ -3,12 +3,12 @@
 // directory: screens are opened by name, buttons pressed by path as a script
 // would, and a second session on the same directory is a restart.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/Session.h"
 #include "engine/core/World.h"
@@ -31,9 +31,8 @@ struct MenuRun : ::testing::Test {
     std::unique_ptr<toop::Session> session;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("toop-setup-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("toop-setup-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         Restart();
@@ -51,9 +50,9 @@ struct MenuRun : ::testing::Test {
         o.scene = "MainMenu";
         o.dataDir = dir.string();
         session = std::make_unique<toop::Session>(o, Sounds());
+        session->world().log.echo = false;
         std::string error;
         ASSERT_TRUE(session->Start(error)) << error;
-        session->world().log.echo = false;
         Frames(2);
     }
 
@@ -77,7 +76,9 @@ struct MenuRun : ::testing::Test {
         Frames(1);
         return pressed;
     }
-    std::vector<std::string> Screens() { return UISystem::m_Main ? UISystem::m_Main->OpenScreenNames() : std::vector<std::string>{}; }
+    std::vector<std::string> Screens() {
+        return UISystem::m_Main ? UISystem::m_Main->OpenScreenNames() : std::vector<std::string>{};
+    }
     bool IsOpen(const std::string& name) {
         auto s = Screens();
         return std::find(s.begin(), s.end(), name) != s.end();

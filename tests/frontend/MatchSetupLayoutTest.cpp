@@ -78,7 +78,7 @@ TEST_F(Layout, EveryButtonIsOnTheScreenAndNoTwoOverlap) {
             SCOPED_TRACE(std::string(v.file) + " at " + std::to_string(size.width) + "x" +
                          std::to_string(size.height));
             engine::EventSystem::Ensure(world()).screenPixels = {static_cast<float>(size.width),
-                                                                  static_cast<float>(size.height)};
+                                                                 static_cast<float>(size.height)};
             Prepare();
             v.reach(*this);
             Frames(2);
@@ -99,7 +99,8 @@ TEST_F(Layout, EveryButtonIsOnTheScreenAndNoTwoOverlap) {
                     const engine::Rect& o = rects[i];
                     bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y ||
                                  o.y + o.height <= r.y;
-                    EXPECT_TRUE(apart) << b->gameObject().name << " overlaps " << buttons[i]->gameObject().name;
+                    EXPECT_TRUE(apart)
+                        << b->gameObject().name << " overlaps " << buttons[i]->gameObject().name;
                 }
                 rects.push_back(r);
             }

@@ -61,7 +61,8 @@ TEST_F(Purchase, ExactlyEnoughBuysSelectsAndKeepsTheBallAcrossARestart) {
     EXPECT_EQ(UISystem::FindText(root, "main-txt")->text, assets().contents.m_Balls[1]->m_TitleFarsi);
     EXPECT_EQ(UISystem::FindText(root, "CoinCount")->text, std::to_string(price));
     EXPECT_TRUE(UISystem::FindImage(root, "CoinAmountObj")->gameObject().activeSelf());
-    EXPECT_EQ(UISystem::FindImage(root, "MessageImageUnlockItems")->sprite, assets().contents.m_Balls[1]->m_Icon);
+    EXPECT_EQ(UISystem::FindImage(root, "MessageImageUnlockItems")->sprite,
+              assets().contents.m_Balls[1]->m_Icon);
     EXPECT_FALSE(Ball1Owned()) << "nothing is paid before yes";
 
     Click("yes");
@@ -104,7 +105,8 @@ TEST_F(Purchase, YesChecksTheBalanceAndOwnershipAgain) {
     };
     const Case cases[] = {
         {"coins spent meanwhile", [](Purchase& p) { p.assets().storage.Coins = p.price - 1; }, -1, true},
-        {"ball owned meanwhile", [](Purchase& p) { p.assets().contents.m_Balls[1]->m_Unlocked = true; }, 0, false},
+        {"ball owned meanwhile", [](Purchase& p) { p.assets().contents.m_Balls[1]->m_Unlocked = true; }, 0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,7 +134,8 @@ TEST_F(Purchase, EveryKindIsBoughtAndKeptAcrossARestart) {
         const char* buy;
     };
     auto& c = assets().contents;
-    const int total = c.m_Balls[1]->m_PriceInCoin + c.m_Stadiums[1]->m_PriceInCoin + c.m_Floors[1]->m_PriceInCoin;
+    const int total =
+        c.m_Balls[1]->m_PriceInCoin + c.m_Stadiums[1]->m_PriceInCoin + c.m_Floors[1]->m_PriceInCoin;
     assets().storage.Coins = total;
     OpenAlone("MatchOptionsMenuUI");
     for (Case k : {Case{"ball", "ball"}, Case{"court", "field"}, Case{"floor", "floor"}}) {
