@@ -145,7 +145,9 @@ struct Shots : MenuRun {
         world().hooks.render = [this](engine::World& w) {
             ui.Submit(w, renderer->overlay());
             renderer->Render(w);
-            if (!pending.empty()) EXPECT_TRUE(renderer->SaveScreenshot(pending, nullptr)) << pending;
+            if (!pending.empty()) {
+                EXPECT_TRUE(renderer->SaveScreenshot(pending, nullptr)) << pending;
+            }
             pending.clear();
         };
         return true;
