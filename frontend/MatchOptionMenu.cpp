@@ -1,0 +1,357 @@
+#include "frontend/MatchOptionMenu.h"
+
+#include <algorithm>
+
+#include "data/Contents.h"
+#include "data/DataStorage.h"
+#include "data/GameplayData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/text/Bidi.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "frontend/ScreenLinks.h"
+#include "frontend/UIGraphicContents.h"
+#include "frontend/UIMessage_A.h"
+#include "frontend/UISystem.h"
+#include "frontend/UITextContents.h"
+#include "presentation/SoundGallery.h"
+
+using ScriptableObjects::ScriptableObjBase;
+
+namespace UI {
+
+namespace {
+
+constexpr int kMaxScore = 10;
+constexpr int kMsgNotEnoughCoins = 2, kPicCoins = 1;
+constexpr int kMsgLocked = 89, kPicLocked = 11;
+constexpr int kBoxQuestion = 0, kBoxInformation = 1, kBoxPurchase = 5;
+const char* const kScreen = "MatchOptionsMenuUI";
+const engine::Color kLockedTint{0.6f, 0.6f, 0.6f, 1};  // a locked item's picture, dimmed under its lock
+
+template <class Item>
+ScriptableObjBase* At(const std::vector<std::unique_ptr<Item>>& items, int i) {
+    return i >= 0 && i < static_cast<int>(items.size()) ? items[i].get() : nullptr;
+}
+
+void Show(engine::GameObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+}  // namespace
+
+std::string MatchOptionMenu::LengthText(int minutes) {
+    return engine::ToDisplayForm("دقیقه") + " " + std::to_string(minutes);
+}
+
+std::string MatchOptionMenu::LimitText(int goals) {
+    if (goals == 0) return engine::ToDisplayForm("نامحدود");
+    return engine::ToDisplayForm("گل") + " " + std::to_string(goals);
+}
+
+void MatchOptionMenu::Note(const std::string& line) { world().log.Write("MatchOptionMenu: " + line); }
+
+// ---------------------------------------------------------------- showing
+
+MatchOptionMenu::Browser MatchOptionMenu::For(Kind kind) {
+    ScriptableObjects::GameplayData* g = m_GameplayData;
+    switch (kind) {
+        case Kind::Ball:
+            return {BallNum,
+                    m_BallTempLocked,
+                    m_BallImage,
+                    m_BallTxt,
+                    m_BtnBallActivation,
+                    m_BallPrice,
+                    m_BallLock,
+                    g ? g->m_BallNum : m_UnwiredRecord,
+                    "ball"};
+        case Kind::Court:
+            return {CourtNum,
+                    m_CourtTempLocked,
+                    m_CourtImage,
+                    m_CourtTxt,
+                    m_BtnCourtActivation,
+                    m_CourtPrice,
+                    m_CourtLock,
+                    g ? g->m_FieldNum : m_UnwiredRecord,
+                    "stadium"};
+        case Kind::Floor:
+        default:
+            return {FloorNum,
+                    m_FloorTempLocked,
+                    m_FloorImage,
+                    m_FloorTxt,
+                    m_BtnFloorActivation,
+                    m_FloorPrice,
+                    m_FloorLock,
+                    g ? g->m_FloorNum : m_UnwiredRecord,
+                    "floor"};
+    }
+}
+
+bool MatchOptionMenu::KindOf(const std::string& name, Kind& kind) {
+    if (name == "ball")
+        kind = Kind::Ball;
+    else if (name == "court" || name == "field")
+        kind = Kind::Court;
+    else if (name == "floor")
+        kind = Kind::Floor;
+    else {
+        Note("no item kind named \"" + name + "\"");
+        return false;
+    }
+    return true;
+}
+
+int MatchOptionMenu::Count(Kind kind) const {
+    if (!m_Contents) return 0;
+    switch (kind) {
+        case Kind::Ball:
+            return static_cast<int>(m_Contents->m_Balls.size());
+        case Kind::Court:
+            return static_cast<int>(m_Contents->m_Stadiums.size());
+        default:
+            return static_cast<int>(m_Contents->m_Floors.size());
+    }
+}
+
+ScriptableObjBase* MatchOptionMenu::Item(Kind kind, int index) const {
+    if (!m_Contents) return nullptr;
+    switch (kind) {
+        case Kind::Ball:
+            return At(m_Contents->m_Balls, index);
+        case Kind::Court:
+            return At(m_Contents->m_Stadiums, index);
+        default:
+            return At(m_Contents->m_Floors, index);
+    }
+}
+
+void MatchOptionMenu::ShowItem(Kind kind) {
+    Browser b = For(kind);
+    const int count = Count(kind);
+    if (count > 0 && (b.num < 0 || b.num >= count)) {
+        int fixed = std::clamp(b.num, 0, count - 1);
+        Note(std::string(b.label) + " " + std::to_string(b.num) + " does not exist (there are " +
+             std::to_string(count) + "); showing " + std::to_string(fixed));
+        b.num = fixed;
+    }
+    ScriptableObjBase* item = Item(kind, b.num);
+    if (b.image) {
+        b.image->sprite = item ? item->m_Icon : "";
+        b.image->color = item && !item->m_Unlocked ? kLockedTint : engine::Color::white();
+    }
+    if (b.title) b.title->text = item ? item->m_TitleFarsi : "";
+    // Only m_Unlocked counts here: an item owned "from the start" is still bought.
+    const bool owned = item && item->m_Unlocked;
+    b.locked = !owned;
+    Show(b.buyButton ? &b.buyButton->gameObject() : nullptr, item && !owned);
+    Show(b.lock, item && !owned);
+    if (b.price && item) b.price->text = std::to_string(std::max(0, item->m_PriceInCoin));
+    b.record = owned ? b.num : 0;
+}
+
+void MatchOptionMenu::ShowTime() {
+    TimeNum = std::clamp(TimeNum, 0, static_cast<int>(Times.size()) - 1);
+    if (m_TimeNum) m_TimeNum->text = LengthText(Times[TimeNum]);
+}
+
+void MatchOptionMenu::ShowScore() {
+    ScoreNum = std::clamp(ScoreNum, 0, kMaxScore);
+    if (m_ScoreNum) m_ScoreNum->text = LimitText(ScoreNum);
+}
+
+void MatchOptionMenu::Start() {
+    ScoreNum = 0;
+    TimeNum = 1;
+    ShowScore();
+    ShowTime();
+    ShowItem(Kind::Ball);
+    ShowItem(Kind::Floor);
+    ShowItem(Kind::Court);
+    // The icons of what the record holds (an owned browsed item, or item 0).
+    if (m_GameplayData) {
+        const std::pair<Kind, int32_t> held[] = {{Kind::Ball, m_GameplayData->m_BallNum},
+                                                 {Kind::Court, m_GameplayData->m_FieldNum},
+                                                 {Kind::Floor, m_GameplayData->m_FloorNum}};
+        for (auto [kind, index] : held) {
+            Browser b = For(kind);
+            if (ScriptableObjBase* item = Item(kind, index)) {
+                if (b.image) b.image->sprite = item->m_Icon;
+            } else {
+                Note(std::string("the setup record's ") + b.label + " " + std::to_string(index) +
+                     " does not exist; its icon is left as browsed");
+            }
+        }
+    }
+}
+
+void MatchOptionMenu::Update() {
+    if (m_CoinText && m_DataStorage) m_CoinText->text = std::to_string(m_DataStorage->Coins);
+}
+
+// --------------------------------------------------------------- browsing
+
+void MatchOptionMenu::BtnNext(const std::string& name) {
+    Kind kind;
+    if (!KindOf(name, kind)) return;
+    Browser b = For(kind);
+    b.num = std::min(b.num + 1, std::max(0, Count(kind) - 1));
+    ShowItem(kind);
+}
+
+void MatchOptionMenu::BtnPrev(const std::string& name) {
+    Kind kind;
+    if (!KindOf(name, kind)) return;
+    Browser b = For(kind);
+    b.num = std::max(b.num - 1, 0);
+    ShowItem(kind);
+}
+
+void MatchOptionMenu::BtnTimeNext() {
+    TimeNum = (TimeNum + 1) % static_cast<int>(Times.size());
+    ShowTime();
+}
+
+void MatchOptionMenu::BtnTimePrev() {
+    TimeNum = TimeNum <= 0 ? static_cast<int>(Times.size()) - 1 : TimeNum - 1;
+    ShowTime();
+}
+
+void MatchOptionMenu::BtnScoreNext() {
+    ScoreNum = ScoreNum >= kMaxScore ? 0 : ScoreNum + 1;
+    ShowScore();
+}
+
+void MatchOptionMenu::BtnScorePrev() {
+    ScoreNum = ScoreNum <= 0 ? kMaxScore : ScoreNum - 1;
+    ShowScore();
+}
+
+// ----------------------------------------------------------------- buying
+
+const std::string& MatchOptionMenu::Message(int index) const {
+    static const std::string none;
+    const auto* list = m_UITextContentsContents ? &m_UITextContentsContents->m_Messages : nullptr;
+    return list && index >= 0 && index < static_cast<int>(list->size()) ? (*list)[index] : none;
+}
+
+const std::string& MatchOptionMenu::Graphic(int index) const {
+    static const std::string none;
+    const auto* list = m_UIGraphicContents ? &m_UIGraphicContents->m_Graphics : nullptr;
+    return list && index >= 0 && index < static_cast<int>(list->size()) ? (*list)[index] : none;
+}
+
+// The purchase box shows the item's title and price; the question above the answers is ours.
+const std::string& MatchOptionMenu::PurchaseQuestion() {
+    static const std::string text = engine::ToDisplayForm("با سکه می‌خری؟");
+    return text;
+}
+
+void MatchOptionMenu::ShowNotEnoughCoins() {
+    UIMessage_A* box =
+        UISystem::ShowMessage("UIMessage_A", kBoxQuestion, Message(kMsgNotEnoughCoins), Graphic(kPicCoins));
+    if (!box) return;
+    box->f_Clicked_Yes = [] {
+        UI::OpenCoinShop(0);
+        UISystem::RemoveUI(kScreen);
+        return true;
+    };
+}
+
+void MatchOptionMenu::BtnPurchase(const std::string& name) {
+    Kind kind;
+    if (!KindOf(name, kind) || !m_DataStorage) return;
+    if (m_PurchaseBox) return;  // the confirmation of a first tap is still open
+    Browser b = For(kind);
+    ScriptableObjBase* item = Item(kind, b.num);
+    if (!item || item->m_Unlocked) return;  // nothing to buy
+    const int price = std::max(0, item->m_PriceInCoin);
+    if (m_DataStorage->Coins < price) {
+        ShowNotEnoughCoins();
+        return;
+    }
+    m_TempItemsNum = b.num;
+    UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", kBoxPurchase, PurchaseQuestion());
+    if (!box) return;
+    m_PurchaseBox = box;
+    engine::GameObject* root = &box->gameObject();
+    if (engine::Text* t = UISystem::FindText(root, "main-txt")) t->text = item->m_TitleFarsi;
+    if (engine::UIImage* icon = UISystem::FindImage(root, "MessageImageUnlockItems")) {
+        icon->sprite = item->m_Icon;
+        icon->gameObject().SetActive(true);
+    }
+    if (engine::UIImage* pill = UISystem::FindImage(root, "CoinAmountObj"))
+        pill->gameObject().SetActive(true);
+    if (engine::Text* count = UISystem::FindText(root, "CoinCount")) {
+        count->text = std::to_string(price);
+        count->gameObject().SetActive(true);
+    }
+    engine::Ref<MatchOptionMenu> self = this;
+    box->f_Clicked_Yes = [self, name] {
+        if (self) self->PurchaseItem(name);
+        return true;
+    };
+}
+
+// Checks again at the moment of paying: the balance may have changed since
+// the question was asked, and an item already owned is never paid twice.
+void MatchOptionMenu::PurchaseItem(const std::string& name) {
+    Kind kind;
+    if (!KindOf(name, kind) || !m_DataStorage) return;
+    Browser b = For(kind);
+    ScriptableObjBase* item = Item(kind, m_TempItemsNum);
+    if (!item) {
+        Note(std::string("no ") + b.label + " " + std::to_string(m_TempItemsNum) + " to buy");
+        return;
+    }
+    if (!item->m_Unlocked) {
+        const int price = std::max(0, item->m_PriceInCoin);
+        if (m_DataStorage->Coins < price) {
+            ShowNotEnoughCoins();
+            return;
+        }
+        m_DataStorage->Coins -= price;
+        item->m_Unlocked = true;
+        m_DataStorage->SaveData();
+        SoundGallery::PlaySound("MenuWoosh1");
+    }
+    b.record = m_TempItemsNum;
+    ShowItem(kind);
+}
+
+// ------------------------------------------------------------- leaving
+
+void MatchOptionMenu::BtnBack() {
+    const bool cup =
+        m_GameplayData && m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup;
+    UI::SwitchScreen(kScreen, cup ? "OfflineCupUI" : "SquadUI");
+}
+
+void MatchOptionMenu::BtnNext() {
+    if (m_Starting) return;
+    if (m_BallTempLocked || m_CourtTempLocked || m_FloorTempLocked) {
+        UISystem::ShowMessage("UIMessage_A", kBoxInformation, Message(kMsgLocked), Graphic(kPicLocked));
+        return;
+    }
+    const ScriptableObjBase* court = Item(Kind::Court, CourtNum);
+    const std::string scene = court ? static_cast<const ScriptableObjects::Stadium*>(court)->m_SceneName : "";
+    if (scene.empty() || !world().HasScene(scene)) {
+        Note("stadium " + std::to_string(CourtNum) + " has no scene to load (\"" + scene + "\"); staying");
+        return;
+    }
+    m_Starting = true;
+    UISystem::RemoveUI(kScreen);
+    if (ScriptableObjects::GameplayData* g = m_GameplayData) {
+        g->MatchMaxTime = Times[std::clamp(TimeNum, 0, static_cast<int>(Times.size()) - 1)];
+        g->MatchMaxScore = std::clamp(ScoreNum, 0, kMaxScore);
+        g->m_BallNum = BallNum;
+        g->m_FieldNum = CourtNum;
+        g->m_FloorNum = FloorNum;
+    }
+    world().LoadScene(scene);
+}
+
+}  // namespace UI

@@ -1,0 +1,79 @@
+#include "frontend/PowerSelectPanel.h"
+
+#include "data/DataStorage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "frontend/ScreenLinks.h"
+#include "frontend/UISystem.h"
+#include "presentation/SoundGallery.h"
+
+namespace UI {
+
+namespace {
+
+constexpr int kPowersTab = 3;
+
+engine::GameObject* FrameOf(engine::UIImage* button) {
+    engine::UIImage* frame = button ? UISystem::FindImage(&button->gameObject(), "img-frame") : nullptr;
+    return frame ? &frame->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void PowerSelectPanel::Start() {
+    m_SelectedPowers = {-1, -1};
+    if (m_DataStorage) m_DataStorage->PowerNums = {-1, -1};
+    ShowFrames();
+}
+
+int PowerSelectPanel::Stock(int num) const {
+    if (!m_DataStorage || !m_DataStorage->PowerCounts) return 0;
+    const auto& counts = *m_DataStorage->PowerCounts;
+    return num >= 0 && num < static_cast<int>(counts.size()) ? counts[num] : 0;
+}
+
+void PowerSelectPanel::Update() {
+    for (size_t i = 0; i < m_PowerCounts.size(); ++i)
+        if (m_PowerCounts[i]) m_PowerCounts[i]->text = std::to_string(Stock(static_cast<int>(i)));
+}
+
+void PowerSelectPanel::BtnPower(int num) {
+    if (num < 0 || num >= static_cast<int>(m_PowerButtons.size())) return;
+    if (Stock(num) < 1 || m_SelectedPowers[0] == num || m_SelectedPowers[1] == num) return;
+    if (m_SelectedPowers[0] == -1 || (m_SelectedPowers[1] != -1 && m_Last)) {
+        m_SelectedPowers[0] = num;
+        m_Last = false;
+    } else {
+        m_SelectedPowers[1] = num;
+        m_Last = true;
+    }
+    ShowFrames();
+    if (m_DataStorage) m_DataStorage->PowerNums = {m_SelectedPowers[0], m_SelectedPowers[1]};
+    SoundGallery::PlaySound("Btn1");
+}
+
+void PowerSelectPanel::ShowFrames() {
+    for (size_t i = 0; i < m_PowerButtons.size(); ++i) {
+        const int n = static_cast<int>(i);
+        if (engine::GameObject* frame = FrameOf(m_PowerButtons[i]))
+            frame->SetActive(m_SelectedPowers[0] == n || m_SelectedPowers[1] == n);
+    }
+}
+
+// The panel sits on a screen: that screen goes, so that closing the shop does
+// not leave it open behind the menu.
+void PowerSelectPanel::BtnAdd() {
+    UI::OpenCoinShop(kPowersTab);
+    UISystem* ui = UISystem::m_Main.get();
+    if (!ui) return;
+    for (engine::Transform* t = &transform(); t; t = t->parent())
+        for (auto& open : ui->m_UIStack)
+            if (open.get() == &t->gameObject()) {
+                UISystem::RemoveUI(&t->gameObject());
+                return;
+            }
+}
+
+}  // namespace UI

@@ -1,0 +1,38 @@
+#include "frontend/TeamSelectMenu.h"
+
+#include "data/Contents.h"
+#include "data/DataStorage.h"
+#include "data/GameplayData.h"
+#include "engine/core/GameObject.h"
+#include "frontend/ScreenLinks.h"
+#include "frontend/TeamSelectPanel.h"
+
+using UI::TeamSelectPanel;
+
+// Both browsers open on owned clubs, so that Next works without browsing:
+// the user's side on the saved team, the opponent on the next owned kit.
+void TeamSelectMenu::Awake() {
+    if (!m_Contents) return;
+    const int kits = static_cast<int>(m_Contents->m_Kits.size());
+    const int user =
+        TeamSelectPanel::OwnedKitOr(*m_Contents, m_DataStorage ? m_DataStorage->m_PlayerSavedTeam : 0);
+    int opponent = user;
+    for (int step = 1; step < kits; ++step) {
+        int k = (user + step) % kits;
+        if (TeamSelectPanel::KitOwned(*m_Contents->m_Kits[k])) {
+            opponent = k;
+            break;
+        }
+    }
+    if (m_TeamPanels[0]) m_TeamPanels[0]->TeamNum = user;
+    if (m_TeamPanels[1]) m_TeamPanels[1]->TeamNum = opponent;
+}
+
+void TeamSelectMenu::BtnBack() { UI::SwitchScreen("TeamMenuUI", "MainMenuUI"); }
+
+void TeamSelectMenu::BtnNext() {
+    if (m_GameplayData && m_TeamPanels[0] && m_TeamPanels[1])
+        m_GameplayData->m_MatchTeams =
+            ScriptableObjects::MakeIndexArray({m_TeamPanels[0]->TeamNum, m_TeamPanels[1]->TeamNum});
+    UI::SwitchScreen("TeamMenuUI", "SquadUI");
+}

@@ -1,0 +1,178 @@
+// The setup screens at a wide and a narrow 4:3 screen: every shown button lies
+// on the screen (reachable with the mouse) and no two shown buttons overlap.
+// Under a display, the screens are also drawn and saved as PNGs for the eye
+// (to $TOOP_UI_SHOTS when set, else the test's temporary directory).
+#include <cstdlib>
+#include <functional>
+
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
+#include "tests/frontend/MatchSetupFixture.h"
+
+namespace setuptest {
+namespace {
+
+struct Size {
+    int width, height;
+};
+constexpr Size kSizes[] = {{1280, 720}, {960, 720}};
+
+// Each view: how to reach it from a fresh menu run, and its file name.
+struct View {
+    const char* file;
+    std::function<void(MenuRun&)> reach;
+};
+
+const std::vector<View>& Views() {
+    static const std::vector<View> views = {
+        {"setup-team-menu", [](MenuRun& r) { r.OpenAlone("TeamMenuUI"); }},
+        {"setup-cup-team", [](MenuRun& r) { r.OpenAlone("CupPlayerTeamUI"); }},
+        {"setup-cup-team-locked",
+         [](MenuRun& r) {
+             r.OpenAlone("CupPlayerTeamUI");
+             for (int i = 0; i < 3; ++i) r.Click("TeamPanel_0/BtnRight");
+             r.Seconds(0.4f);
+         }},
+        {"setup-options",
+         [](MenuRun& r) {
+             r.OpenAlone("MatchOptionsMenuUI");
+             r.Click("BtnPower_1");
+             r.Click("BtnPower_4");
+         }},
+        {"setup-options-locked",
+         [](MenuRun& r) {
+             r.OpenAlone("MatchOptionsMenuUI");
+             for (const char* b : {"BtnNext_ball", "BtnNext_court", "BtnNext_floor"}) r.Click(b);
+         }},
+        {"setup-purchase",
+         [](MenuRun& r) {
+             r.OpenAlone("MatchOptionsMenuUI");
+             r.Click("BtnNext_ball");
+             r.Click("BtnPurchase_ball");
+         }},
+        {"setup-not-enough-coins",
+         [](MenuRun& r) {
+             r.OpenAlone("MatchOptionsMenuUI");
+             for (int i = 0; i < 3; ++i) r.Click("BtnNext_court");
+             r.Click("BtnPurchase_field");
+         }},
+    };
+    return views;
+}
+
+struct Layout : MenuRun {
+    void Prepare() {
+        assets().storage.Coins = 200;
+        *assets().storage.PowerCounts = {0, 2, 0, 1, 5};
+    }
+};
+
+TEST_F(Layout, EveryButtonIsOnTheScreenAndNoTwoOverlap) {
+    for (Size size : kSizes) {
+        for (const View& v : Views()) {
+            SCOPED_TRACE(std::string(v.file) + " at " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+            engine::EventSystem::Ensure(world()).screenPixels = {static_cast<float>(size.width),
+                                                                 static_cast<float>(size.height)};
+            Prepare();
+            v.reach(*this);
+            Frames(2);
+            UISystem* ui = UISystem::m_Main.get();
+            ASSERT_TRUE(ui && !ui->m_UIStack.empty());
+            engine::GameObject* top = ui->m_UIStack.back().get();
+            const engine::Vector2 canvas = engine::Canvas::CanvasSizeFor(
+                {static_cast<float>(size.width), static_cast<float>(size.height)});
+            std::vector<engine::Button*> buttons;
+            top->GetComponentsInChildren<engine::Button>(buttons);
+            ASSERT_FALSE(buttons.empty());
+            std::vector<engine::Rect> rects;
+            for (engine::Button* b : buttons) {
+                engine::Rect r = b->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= canvas.x && r.y + r.height <= canvas.y)
+                    << b->gameObject().name << " lies off the screen";
+                for (size_t i = 0; i < rects.size(); ++i) {
+                    const engine::Rect& o = rects[i];
+                    bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y ||
+                                 o.y + o.height <= r.y;
+                    EXPECT_TRUE(apart)
+                        << b->gameObject().name << " overlaps " << buttons[i]->gameObject().name;
+                }
+                rects.push_back(r);
+            }
+            for (const std::string& open : Screens()) UISystem::RemoveUI(open);
+            Frames(1);
+        }
+    }
+}
+
+// ------------------------------------------------------------ screenshots
+
+struct Shots : MenuRun {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::GLRenderer> renderer;
+    engine::UIRenderer ui;
+    std::string pending;
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        MenuRun::SetUp();
+    }
+    void TearDown() override {
+        if (session) world().hooks.render = nullptr;
+        renderer.reset();
+        window.reset();
+        MenuRun::TearDown();
+    }
+    bool OpenWindow(Size size) {
+        if (session) world().hooks.render = nullptr;
+        renderer.reset();
+        window.reset();
+        std::string error;
+        engine::WindowOptions o;
+        o.width = size.width;
+        o.height = size.height;
+        o.vsync = false;
+        o.resizable = false;
+        window = engine::Window::Open(o, error);
+        if (!window) return false;
+        renderer = engine::GLRenderer::Create(*window, error);
+        if (!renderer) return false;
+        world().hooks.render = [this](engine::World& w) {
+            ui.Submit(w, renderer->overlay());
+            renderer->Render(w);
+            if (!pending.empty()) {
+                EXPECT_TRUE(renderer->SaveScreenshot(pending, nullptr)) << pending;
+            }
+            pending.clear();
+        };
+        return true;
+    }
+};
+
+TEST_F(Shots, EverySetupScreenAtBothSizes) {
+    const char* dir = std::getenv("TOOP_UI_SHOTS");
+    fs::path base = dir ? dir : ::testing::TempDir();
+    for (Size size : kSizes) {
+        for (const View& v : Views()) {
+            Restart();
+            if (!OpenWindow(size)) GTEST_SKIP() << "no GL window";
+            assets().storage.Coins = 200;
+            *assets().storage.PowerCounts = {0, 2, 0, 1, 5};
+            v.reach(*this);
+            Frames(3);
+            const fs::path file = base / (std::string(v.file) + "-" + std::to_string(size.width) + ".png");
+            pending = file.string();
+            Frames(1);
+            window->Swap();
+            EXPECT_TRUE(fs::exists(file)) << file;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace setuptest
