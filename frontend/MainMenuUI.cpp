@@ -47,52 +47,16 @@ void MainMenuUI::Start() {
         m_CommentBtn->gameObject().SetActive(false);
     if (m_RewardsPanel) m_RewardsPanel->gameObject().SetActive(false);
     if (ComingBackFromCupMatch()) {
+        // The day moves on at the next opening of the menu itself.
         m_GameplayData->m_PlayerOfflineCupMatch = false;
         UISystem::RemoveUI(&gameObject());
         UISystem::ShowUI("OfflineCupUI");
         SoundGallery::PlaySound("pop1");
         return;
     }
-    RefreshTurnButton(m_RandomRewardButton.get(), m_DataStorage ? m_DataStorage->m_RandomReward : 0);
-    RefreshTurnButton(m_RewardWheelButton.get(), m_DataStorage ? m_DataStorage->m_RewardWheelCount : 0);
-    RefreshFreeCoinButton();
-}
-
-void MainMenuUI::Update() {
-    RefreshTurnButton(m_RandomRewardButton.get(), m_DataStorage ? m_DataStorage->m_RandomReward : 0);
-    RefreshTurnButton(m_RewardWheelButton.get(), m_DataStorage ? m_DataStorage->m_RewardWheelCount : 0);
-    RefreshFreeCoinButton();
-}
-
-// Stored turns show as a count; without one the button offers a video. The
-// video's timer (which can make the offer wait) joins with the reward timers.
-void MainMenuUI::RefreshTurnButton(engine::Button* button, int storedTurns) {
-    if (!button) return;
-    engine::GameObject* obj = &button->gameObject();
-    const bool haveTurns = storedTurns >= 1;
-    SetShown(obj, "img-countback", haveTurns);
-    if (haveTurns)
-        if (engine::Text* count = UISystem::FindText(obj, "text-count"))
-            count->text = std::to_string(storedTurns);
-    SetShown(obj, "img-video", !haveTurns);
-    SetShown(obj, "img-time", false);
-    button->interactable = true;
-}
-
-// Four free videos per period; after the fourth the button waits for the
-// free-coin timer, whose time left joins with the reward timers.
-void MainMenuUI::RefreshFreeCoinButton() {
-    engine::Button* button = m_FreeCoinButton.get();
-    if (!button) return;
-    engine::GameObject* obj = &button->gameObject();
-    const bool available = !m_DataStorage || m_DataStorage->VideoCountSeen <= 3;
-    button->interactable = available;
-    if (engine::UIImage* video = UISystem::FindImage(obj, "img-freecoin-video"))
-        video->color = available ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
-    SetShown(obj, "img-flash-freecoin", available);
-    SetShown(obj, "img-time-bar-freecoin", !available);
-    if (engine::Text* time = UISystem::FindText(obj, "txt-time-freecoin"))
-        time->gameObject().SetActive(!available);
+    SubscribeVideos();
+    OpenDailyRewardsOnNewDay();
+    Update();
 }
 
 // ------------------------------------------------------------------ modes
@@ -168,26 +132,6 @@ void MainMenuUI::BtnShowRewardsPanel() {
 
 void MainMenuUI::BtnExitRewardsPanel() {
     if (m_RewardsPanel) m_RewardsPanel->gameObject().SetActive(false);
-}
-
-// The three reward flows (videos, turns, timers) come with the reward
-// features; until then a press says so and opens nothing.
-void MainMenuUI::Btn_RandomReward() {
-    BtnExitRewardsPanel();
-    world().log.Write("MainMenuUI: Btn_RandomReward: the random box is not built yet, nothing opens");
-    SoundGallery::PlaySound("pop1");
-}
-
-void MainMenuUI::Btn_RewardWheel() {
-    BtnExitRewardsPanel();
-    world().log.Write("MainMenuUI: Btn_RewardWheel: the reward wheel is not built yet, nothing opens");
-    SoundGallery::PlaySound("pop1");
-}
-
-void MainMenuUI::Btn_FreeCoin() {
-    BtnExitRewardsPanel();
-    world().log.Write("MainMenuUI: Btn_FreeCoin: the free-coin video is not built yet, nothing opens");
-    SoundGallery::PlaySound("Button1");
 }
 
 // ------------------------------------------------------------------ settings

@@ -46,6 +46,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void BtnFriendly();
     void BtnOfflineCup();
@@ -61,6 +62,7 @@ public:
     void Btn_RandomReward();
     void Btn_RewardWheel();
     void Btn_FreeCoin();
+    void BtnDailyReward();  // the daily rewards at any time (a new day opens them by itself)
     void BtnMusicMute();
     void BtnComment();
     void BtnExit();
@@ -71,13 +73,25 @@ public:
     bool ExitRate_Yes();
     bool ExitRate_No();
     bool ExitRate_No_Stay();
+    bool WatchUnlockRewardBoxVideo();
+    bool WatchUnlockRewardWheelVideo();
+    bool WatchCoinReward();
+
+    // Paid by rewarded videos.
+    void HandleGetFreeRandomReward();
+    void HandleGetFreeRewardWheel();
+    void HandleGetFreeCoin();
 
 private:
     bool ComingBackFromCupMatch() const;
     bool HasInternet() const;
     void ShowNoInternet();
     void OpenOnlineScreen(const std::string& name);
-    void RefreshTurnButton(engine::Button* button, int storedTurns);
+    void RefreshTurnButton(engine::Button* button, int storedTurns, const char* timerKey);
+    void SubscribeVideos();
+    void OpenDailyRewardsOnNewDay();
+    // The video offer of a reward button, in message box B.
+    void OfferVideoBox(int message, int picture, const char* pictureChild, bool (MainMenuUI::*watch)());
     void RefreshFreeCoinButton();
     void ShowMusicIcon();
     void QuitGame();

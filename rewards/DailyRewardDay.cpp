@@ -32,7 +32,7 @@ bool AdvanceDailyRewardDay(ScriptableObjects::DataStorage& storage, ScriptableOb
     storage.m_GotDailyReward = false;
     store.SetInt(kLastDailyRewardDayKey, today);
     storage.SaveData();
-    return true;
+    return seenBefore;
 }
 
 }  // namespace rewards

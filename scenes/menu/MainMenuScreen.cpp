@@ -107,10 +107,11 @@ engine::Button* FreeCoinButton(World& w, Transform* parent, Vector2 pos, engine:
     return b->GetComponent<engine::Button>();
 }
 
-// The pop-out with the three reward buttons, under its opening button.
+// The pop-out with the reward buttons (daily rewards, free coins, random box,
+// reward wheel, read right to left), under its opening button.
 engine::UIImage* RewardsPanel(World& w, Transform* parent, MainMenuUI* menu) {
     engine::Ref<MainMenuUI> ref(menu);
-    GameObject* panel = engine::CreateUIObject(w, "RewardsPanel", parent, {1, 1}, {620, 320}, {-340, -290});
+    GameObject* panel = engine::CreateUIObject(w, "RewardsPanel", parent, {1, 1}, {820, 320}, {-440, -290});
     engine::UIImage* rim = kit::Sliced(panel, "ui.panel", kit::kGold);
     GameObject* inner = engine::CreateStretched(w, "Panel", &panel->transform(), 5, 5, 5, 5);
     kit::Sliced(inner, "ui.panel", kit::kPanel);
@@ -119,10 +120,12 @@ engine::UIImage* RewardsPanel(World& w, Transform* parent, MainMenuUI* menu) {
                kit::kGold);
     IconButton(w, t, "BtnExitRewardsPanel", kit::kRed, {0, 1}, {60, 60}, {46, -46},
                {"menu.icon.close", 34, 0, 0, "", 0, 0}, ref, &MainMenuUI::BtnExitRewardsPanel);
-    menu->m_FreeCoinButton = FreeCoinButton(w, t, {195, -190}, ref);
-    menu->m_RandomRewardButton = TurnButton(w, t, "Btn_RandomReward", "ui.icon.gift", "جعبه شانس", {0, -190},
+    IconButton(w, t, "BtnDailyReward", kTile, {0.5f, 1}, {170, 190}, {292, -190},
+               {"ui.icon.star", 104, 18, 0, "جایزه روزانه", 28, -62}, ref, &MainMenuUI::BtnDailyReward);
+    menu->m_FreeCoinButton = FreeCoinButton(w, t, {97, -190}, ref);
+    menu->m_RandomRewardButton = TurnButton(w, t, "Btn_RandomReward", "ui.icon.gift", "جعبه شانس", {-97, -190},
                                             ref, &MainMenuUI::Btn_RandomReward);
-    menu->m_RewardWheelButton = TurnButton(w, t, "Btn_RewardWheel", "ui.icon.wheel", "چرخ شانس", {-195, -190},
+    menu->m_RewardWheelButton = TurnButton(w, t, "Btn_RewardWheel", "ui.icon.wheel", "چرخ شانس", {-292, -190},
                                            ref, &MainMenuUI::Btn_RewardWheel);
     return rim;
 }

@@ -56,7 +56,7 @@ TEST_F(MainMenuReach, EveryShownButtonAtWideAndNarrowSizes) {
         EXPECT_EQ(CheckAll(menu, size, "MainMenuUI " + at), 3 + 6 + 3 + 2 + 1);
         ASSERT_TRUE(UI::ClickButtonPath("BtnShowRewardsPanel"));
         engine::GameObject* panel = &menu->transform().Find("RewardsPanel")->gameObject();
-        EXPECT_EQ(CheckAll(panel, size, "rewards panel " + at), 4);  // three rewards and the close
+        EXPECT_EQ(CheckAll(panel, size, "rewards panel " + at), 5);  // four rewards and the close
         ASSERT_TRUE(UI::ClickButtonPath("BtnExitRewardsPanel"));
         for (const char* name : {"DailyCupUI", "PlayerRankingUI"}) {
             engine::GameObject* screen = UISystem::ShowUI(name);

@@ -238,27 +238,69 @@ TEST_F(MainMenuRun, TrainingQuestionLoadsTheTrainingSceneOrIsRefusedSafely) {
     }
 }
 
-TEST_F(MainMenuRun, RewardButtonsShowStoredTurnsAndTheirPressesOpenNothingYet) {
+TEST_F(MainMenuRun, RewardButtonsOpenStoredTurnsOrOfferAVideoThatPaysAtOnceOnTheDesktop) {
     Start(
-        "0.5 click BtnShowRewardsPanel\n1.0 click Btn_RandomReward\n1.5 click BtnShowRewardsPanel\n"
-        "1.6 click Btn_RewardWheel\n2.0 click BtnShowRewardsPanel\n2.1 click Btn_FreeCoin\n");
+        "0.5 click BtnShowRewardsPanel\n1.0 click Btn_RandomReward\n1.4 click BtnClose\n"
+        "2.0 click BtnShowRewardsPanel\n2.1 click Btn_RewardWheel\n2.3 click watchvideo\n"
+        "2.6 click BtnBack\n3.0 click BtnShowRewardsPanel\n3.1 click Btn_FreeCoin\n3.3 click watchvideo\n");
+    auto until = [&](float t) {
+        while (world().time.time < t) Step();
+    };
     assets().store.SetInt("m_RandomReward", 2);
-    Step(2);
+    until(0.9f);
     engine::GameObject* menu = UISystem::FindOpenUIByName("MainMenuUI");
     engine::GameObject* box = &menu->transform().Find("RewardsPanel")->Find("Btn_RandomReward")->gameObject();
+    engine::GameObject* wheel = &menu->transform().Find("RewardsPanel")->Find("Btn_RewardWheel")->gameObject();
     EXPECT_TRUE(UISystem::FindImage(box, "img-countback")->gameObject().activeSelf());
     EXPECT_EQ(UISystem::FindText(box, "text-count")->text, "2");
     EXPECT_FALSE(UISystem::FindImage(box, "img-video")->gameObject().activeSelf());
-    engine::GameObject* panel = &menu->transform().Find("RewardsPanel")->gameObject();
-    EXPECT_FALSE(panel->activeSelf());
-    Seconds(0.6f);
-    EXPECT_TRUE(panel->activeSelf());
-    Seconds(1.7f);
-    for (const char* button : {"Btn_RandomReward", "Btn_RewardWheel", "Btn_FreeCoin"})
-        EXPECT_TRUE(Logged(std::string("MainMenuUI: ") + button + ":")) << button;
-    EXPECT_FALSE(panel->activeSelf());
-    EXPECT_EQ(Screens(), Strings{"MainMenuUI"});
+    until(1.2f);
+    EXPECT_TRUE(IsOpen("RandomBoxUI")) << "stored turns open the box at once";
+    until(2.05f);
+    // A new player's timers began ten days ago: the wheel's video offer is there.
+    EXPECT_TRUE(UISystem::FindImage(wheel, "img-video")->gameObject().activeSelf());
+    until(2.2f);
+    EXPECT_TRUE(IsOpen("UIMessage_B"));
+    until(2.5f);
+    EXPECT_EQ(assets().storage.m_RewardWheelCount, 1) << "paid without a video off the phone";
+    EXPECT_TRUE(IsOpen("RewardWheelUI"));
+    until(2.9f);
+    // Closed without spinning: the paid turn waits on the button.
+    EXPECT_TRUE(UISystem::FindImage(wheel, "img-countback")->gameObject().activeSelf());
+    EXPECT_EQ(UISystem::FindText(wheel, "text-count")->text, "1");
+    assets().storage.m_RewardWheelCount = 0;
+    until(3.0f);
+    EXPECT_TRUE(UISystem::FindImage(wheel, "img-time")->gameObject().activeSelf()) << "its video timer restarted";
+    EXPECT_FALSE(wheel->GetComponent<engine::Button>()->interactable);
+    until(3.6f);
+    EXPECT_EQ(assets().storage.Coins, 50);
+    EXPECT_EQ(assets().storage.VideoCountSeen, 1);
     EXPECT_FALSE(Logged("click ignored"));
+    EXPECT_FALSE(Logged("click: no button"));
+}
+
+TEST_F(MainMenuRun, FreeCoinsFourVideosThenTheTimerWithItsTimeLeftThenAvailableAgain) {
+    std::string script;
+    for (int i = 0; i < 4; ++i) {
+        double t = 0.5 + i;
+        script += std::to_string(t) + " click BtnShowRewardsPanel\n" + std::to_string(t + 0.1) +
+                  " click Btn_FreeCoin\n" + std::to_string(t + 0.3) + " click watchvideo\n";
+    }
+    Start(script);
+    Seconds(4.6f);
+    EXPECT_EQ(assets().storage.Coins, 200);
+    EXPECT_EQ(assets().storage.VideoCountSeen, 4);
+    engine::GameObject* menu = UISystem::FindOpenUIByName("MainMenuUI");
+    engine::GameObject* free = &menu->transform().Find("RewardsPanel")->Find("Btn_FreeCoin")->gameObject();
+    EXPECT_FALSE(free->GetComponent<engine::Button>()->interactable) << "the fourth video starts the wait";
+    world().time.dateTime += 75 * 60;  // a three-hour timer started an hour and a quarter ago
+    Step(2);
+    EXPECT_EQ(UISystem::FindText(free, "txt-time-freecoin")->text, "ﻪﻘﯿﻗﺩ 45 و ﺖﻋﺎﺳ 1");
+    world().time.dateTime += 2 * 3600;
+    Step(2);
+    EXPECT_TRUE(Logged("ReachedEnd"));
+    EXPECT_EQ(assets().storage.VideoCountSeen, 0);
+    EXPECT_TRUE(free->GetComponent<engine::Button>()->interactable);
 }
 
 TEST_F(MainMenuRun, FreeCoinButtonWaitsAfterTheFourthVideo) {

@@ -128,7 +128,9 @@ TEST(RewardedVideo, EveryPathPaysExactlyWhatWasWatched) {
         SCOPED_TRACE(c.name);
         auto dir = FreshDir("video");
         Seed(dir, {});
-        auto r = Play(dir, "0.5 show CoinShopUI\n0.8 click BtnTab_1\n1 click BtnCoinPack_0\n" + c.extra,
+        // Through the menu's store button, which closes the menu (whose own
+        // free-coin handler would pay too while it is open).
+        auto r = Play(dir, "0.5 click BtnStore\n0.8 click BtnTab_1\n1 click BtnCoinPack_0\n" + c.extra,
                       std::string(kMenu) + c.args);
         ASSERT_EQ(r.code, 0) << r.output;
         Store s(dir);

@@ -169,7 +169,7 @@ struct DailyDay : ::testing::Test {
 };
 
 TEST_F(DailyDay, OneStepPerNewCalendarDayWrappingToANewRound) {
-    EXPECT_TRUE(Open(100)) << "a new player starts on the first day";
+    EXPECT_FALSE(Open(100)) << "a new player starts on the first day, without a pop-up";
     EXPECT_EQ(storage.m_DayNumInGame, 1);
     EXPECT_FALSE(Open(100.9)) << "the same day again";
     contents.m_DailyRewards[0].m_GotReward = true;

@@ -1,0 +1,203 @@
+// The main menu's three reward buttons (random box, reward wheel, free coins),
+// their video offers and timers, and the daily rewards of a new day.
+#include "data/DataStorage.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "frontend/MainMenuUI.h"
+#include "frontend/UIMessage_B.h"
+#include "frontend/UISystem.h"
+#include "presentation/SoundGallery.h"
+#include "rewards/AdvidPlusControl.h"
+#include "rewards/DailyRewardDay.h"
+#include "rewards/RewardPay.h"
+#include "rewards/TimeControlInstance.h"
+#include "rewards/TimeRewardControls.h"
+
+namespace {
+
+constexpr const char* kBoxTimer = "time-random-reward-video";
+constexpr const char* kWheelTimer = "time-reward-wheel-video";
+constexpr const char* kFreeCoinTimer = "time-free-coin-video";
+constexpr int kFreeCoins = 50;
+
+struct VideoKey {
+    const char* key;
+    const char* method;
+    void (MainMenuUI::*handler)();
+};
+const VideoKey kVideos[] = {{"Advid_RandomLuckBall", "HandleGetFreeRandomReward", &MainMenuUI::HandleGetFreeRandomReward},
+                            {"Advid_RewardWheel", "HandleGetFreeRewardWheel", &MainMenuUI::HandleGetFreeRewardWheel},
+                            {"Advid_FreeCoin", "HandleGetFreeCoin", &MainMenuUI::HandleGetFreeCoin}};
+
+void SetShown(engine::GameObject* parent, const std::string& child, bool shown) {
+    if (engine::UIImage* img = UISystem::FindImage(parent, child)) img->gameObject().SetActive(shown);
+}
+
+bool TimerAtEnd(const char* key) {
+    TimeControlInstance* t = TimeRewardControls::Find(key);
+    return t && t->m_ReachedEnd;
+}
+
+// The menu restarts the timers by their place in the list: [0] box, [1] wheel, [2] free coins.
+void ResetTimer(size_t position) {
+    TimeRewardControls* c = TimeRewardControls::m_Main.get();
+    if (c && position < c->m_TimeInstances.size() && c->m_TimeInstances[position])
+        c->m_TimeInstances[position]->Reset();
+}
+
+}  // namespace
+
+void MainMenuUI::SubscribeVideos() {
+    for (const VideoKey& v : kVideos)
+        if (AdvidVideoObject* video = AdvidPlusControl::Find(v.key)) {
+            auto handler = v.handler;
+            video->Subscribe(this, v.method, [this, handler] { (this->*handler)(); });
+        }
+}
+
+void MainMenuUI::OnDestroy() {
+    for (const VideoKey& v : kVideos)
+        if (AdvidVideoObject* video = AdvidPlusControl::Find(v.key)) video->Unsubscribe(this, v.method);
+}
+
+void MainMenuUI::OpenDailyRewardsOnNewDay() {
+    if (!m_DataStorage || !m_DataStorage->m_Contents || !m_DataStorage->m_Store) return;
+    if (rewards::AdvanceDailyRewardDay(*m_DataStorage, *m_DataStorage->m_Contents, *m_DataStorage->m_Store,
+                                       world().time.dateTime))
+        UISystem::ShowUI("DailyRewardUI");
+}
+
+void MainMenuUI::Update() {
+    RefreshTurnButton(m_RandomRewardButton.get(), m_DataStorage ? m_DataStorage->m_RandomReward : 0, kBoxTimer);
+    RefreshTurnButton(m_RewardWheelButton.get(), m_DataStorage ? m_DataStorage->m_RewardWheelCount : 0, kWheelTimer);
+    RefreshFreeCoinButton();
+}
+
+// Stored turns show as a count and open the screen; without one, the video
+// offer once its timer has run out, and the time to wait before that.
+void MainMenuUI::RefreshTurnButton(engine::Button* button, int storedTurns, const char* timerKey) {
+    if (!button) return;
+    engine::GameObject* obj = &button->gameObject();
+    if (storedTurns >= 1) {
+        SetShown(obj, "img-countback", true);
+        if (engine::Text* count = UISystem::FindText(obj, "text-count")) count->text = std::to_string(storedTurns);
+        SetShown(obj, "img-video", false);
+        SetShown(obj, "img-time", false);
+        button->interactable = true;
+        return;
+    }
+    SetShown(obj, "img-countback", false);
+    const bool offer = TimerAtEnd(timerKey);
+    SetShown(obj, "img-video", offer);
+    SetShown(obj, "img-time", !offer);
+    button->interactable = offer;
+}
+
+// Four free videos per period; after the fourth the button waits for the
+// free-coin timer and shows the time left.
+void MainMenuUI::RefreshFreeCoinButton() {
+    engine::Button* button = m_FreeCoinButton.get();
+    if (!button || !m_DataStorage) return;
+    bool available = m_DataStorage->VideoCountSeen <= 3;
+    if (!available && TimerAtEnd(kFreeCoinTimer)) {
+        world().log.Write("ReachedEnd");
+        m_DataStorage->VideoCountSeen = 0;
+        ResetTimer(2);
+        available = true;
+    }
+    engine::GameObject* obj = &button->gameObject();
+    button->interactable = available;
+    if (engine::UIImage* video = UISystem::FindImage(obj, "img-freecoin-video"))
+        video->color = available ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
+    SetShown(obj, "img-flash-freecoin", available);
+    SetShown(obj, "img-time-bar-freecoin", !available);
+    if (engine::Text* time = UISystem::FindText(obj, "txt-time-freecoin")) {
+        time->gameObject().SetActive(!available);
+        if (!available)
+            if (TimeControlInstance* t = TimeRewardControls::Find(kFreeCoinTimer)) time->text = WaitingTimeText(*t);
+    }
+}
+
+void MainMenuUI::OfferVideoBox(int message, int picture, const char* pictureChild, bool (MainMenuUI::*watch)()) {
+    UIMessage_B* box = UISystem::ShowMessage_B("UIMessage_B", 0, Message(message), "");
+    if (!box) return;
+    if (engine::UIImage* img = UISystem::FindImage(&box->gameObject(), pictureChild)) {
+        img->sprite = Graphic(picture);
+        img->gameObject().SetActive(true);
+    }
+    engine::Ref<MainMenuUI> self = this;
+    box->f_Clicked_WatchVideoToUnlock = [self, watch] { return self ? ((*self.get()).*watch)() : true; };
+}
+
+void MainMenuUI::Btn_RandomReward() {
+    BtnExitRewardsPanel();
+    if (m_DataStorage && m_DataStorage->m_RandomReward > 0) UISystem::ShowUI("RandomBoxUI");
+    else if (TimerAtEnd(kBoxTimer)) OfferVideoBox(25, 5, "MessageImageFade_2", &MainMenuUI::WatchUnlockRewardBoxVideo);
+    SoundGallery::PlaySound("pop1");
+}
+
+void MainMenuUI::Btn_RewardWheel() {
+    BtnExitRewardsPanel();
+    if (m_DataStorage && m_DataStorage->m_RewardWheelCount > 0) UISystem::ShowUI("RewardWheelUI");
+    else if (TimerAtEnd(kWheelTimer)) OfferVideoBox(26, 4, "MessageImageFade_1", &MainMenuUI::WatchUnlockRewardWheelVideo);
+    SoundGallery::PlaySound("pop1");
+}
+
+void MainMenuUI::Btn_FreeCoin() {
+    BtnExitRewardsPanel();
+    OfferVideoBox(35, 1, "MessageImageFade_2", &MainMenuUI::WatchCoinReward);
+    SoundGallery::PlaySound("Button1");
+}
+
+void MainMenuUI::BtnDailyReward() {
+    BtnExitRewardsPanel();
+    UISystem::ShowUI("DailyRewardUI");
+    SoundGallery::PlaySound("pop1");
+}
+
+bool MainMenuUI::WatchUnlockRewardBoxVideo() {
+    rewards::VideoOffer offer{m_DataStorage, m_UITextContentsContents, m_UIGraphicContents, 0, false};
+    rewards::OfferVideo(offer, "Advid_RandomLuckBall", [this] { HandleGetFreeRandomReward(); });
+    return true;
+}
+
+bool MainMenuUI::WatchUnlockRewardWheelVideo() {
+    rewards::VideoOffer offer{m_DataStorage, m_UITextContentsContents, m_UIGraphicContents, 0, false};
+    rewards::OfferVideo(offer, "Advid_RewardWheel", [this] { HandleGetFreeRewardWheel(); });
+    return true;
+}
+
+bool MainMenuUI::WatchCoinReward() {
+    rewards::VideoOffer offer{m_DataStorage, m_UITextContentsContents, m_UIGraphicContents, 5, true};
+    rewards::OfferVideo(offer, "Advid_FreeCoin", [this] { HandleGetFreeCoin(); });
+    return true;
+}
+
+// A turn paid by a video is saved at once, so that closing the game before
+// spending it does not lose what was watched for.
+void MainMenuUI::HandleGetFreeRandomReward() {
+    if (!m_DataStorage) return;
+    m_DataStorage->m_RandomReward += 1;
+    m_DataStorage->SaveData();
+    UISystem::ShowUI("RandomBoxUI");
+    ResetTimer(0);
+}
+
+void MainMenuUI::HandleGetFreeRewardWheel() {
+    if (!m_DataStorage) return;
+    m_DataStorage->m_RewardWheelCount += 1;
+    m_DataStorage->SaveData();
+    UISystem::ShowUI("RewardWheelUI");
+    ResetTimer(1);
+}
+
+void MainMenuUI::HandleGetFreeCoin() {
+    if (!m_DataStorage) return;
+    m_DataStorage->VideoCountSeen += 1;
+    if (m_DataStorage->VideoCountSeen > 3) ResetTimer(2);
+    rewards::AddCoins(*m_DataStorage, kFreeCoins);
+    m_DataStorage->SaveData();
+    UISystem::ShowCoinReward(kFreeCoins);
+}
