@@ -14,6 +14,7 @@
 #include "presentation/MatchScreens.h"
 #include "presentation/SoccerEndUI.h"
 #include "rewards/AdvidPlusControl.h"
+#include "scenes/MatchStatsTemplate.h"
 #include "scenes/ScreenKit.h"
 
 using engine::Color;
@@ -176,6 +177,7 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
                     [ref] { if (ref) ref->ExtiBtn(); });
     kit::TextButton(w, t, "RestartBtn", "بازی دوباره", kit::kBlue, {0.5f, 0}, {300, 86}, {170, 80},
                     [ref] { if (ref) ref->RestartBtn(); });
+    AddMatchStatsPanel(w, *root, t);
     return root;
 }
 
