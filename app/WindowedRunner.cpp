@@ -35,6 +35,7 @@ int RunWindowed(const Options& o) {
     int code = 0;
     {
         Session session(o);
+        session.world().input.keyLabeller = SdlKeyLabel;
         if (!session.Start(error)) {
             std::fprintf(stderr, "toop: %s\n", error.c_str());
             return 2;

@@ -43,6 +43,15 @@ void SideBadge(World& w, Transform* parent, float x, Vector2 pos, engine::UIImag
                                  {pos.x, pos.y - 115});
 }
 
+// The desktop's keys, each named as the active keyboard layout prints it
+// (the game reads them by position: the Z key is "ظ" on a Persian layout).
+std::string KeysHint(const engine::Input& in) {
+    using engine::KeyCode;
+    auto key = [&](KeyCode k, const char* what) { return in.KeyLabel(k) + ": " + what; };
+    return "کلیدهای جهت: حرکت   " + key(KeyCode::Z, "پاس") + "   " + key(KeyCode::X, "شوت") + "   " +
+           key(KeyCode::C, "سرعت") + "   " + key(KeyCode::S, "سانتر");
+}
+
 GameObject* BuildIntro(World& w, GameAssets& a) {
     GameObject* root = engine::CreateCanvasRoot(w, "MatchStartMenuUI");
     auto* menu = root->AddComponent<Gameplay::MatchStartMenu>();
@@ -51,6 +60,8 @@ GameObject* BuildIntro(World& w, GameAssets& a) {
     SideBadge(w, &win->transform(), 0.22f, {0, 30}, menu->m_TeamLogos[0], &menu->m_TeamNames[0]);
     SideBadge(w, &win->transform(), 0.78f, {0, 30}, menu->m_TeamLogos[1], &menu->m_TeamNames[1]);
     kit::Label(w, &win->transform(), "Versus", "VS", 90, {0.5f, 0.5f}, {200, 120}, {0, 30}, kit::kGold);
+    if (!a.platform.isAndroid())
+        kit::Label(w, &root->transform(), "KeysHint", KeysHint(w.input), 30, {0.5f, 0}, {1100, 60}, {0, 175});
     kit::TextButton(w, &root->transform(), "BtnSkip", "شروع بازی", kit::kGreen, {0.5f, 0}, {320, 90}, {0, 90},
                     [] { WithMatch(&GameControl::EndMatchIntro); });
     return root;
