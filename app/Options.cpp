@@ -36,7 +36,7 @@ const char* UsageText() {
            "  --dt S                 headless frame delta in seconds (default 1/60)\n"
            "  --seed N               seed of the random generator (default 1)\n"
            "  --data-dir DIR         where saved progress lives (default $XDG_DATA_HOME/toop)\n"
-           "  --content DIR          content files (default: the game's content/)\n"
+           "  --content DIR          content files (default: $TOOP_CONTENT, else beside the binary)\n"
            "  --platform desktop|android\n"
            "  --set FIELD=VALUE      set a field of the match setup record, e.g. MatchMaxTime=3\n"
            "  --input FILE           scripted input (see docs/runner.md)\n"

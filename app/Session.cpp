@@ -1,11 +1,10 @@
 #include "app/Session.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <unistd.h>
 
+#include "app/ContentPath.h"
 #include "app/MatchTrace.h"
 #include "app/SetupOverrides.h"
 #include "data/ContentLoader.h"
@@ -19,7 +18,6 @@
 #include "scenes/art/ArtTextures.h"
 #include "teams/TeamControl.h"
 
-namespace fs = std::filesystem;
 using Gameplay::GameControl;
 using Gameplay::GameStates;
 
@@ -50,18 +48,6 @@ Session::~Session() {
     world_.hooks = {};
 }
 
-std::string Session::ResolveContentDir() const {
-    if (!options_.contentDir.empty()) return options_.contentDir;
-    if (const char* env = std::getenv("TOOP_CONTENT")) return env;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path nextToBuild = exe.parent_path().parent_path() / "content";
-        if (fs::exists(nextToBuild / "catalogue.json")) return nextToBuild.string();
-    }
-    return std::string(TOOP_SOURCE_DIR) + "/content";
-}
-
 std::string Session::ResolveDataDir(std::string& error) const {
     if (!options_.dataDir.empty()) return options_.dataDir;
     (void)error;
@@ -76,8 +62,10 @@ bool Session::Start(std::string& error) {
                            : options_.headless ? kHeadlessDateTime
                                                : SystemDateTime();
     if (!options_.inputFile.empty() && !LoadInputScript(options_.inputFile, script_, error)) return false;
+    std::string contentDir = FindContentDir(options_.contentDir, error);
+    if (contentDir.empty()) return false;
     try {
-        ScriptableObjects::LoadContent(ResolveContentDir(), assets_->contents, assets_->gameplay, assets_->texts,
+        ScriptableObjects::LoadContent(contentDir, assets_->contents, assets_->gameplay, assets_->texts,
                                        assets_->graphics);
     } catch (const std::exception& e) {
         error = e.what();

@@ -10,6 +10,7 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UIRenderer.h"
+#include "scenes/art/GameIcon.h"
 
 namespace toop {
 
@@ -27,6 +28,7 @@ int RunWindowed(const Options& o) {
         std::fprintf(stderr, "toop: cannot open a window: %s\n", error.c_str());
         return 3;
     }
+    window->SetIcon(art::PaintGameIcon(64));
     auto renderer = engine::GLRenderer::Create(*window, error);
     if (!renderer) {
         std::fprintf(stderr, "toop: cannot draw in the window: %s\n", error.c_str());
