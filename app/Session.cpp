@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
@@ -38,8 +39,15 @@ Session::Session(const Options& options, std::shared_ptr<const SoundSynth::Sound
     : options_(options), assets_(std::make_unique<GameAssets>()) {
     // (assets_ is constructed before world_, see the member order)
     world_.random.Seed(options.seed);
+    // The log goes to the trace; stderr gets it only when asked for.
+    world_.log.echo = options.verbose;
     assets_->sounds = sounds ? std::move(sounds) : std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
-    if (!options.headless) assets_->audio = std::make_unique<engine::AudioSystem>(engine::AudioBackend::Sdl, &world_.log);
+    if (!options.headless) {
+        assets_->audio = std::make_unique<engine::AudioSystem>(engine::AudioBackend::Sdl, &world_.log);
+        // Said once even when quiet: a player without sound should know why.
+        if (assets_->audio->backend() != engine::AudioBackend::Sdl && !options.verbose)
+            std::fprintf(stderr, "toop: no sound device, playing silently (--verbose says why)\n");
+    }
     world_.hooks.readInput = [this](engine::World& w) { ReadInput(w); };
 }
 

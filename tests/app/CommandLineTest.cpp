@@ -75,6 +75,20 @@ TEST_F(CommandLine, DemoMatchEndsAndPrintsItsSummaryLast) {
     EXPECT_NE(last.find("\"stats\""), std::string::npos);
 }
 
+TEST_F(CommandLine, QuietUnlessVerboseAndSaysItsVersion) {
+    // A whole match writes only its summary; the log lines are there when asked for.
+    Result quiet = RunToop("--headless --demo --set MatchMaxTime=3" + DataDir());
+    ASSERT_EQ(quiet.code, 0) << quiet.out;
+    EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
+    EXPECT_EQ(quiet.out.find("match start"), std::string::npos);
+    Result verbose = RunToop("--headless --demo --frames 400 --verbose" + DataDir());
+    EXPECT_NE(verbose.out.find("match start"), std::string::npos) << verbose.out;
+
+    Result version = RunToop("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, std::string("toop ") + TOOP_VERSION + "\n");
+}
+
 TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {
     std::ofstream(dir / "bad.txt") << "1 key down Return\n2 kick ball\n";
     fs::create_directories(dir / "content");
