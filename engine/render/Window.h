@@ -19,7 +19,7 @@ struct WindowOptions {
     bool resizable = true;
     // Smallest size the user can shrink it to: the interface is laid out for
     // anything from a portrait phone to 21:9, not for a sliver.
-    int minWidth = 480, minHeight = 480;
+    int minWidth = 320, minHeight = 240;  // as small as the --window option allows
 };
 
 struct Image;

@@ -77,12 +77,14 @@ TEST_F(PersianKeyboard, TheIntroNamesTheKeysAsTheLayoutPrintsThem) {
     Step();
     engine::GameObject* intro = UISystem::FindOpenUIByName("MatchStartMenuUI");
     ASSERT_NE(intro, nullptr);
-    engine::Transform* hint = intro->transform().Find("KeysHint");
-    ASSERT_NE(hint, nullptr);
-    const std::string text = hint->gameObject().GetComponent<engine::Text>()->text;
-    // Display form: the isolated letter ظ is U+FEC5.
-    EXPECT_NE(text.find(engine::ToDisplayForm("ظ: پاس")), std::string::npos) << text;
-    EXPECT_NE(text.find("X"), std::string::npos);
+    auto text = [&](const char* name) {
+        engine::Transform* t = intro->transform().Find(name);
+        return t ? t->gameObject().GetComponent<engine::Text>()->text : std::string("(missing)");
+    };
+    // The pass key (the second of the legend) in display form, and the shoot key as it was.
+    EXPECT_EQ(text("Key1"), engine::ToDisplayForm("ظ"));
+    EXPECT_EQ(text("Key1Action"), engine::ToDisplayForm("پاس"));
+    EXPECT_EQ(text("Key2"), "X");
 }
 
 TEST(SdlKeyLabel, WithoutALayoutKeysKeepTheirUsNames) {
