@@ -7,6 +7,7 @@
 
 #include "app/SdlInput.h"
 #include "app/Session.h"
+#include "engine/font/Font.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UIRenderer.h"
@@ -15,6 +16,15 @@
 namespace toop {
 
 int RunWindowed(const Options& o) {
+    // Checked first: without such a font every button would be blank.
+    std::string missing;
+    if (!engine::Font::Interface().CoversInterfaceText(missing)) {
+        std::fprintf(stderr,
+                     "toop: no installed font can draw the game's Persian text (none has %s).\n"
+                     "Install one, e.g.: sudo apt-get install fonts-noto-core   (or fonts-dejavu-core)\n",
+                     missing.c_str());
+        return 3;
+    }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fprintf(stderr, "toop: no display to open a window on; run with --headless\n");
         return 3;

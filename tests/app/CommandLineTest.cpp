@@ -18,8 +18,9 @@ struct Result {
     std::string out;  // standard output and standard error together
 };
 
-Result RunToop(const std::string& args) {
-    std::string cmd = std::string(TOOP_BINARY) + " " + args + " 2>&1";
+// `args` after the binary, or, with `prefixBinary` false, the whole command.
+Result RunToop(const std::string& args, bool prefixBinary = true) {
+    std::string cmd = (prefixBinary ? std::string(TOOP_BINARY) + " " : std::string()) + args + " 2>&1";
     Result r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -87,6 +88,18 @@ TEST_F(CommandLine, QuietUnlessVerboseAndSaysItsVersion) {
     Result version = RunToop("--version");
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, std::string("toop ") + TOOP_VERSION + "\n");
+}
+
+TEST_F(CommandLine, WithoutAPersianFontTheWindowedGameSaysWhichPackagesToInstall) {
+    // A fontconfig that knows no font directory: no face at all.
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (dir / "cache").string()
+                                      << "</cachedir></fontconfig>\n";
+    Result r = RunToop("env FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " + std::string(TOOP_BINARY) +
+                       " --frames 1" + DataDir(), false);
+    EXPECT_EQ(r.code, 3) << r.out;
+    EXPECT_NE(r.out.find("no installed font can draw the game's Persian text"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("fonts-noto-core"), std::string::npos);
+    EXPECT_NE(r.out.find("fonts-dejavu-core"), std::string::npos);
 }
 
 TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {

@@ -180,3 +180,12 @@ TEST_F(InterfaceFont, BestFitShrinksALongTextIntoItsRectangle) {
 }
 
 }  // namespace
+
+TEST_F(InterfaceFont, AFontWithoutFacesIsNotUsableAndSaysWhatIsMissing) {
+    std::string missing;
+    EXPECT_TRUE(engine::Font::Interface().CoversInterfaceText(missing)) << missing;
+    engine::Font none({});
+    EXPECT_FALSE(none.CoversInterfaceText(missing));
+    EXPECT_NE(missing.find("U+FEFB"), std::string::npos) << missing;  // lam-alef
+    EXPECT_NE(missing.find("U+06F5"), std::string::npos) << missing;  // Persian five
+}
