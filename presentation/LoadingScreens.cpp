@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/Digits.h"
 #include "engine/ui/Text.h"
 
 namespace Gameplay {
@@ -18,7 +19,7 @@ void MatchLoadingMenu::Update() {
     if (!AsOp) return;
     if (time().time - StartTime > kMinSeconds) AsOp->allowSceneActivation = true;
     if (LoadingMenu)
-        LoadingMenu->text = "(" + std::to_string(static_cast<int>(6 + AsOp->progress * 100)) + " %)";
+        LoadingMenu->text = "(" + engine::PersianNumber(static_cast<int>(6 + AsOp->progress * 100)) + " %)";
 }
 
 void LoadingScreen::Start() {

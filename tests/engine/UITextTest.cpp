@@ -7,6 +7,7 @@
 #include "engine/font/Font.h"
 #include "engine/font/TextLayout.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/Digits.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/UITestFixture.h"
@@ -188,4 +189,12 @@ TEST_F(InterfaceFont, AFontWithoutFacesIsNotUsableAndSaysWhatIsMissing) {
     EXPECT_FALSE(none.CoversInterfaceText(missing));
     EXPECT_NE(missing.find("U+FEFB"), std::string::npos) << missing;  // lam-alef
     EXPECT_NE(missing.find("U+06F5"), std::string::npos) << missing;  // Persian five
+}
+
+TEST(PersianDigits, ReplacesEveryAsciiDigitAndNothingElse) {
+    EXPECT_EQ(engine::PersianDigits("+20"), "+۲۰");
+    EXPECT_EQ(engine::PersianDigits("1 : 05"), "۱ : ۰۵");
+    EXPECT_EQ(engine::PersianDigits("ﺳﮑﻪ 1234567890 x"), "ﺳﮑﻪ ۱۲۳۴۵۶۷۸۹۰ x");
+    EXPECT_EQ(engine::PersianNumber(-7), "-۷");
+    EXPECT_EQ(engine::PersianDigits(""), "");
 }

@@ -24,34 +24,34 @@ TEST_F(ScreenManager, EachRewardOperationFillsItsTemplate) {
         {"coin kind",
          [] { UISystem::ShowReward("coin", 50, 7, "", ""); },
          "CoinRewardUI",
-         {{"text-amount", "50"}},
+         {{"text-amount", "۵۰"}},
          ""},
         {"gem kind",
          [] { UISystem::ShowReward("gem", 3, 0, "", ""); },
          "GemRewardUI",
-         {{"text-amount", "3"}},
+         {{"text-amount", "۳"}},
          ""},
         {"turn kind",
          [] { UISystem::ShowReward("turn", 2, 0, "", ""); },
          "TurnRewardUI",
-         {{"text-amount", "2"}},
+         {{"text-amount", "۲"}},
          ""},
         {"wheel kind",
          [] { UISystem::ShowReward("wheel", 120, 0, "", ""); },
          "WheelRewardMsg",
-         {{"text-amount", "120"}},
+         {{"text-amount", "۱۲۰"}},
          ""},
         {"upgrade kind",
          [] { UISystem::ShowReward("upgrade", 0, 0, "ﻉﺮﺳ", "icon-speed"); },
          "UpgradeRewardUI",
          {{"text-title", "ﻉﺮﺳ"}},
          "icon-speed"},
-        {"coins", [] { UISystem::ShowCoinReward(75); }, "CoinRewardUI", {{"text-amount", "75"}}, ""},
-        {"gems", [] { UISystem::ShowGemReward(4); }, "GemRewardUI", {{"text-amount", "4"}}, ""},
+        {"coins", [] { UISystem::ShowCoinReward(75); }, "CoinRewardUI", {{"text-amount", "۷۵"}}, ""},
+        {"gems", [] { UISystem::ShowGemReward(4); }, "GemRewardUI", {{"text-amount", "۴"}}, ""},
         {"coins and gems",
          [] { UISystem::ShowCoinGemReward(30, 2); },
          "CoinGemRewardUI",
-         {{"coin-text-amount", "30"}, {"gem-text-amount", "2"}},
+         {{"coin-text-amount", "۳۰"}, {"gem-text-amount", "۲"}},
          ""},
         {"upgrade",
          [] { UISystem::ShowUpgradeReward("icon-shot", "ﺕﻮﺷ"); },
@@ -92,10 +92,10 @@ TEST_F(ScreenManager, PopupsInARowEachLeaveThreeSecondsAfterTheirOwnOpening) {
     for (auto& p : ui->m_UIStack) EXPECT_EQ(OrderOf(p.get()), 150);
     Seconds(1.05f);  // 3 s after the first
     ASSERT_EQ(ui->m_UIStack.size(), 2u);
-    EXPECT_EQ(TextOf(ui->m_UIStack[0].get(), "text-amount"), "20");
+    EXPECT_EQ(TextOf(ui->m_UIStack[0].get(), "text-amount"), "۲۰");
     Seconds(1);
     ASSERT_EQ(ui->m_UIStack.size(), 1u);
-    EXPECT_EQ(TextOf(ui->m_UIStack[0].get(), "text-amount"), "30");
+    EXPECT_EQ(TextOf(ui->m_UIStack[0].get(), "text-amount"), "۳۰");
     Seconds(1);
     EXPECT_TRUE(ui->m_UIStack.empty());
 }
