@@ -8,8 +8,6 @@
 #include <sstream>
 #include <unistd.h>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 namespace {
