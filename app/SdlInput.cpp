@@ -1,10 +1,29 @@
 #include "app/SdlInput.h"
 
+#include <utility>
+
 namespace toop {
 
 namespace {
 
 using engine::KeyCode;
+
+// The other keys the game reads, by scancode.
+// clang-format off
+constexpr std::pair<SDL_Scancode, KeyCode> kOtherKeys[] = {
+    {SDL_SCANCODE_0, KeyCode::Alpha0},         {SDL_SCANCODE_RETURN, KeyCode::Return},
+    {SDL_SCANCODE_KP_ENTER, KeyCode::Return},  {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+    {SDL_SCANCODE_SPACE, KeyCode::Space},      {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
+    {SDL_SCANCODE_TAB, KeyCode::Tab},          {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+    {SDL_SCANCODE_RIGHT, KeyCode::RightArrow}, {SDL_SCANCODE_UP, KeyCode::UpArrow},
+    {SDL_SCANCODE_DOWN, KeyCode::DownArrow},   {SDL_SCANCODE_KP_0, KeyCode::Keypad0},
+    {SDL_SCANCODE_KP_PLUS, KeyCode::KeypadPlus}, {SDL_SCANCODE_KP_MINUS, KeyCode::KeypadMinus},
+    {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift}, {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},
+    {SDL_SCANCODE_LCTRL, KeyCode::LeftControl}, {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
+    {SDL_SCANCODE_F1, KeyCode::F1},            {SDL_SCANCODE_F11, KeyCode::F11},
+    {SDL_SCANCODE_F12, KeyCode::F12},
+};
+// clang-format on
 
 // The physical key, whatever letter the active layout gives it. KeyCode names
 // keys after their position on a US keyboard.
@@ -16,29 +35,9 @@ KeyCode MapScancode(SDL_Scancode s) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (s - SDL_SCANCODE_1));
     if (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (s - SDL_SCANCODE_KP_1));
-    switch (s) {
-        case SDL_SCANCODE_0: return KeyCode::Alpha0;
-        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
-        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-        case SDL_SCANCODE_SPACE: return KeyCode::Space;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-        case SDL_SCANCODE_KP_0: return KeyCode::Keypad0;
-        case SDL_SCANCODE_KP_PLUS: return KeyCode::KeypadPlus;
-        case SDL_SCANCODE_KP_MINUS: return KeyCode::KeypadMinus;
-        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-        case SDL_SCANCODE_F1: return KeyCode::F1;
-        case SDL_SCANCODE_F11: return KeyCode::F11;
-        case SDL_SCANCODE_F12: return KeyCode::F12;
-        default: return KeyCode::None;
-    }
+    for (const auto& [scancode, key] : kOtherKeys)
+        if (scancode == s) return key;
+    return KeyCode::None;
 }
 
 SDL_Scancode ScancodeOf(KeyCode k) {
@@ -52,14 +51,16 @@ SDL_Scancode ScancodeOf(KeyCode k) {
 std::string SdlKeyLabel(KeyCode key) {
     SDL_Scancode s = ScancodeOf(key);
     // Without a video subsystem SDL knows no layout: the US names then.
-    const char* name = s != SDL_SCANCODE_UNKNOWN && SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyName(SDL_GetKeyFromScancode(s))
-                                                                                 : "";
+    const char* name = s != SDL_SCANCODE_UNKNOWN && SDL_WasInit(SDL_INIT_VIDEO)
+                           ? SDL_GetKeyName(SDL_GetKeyFromScancode(s))
+                           : "";
     return name && *name ? name : engine::KeyName(key);
 }
 
 bool ApplySdlEvent(const SDL_Event& e, engine::Input& input, int w, int h) {
     switch (e.type) {
-        case SDL_QUIT: return true;
+        case SDL_QUIT:
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
@@ -87,7 +88,8 @@ bool ApplySdlEvent(const SDL_Event& e, engine::Input& input, int w, int h) {
             input.SetTouch(static_cast<int>(e.tfinger.fingerId), p, phase);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return false;
 }

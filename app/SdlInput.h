@@ -17,4 +17,4 @@ bool ApplySdlEvent(const SDL_Event& e, engine::Input& input, int w, int h);
 // plays the same; this names a key as the active layout prints it (the
 // physical Z key is "ظ" on a Persian layout).
 std::string SdlKeyLabel(engine::KeyCode key);
-}
+}  // namespace toop

@@ -6,7 +6,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
-namespace engine { class RectTransform; }
+namespace engine {
+class RectTransform;
+}
 
 namespace Gameplay {
 

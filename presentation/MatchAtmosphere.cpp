@@ -26,7 +26,8 @@ int GoalsOf(const GameControl& gc) {
 
 float MatchAtmosphere::CrowdTarget(float x, float halfLength) const {
     if (halfLength <= 0) return CrowdQuietVolume;
-    const float along = std::clamp((std::abs(x) / halfLength - SwellFrom) / std::max(1e-3f, 1 - SwellFrom), 0.0f, 1.0f);
+    const float along =
+        std::clamp((std::abs(x) / halfLength - SwellFrom) / std::max(1e-3f, 1 - SwellFrom), 0.0f, 1.0f);
     const float eased = along * along * (3 - 2 * along);
     return CrowdQuietVolume + (CrowdLoudVolume - CrowdQuietVolume) * eased;
 }
@@ -48,8 +49,8 @@ void MatchAtmosphere::Update() {
     if (engine::AudioSource* crowd = m_Crowd.get()) {
         const Ball* ball = Ball::MainBall.get();
         const Court* court = Court::MainCourt.get();
-        const float target =
-            ball && court ? CrowdTarget(ball->transform().position().x, court->FieldSize.x) : CrowdQuietVolume;
+        const float target = ball && court ? CrowdTarget(ball->transform().position().x, court->FieldSize.x)
+                                           : CrowdQuietVolume;
         const float step = VolumeChangePerSecond * time().deltaTime;
         crowd->volume += std::clamp(target - crowd->volume, -step, step);
     }

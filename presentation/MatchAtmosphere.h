@@ -9,7 +9,9 @@
 #include "engine/core/Behaviour.h"
 #include "match/GameStates.h"
 
-namespace ScriptableObjects { class DataStorage; }
+namespace ScriptableObjects {
+class DataStorage;
+}
 
 namespace Gameplay {
 

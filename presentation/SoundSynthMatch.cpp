@@ -15,8 +15,9 @@ void AddVoices(Samples& s, engine::Random& r, int count, float start, float leng
     for (int v = 0; v < count; ++v) {
         const float t = start + r.Range(0.0f, 0.25f);
         const float f = r.Range(low, high);
-        AddTone(s, {t, length - (t - start), f, f * glide * r.Range(0.97f, 1.03f), amplitude, Wave::Saw, env,
-                    r.Range(3.0f, 6.5f), 0.025f, r.Range(0.3f, 1.2f), 0.4f},
+        AddTone(s,
+                {t, length - (t - start), f, f * glide * r.Range(0.97f, 1.03f), amplitude, Wave::Saw, env,
+                 r.Range(3.0f, 6.5f), 0.025f, r.Range(0.3f, 1.2f), 0.4f},
                 wrap);
     }
 }
@@ -43,7 +44,16 @@ Samples CrowdBed(engine::Random& r) {
     AddNoise(s, {0, len + fade, 0.3f, {0, 0, 0}, 1400, 1400, 0.8f}, r);
     for (int v = 0; v < 24; ++v) {
         const float t = r.Range(0.0f, len), l = r.Range(0.4f, 1.4f), f = r.Range(150.0f, 380.0f);
-        AddTone(s, {t, l, f, f * r.Range(0.9f, 1.1f), 0.025f, Wave::Saw, {0.15f, 0, 0.25f}, r.Range(3.0f, 6.0f), 0.03f},
+        AddTone(s,
+                {t,
+                 l,
+                 f,
+                 f * r.Range(0.9f, 1.1f),
+                 0.025f,
+                 Wave::Saw,
+                 {0.15f, 0, 0.25f},
+                 r.Range(3.0f, 6.0f),
+                 0.03f},
                 true);
     }
     LowPass(s, 2500);

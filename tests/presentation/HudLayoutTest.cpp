@@ -22,8 +22,12 @@ TEST(HudLayout, FitsEveryShapeFromPortraitPhoneTo21By9) {
     const struct {
         const char* shape;
         float width, height;  // the window in pixels
-    } shapes[] = {{"portrait phone 500x900", 500, 900}, {"4:3", 1200, 900},   {"16:10", 1440, 900},
-                  {"16:9", 1280, 720},                  {"21:9", 2520, 1080}, {"the smallest window", 320, 240}};
+    } shapes[] = {{"portrait phone 500x900", 500, 900},
+                  {"4:3", 1200, 900},
+                  {"16:10", 1440, 900},
+                  {"16:9", 1280, 720},
+                  {"21:9", 2520, 1080},
+                  {"the smallest window", 320, 240}};
     for (const auto& s : shapes) {
         SCOPED_TRACE(s.shape);
         const float w = 900 * s.width / s.height;  // the canvas is 900 units high
@@ -32,7 +36,8 @@ TEST(HudLayout, FitsEveryShapeFromPortraitPhoneTo21By9) {
         const Box board{w / 2 + p.boardPos.x - bw / 2, w / 2 + p.boardPos.x + bw / 2, -p.boardPos.y - bh / 2,
                         -p.boardPos.y + bh / 2};
         const float ps = HudLayout::kPauseSize;
-        const Box pause{p.pausePos.x - ps / 2, p.pausePos.x + ps / 2, -p.pausePos.y - ps / 2, -p.pausePos.y + ps / 2};
+        const Box pause{p.pausePos.x - ps / 2, p.pausePos.x + ps / 2, -p.pausePos.y - ps / 2,
+                        -p.pausePos.y + ps / 2};
         for (const Box& b : {board, pause}) {
             EXPECT_GE(b.left, 0);
             EXPECT_LE(b.right, w);

@@ -66,7 +66,8 @@ TEST_F(Stands, BedSwellsNearAGoalCheersAGoalAndGroansAMiss) {
         Step();
         gc().StartState(restart);
         Step();
-        EXPECT_EQ(SoundGallery::MainSoundGallery->lastPlayed, "CrowdGroan") << Gameplay::GameStateName(restart);
+        EXPECT_EQ(SoundGallery::MainSoundGallery->lastPlayed, "CrowdGroan")
+            << Gameplay::GameStateName(restart);
     }
 }
 
