@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/text/Digits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -206,7 +205,7 @@ void SetText(GameObject& popup, const std::string& child, const std::string& val
 
 void UISystem::ShowReward(const std::string& rewardType, int count1, int, const std::string& title,
                           const std::string& sprite) {
-    const std::string amount = engine::PersianNumber(count1);
+    const std::string amount = std::to_string(count1);
     if (rewardType == "coin" || rewardType == "gem" || rewardType == "turn" || rewardType == "wheel") {
         const char* templ = rewardType == "coin"   ? "CoinRewardUI"
                             : rewardType == "gem"  ? "GemRewardUI"
@@ -219,17 +218,17 @@ void UISystem::ShowReward(const std::string& rewardType, int count1, int, const 
 }
 
 void UISystem::ShowCoinReward(int count) {
-    const std::string amount = engine::PersianNumber(count);
+    const std::string amount = std::to_string(count);
     StartPopup("CoinRewardUI", [amount](GameObject& p) { SetText(p, "text-amount", amount); });
 }
 
 void UISystem::ShowGemReward(int count) {
-    const std::string amount = engine::PersianNumber(count);
+    const std::string amount = std::to_string(count);
     StartPopup("GemRewardUI", [amount](GameObject& p) { SetText(p, "text-amount", amount); });
 }
 
 void UISystem::ShowCoinGemReward(int coincount, int gemcount) {
-    const std::string coins = engine::PersianNumber(coincount), gems = engine::PersianNumber(gemcount);
+    const std::string coins = std::to_string(coincount), gems = std::to_string(gemcount);
     StartPopup("CoinGemRewardUI", [coins, gems](GameObject& p) {
         SetText(p, "coin-text-amount", coins);
         SetText(p, "gem-text-amount", gems);

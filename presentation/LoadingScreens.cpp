@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/text/Digits.h"
 #include "engine/ui/Text.h"
 
 namespace Gameplay {
@@ -19,7 +18,7 @@ void MatchLoadingMenu::Update() {
     if (!AsOp) return;
     if (time().time - StartTime > kMinSeconds) AsOp->allowSceneActivation = true;
     if (LoadingMenu)
-        LoadingMenu->text = "(" + engine::PersianNumber(static_cast<int>(6 + AsOp->progress * 100)) + " %)";
+        LoadingMenu->text = "(" + std::to_string(static_cast<int>(6 + AsOp->progress * 100)) + " %)";
 }
 
 void LoadingScreen::Start() {

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Digits.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -49,9 +48,9 @@ void MatchUI::Start() {
 void MatchUI::Update() {
     GameControl* gc = GameControl::m_Main.get();
     if (!gc) return;
-    SetText(m_TimeTxt, engine::PersianDigits(MatchClockText(gc->MatchTime)));
-    if (gc->Team1) SetText(m_ScoresTxt[0], engine::PersianNumber(gc->Team1->Score));
-    if (gc->Team2) SetText(m_ScoresTxt[1], engine::PersianNumber(gc->Team2->Score));
+    SetText(m_TimeTxt, MatchClockText(gc->MatchTime));
+    if (gc->Team1) SetText(m_ScoresTxt[0], std::to_string(gc->Team1->Score));
+    if (gc->Team2) SetText(m_ScoresTxt[1], std::to_string(gc->Team2->Score));
     PlaceName();
     // The desktop's Escape key is the HUD's pause button.
     if (!m_IsAndroid && world().input.GetKeyDown(engine::KeyCode::Escape) && !gc->Pause) gc->PauseGame();
@@ -85,8 +84,8 @@ engine::Ref<MatchHighlightMenu> MatchHighlightMenu::m_Current;
 void MatchHighlightMenu::Update() {
     GameControl* gc = GameControl::m_Main.get();
     if (!gc) return;
-    if (gc->Team1) SetText(TeamScores[0], engine::PersianNumber(gc->Team1->Score));
-    if (gc->Team2) SetText(TeamScores[1], engine::PersianNumber(gc->Team2->Score));
+    if (gc->Team1) SetText(TeamScores[0], std::to_string(gc->Team1->Score));
+    if (gc->Team2) SetText(TeamScores[1], std::to_string(gc->Team2->Score));
     data.ShowLogo(TeamLogo1, 0);
     data.ShowLogo(TeamLogo2, 1);
 }
@@ -129,8 +128,8 @@ void PauseUI::ChangeSetting(bool angle, int step) {
 
 void PauseUI::ShowSettings() {
     if (!m_DataStorage) return;
-    SetText(m_CamAngle, engine::PersianNumber(m_DataStorage->CameraAngle));
-    SetText(m_CamDis, engine::PersianNumber(m_DataStorage->CameraDistance));
+    SetText(m_CamAngle, std::to_string(m_DataStorage->CameraAngle));
+    SetText(m_CamDis, std::to_string(m_DataStorage->CameraDistance));
 }
 
 // ----------------------------------------------------------------- small

@@ -4,7 +4,6 @@
 #include "data/LeagueControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/text/Digits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -35,7 +34,7 @@ void SoccerEndUI::Start() {
     for (int i = 0; i < 2; ++i) {
         data.ShowLogo(m_TeamImages[i], i);
         data.ShowTitle(m_TeamNames[i], i);
-        if (m_ScoreTexts[i]) m_ScoreTexts[i]->text = engine::PersianNumber(i == 0 ? s1 : s2);
+        if (m_ScoreTexts[i]) m_ScoreTexts[i]->text = std::to_string(i == 0 ? s1 : s2);
     }
     std::string line;
     if (s1 > s2) {
@@ -49,7 +48,7 @@ void SoccerEndUI::Start() {
         m_CoinNum = kLossCoins;
     }
     if (m_EndText) m_EndText->text = line;
-    if (m_CoinText) m_CoinText->text = engine::PersianNumber(m_CoinNum);
+    if (m_CoinText) m_CoinText->text = std::to_string(m_CoinNum);
     if (m_DataStorage) {
         m_DataStorage->Coins += m_CoinNum;
         m_DataStorage->SaveData();
@@ -63,7 +62,7 @@ void SoccerEndUI::OnDestroy() {
 }
 
 void SoccerEndUI::Update() {
-    if (m_CoinText) m_CoinText->text = "+" + engine::PersianNumber(m_CoinNum);
+    if (m_CoinText) m_CoinText->text = "+" + std::to_string(m_CoinNum);
     if (data.m_GameplayData && data.m_GameplayData->m_CheckReward) {
         if (m_FreeCoinBtn) m_FreeCoinBtn->gameObject().SetActive(false);
         data.m_GameplayData->m_CheckReward = false;

@@ -101,9 +101,9 @@ GameObject* BuildHud(World& w, GameAssets& a) {
     kit::Sliced(board, "ui.panel", Color{0.08f, 0.1f, 0.18f, 0.88f});
     hud->m_TeamLogos[0] = kit::Picture(w, &board->transform(), "Logo1", "", {0, 0.5f}, {78, 78}, {50, 0});
     hud->m_TeamLogos[1] = kit::Picture(w, &board->transform(), "Logo2", "", {1, 0.5f}, {78, 78}, {-50, 0});
-    hud->m_ScoresTxt[0] = kit::Label(w, &board->transform(), "Score1", "۰", 56, {0, 0.5f}, {90, 80}, {150, 0});
-    hud->m_ScoresTxt[1] = kit::Label(w, &board->transform(), "Score2", "۰", 56, {1, 0.5f}, {90, 80}, {-150, 0});
-    hud->m_TimeTxt = kit::Label(w, &board->transform(), "Time", "۰ : ۰۰", 44, {0.5f, 0.5f}, {200, 80}, {}, kit::kGold);
+    hud->m_ScoresTxt[0] = kit::Label(w, &board->transform(), "Score1", "0", 56, {0, 0.5f}, {90, 80}, {150, 0});
+    hud->m_ScoresTxt[1] = kit::Label(w, &board->transform(), "Score2", "0", 56, {1, 0.5f}, {90, 80}, {-150, 0});
+    hud->m_TimeTxt = kit::Label(w, &board->transform(), "Time", "0 : 00", 44, {0.5f, 0.5f}, {200, 80}, {}, kit::kGold);
     GameObject* pause = kit::TextButton(w, &root->transform(), "BtnPause", "II", kit::kGrey, {0, 1}, {96, 96},
                                         {70, -62}, [] { WithMatch(&GameControl::PauseGame); });
     auto* layout = root->AddComponent<Gameplay::HudLayout>();
@@ -136,8 +136,8 @@ GameObject* BuildHalfTime(World& w, GameAssets& a) {
     kit::Label(w, &win->transform(), "Title", "پایان نیمه اول", 54, {0.5f, 1}, {700, 80}, {0, -70}, kit::kGold);
     SideBadge(w, &win->transform(), 0.2f, {0, 20}, card->TeamLogo1, nullptr);
     SideBadge(w, &win->transform(), 0.8f, {0, 20}, card->TeamLogo2, nullptr);
-    card->TeamScores[0] = kit::Label(w, &win->transform(), "Score1", "۰", 110, {0.5f, 0.5f}, {160, 140}, {-120, 20});
-    card->TeamScores[1] = kit::Label(w, &win->transform(), "Score2", "۰", 110, {0.5f, 0.5f}, {160, 140}, {120, 20});
+    card->TeamScores[0] = kit::Label(w, &win->transform(), "Score1", "0", 110, {0.5f, 0.5f}, {160, 140}, {-120, 20});
+    card->TeamScores[1] = kit::Label(w, &win->transform(), "Score2", "0", 110, {0.5f, 0.5f}, {160, 140}, {120, 20});
     kit::Label(w, &win->transform(), "Dash", "-", 90, {0.5f, 0.5f}, {60, 140}, {0, 20});
     auto ref = RefOf(card);
     kit::TextButton(w, &win->transform(), "BtnResume", "ادامه بازی", kit::kGreen, {0.5f, 0}, {340, 90}, {0, 80},
@@ -167,7 +167,7 @@ GameObject* BuildPause(World& w, GameAssets& a) {
                    void (Gameplay::PauseUI::*up)(), void (Gameplay::PauseUI::*down)()) {
         kit::Label(w, t, std::string(caption) + "Caption", caption, 34, {1, 1}, {260, 70}, {-160, y});
         kit::TextButton(w, t, prev, "<", kit::kGrey, {0, 1}, {80, 70}, {90, y}, [ref, down] { if (ref) (ref.get()->*down)(); });
-        value = kit::Label(w, t, std::string(caption) + "Value", "۵", 40, {0, 1}, {90, 70}, {185, y}, kit::kGold);
+        value = kit::Label(w, t, std::string(caption) + "Value", "5", 40, {0, 1}, {90, 70}, {185, y}, kit::kGold);
         kit::TextButton(w, t, next, ">", kit::kGrey, {0, 1}, {80, 70}, {280, y}, [ref, up] { if (ref) (ref.get()->*up)(); });
     };
     row("زاویه دوربین", -500, pause->m_CamAngle, "BtnCamAngleNext", "BtnCamAnglePrev",
@@ -204,8 +204,8 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
     end->m_EndText = kit::Label(w, t, "EndText", "", 56, {0.5f, 1}, {860, 90}, {0, -75}, kit::kGold);
     SideBadge(w, t, 0.18f, {0, 120}, end->m_TeamImages[0], &end->m_TeamNames[0]);
     SideBadge(w, t, 0.82f, {0, 120}, end->m_TeamImages[1], &end->m_TeamNames[1]);
-    end->m_ScoreTexts[0] = kit::Label(w, t, "Score1", "۰", 110, {0.5f, 0.5f}, {160, 140}, {-120, 120});
-    end->m_ScoreTexts[1] = kit::Label(w, t, "Score2", "۰", 110, {0.5f, 0.5f}, {160, 140}, {120, 120});
+    end->m_ScoreTexts[0] = kit::Label(w, t, "Score1", "0", 110, {0.5f, 0.5f}, {160, 140}, {-120, 120});
+    end->m_ScoreTexts[1] = kit::Label(w, t, "Score2", "0", 110, {0.5f, 0.5f}, {160, 140}, {120, 120});
     kit::Label(w, t, "Dash", "-", 90, {0.5f, 0.5f}, {60, 140}, {0, 120});
     GameObject* pill = engine::CreateUIObject(w, "Coins", t, {0.5f, 0.5f}, {300, 90}, {0, -70});
     kit::Sliced(pill, "ui.button", Color{0.07f, 0.1f, 0.18f});

@@ -191,10 +191,16 @@ TEST_F(InterfaceFont, AFontWithoutFacesIsNotUsableAndSaysWhatIsMissing) {
     EXPECT_NE(missing.find("U+06F5"), std::string::npos) << missing;  // Persian five
 }
 
-TEST(PersianDigits, ReplacesEveryAsciiDigitAndNothingElse) {
+TEST(PersianDigits, TextsDrawEveryAsciiDigitInPersianAndKeepWhatWasSet) {
     EXPECT_EQ(engine::PersianDigits("+20"), "+۲۰");
-    EXPECT_EQ(engine::PersianDigits("1 : 05"), "۱ : ۰۵");
     EXPECT_EQ(engine::PersianDigits("ﺳﮑﻪ 1234567890 x"), "ﺳﮑﻪ ۱۲۳۴۵۶۷۸۹۰ x");
-    EXPECT_EQ(engine::PersianNumber(-7), "-۷");
     EXPECT_EQ(engine::PersianDigits(""), "");
+    engine::Text t;
+    t.text = "+20";  // the end card's coins, beside "۵۰ سکه رایگان"
+    EXPECT_EQ(t.Glyphs(), U"+\u06F2\u06F0");
+    EXPECT_EQ(t.text, "+20");
+    t.text = "1 : 05";
+    EXPECT_EQ(engine::EncodeUtf8(t.Glyphs()), "۱ : ۰۵");
+    t.persianDigits = false;
+    EXPECT_EQ(t.Glyphs(), U"1 : 05");
 }

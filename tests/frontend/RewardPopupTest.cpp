@@ -24,34 +24,34 @@ TEST_F(ScreenManager, EachRewardOperationFillsItsTemplate) {
         {"coin kind",
          [] { UISystem::ShowReward("coin", 50, 7, "", ""); },
          "CoinRewardUI",
-         {{"text-amount", "۵۰"}},
+         {{"text-amount", "50"}},
          ""},
         {"gem kind",
          [] { UISystem::ShowReward("gem", 3, 0, "", ""); },
          "GemRewardUI",
-         {{"text-amount", "۳"}},
+         {{"text-amount", "3"}},
          ""},
         {"turn kind",
          [] { UISystem::ShowReward("turn", 2, 0, "", ""); },
          "TurnRewardUI",
-         {{"text-amount", "۲"}},
+         {{"text-amount", "2"}},
          ""},
         {"wheel kind",
          [] { UISystem::ShowReward("wheel", 120, 0, "", ""); },
          "WheelRewardMsg",
-         {{"text-amount", "۱۲۰"}},
+         {{"text-amount", "120"}},
          ""},
         {"upgrade kind",
          [] { UISystem::ShowReward("upgrade", 0, 0, "ﻉﺮﺳ", "icon-speed"); },
          "UpgradeRewardUI",
          {{"text-title", "ﻉﺮﺳ"}},
          "icon-speed"},
-        {"coins", [] { UISystem::ShowCoinReward(75); }, "CoinRewardUI", {{"text-amount", "۷۵"}}, ""},
-        {"gems", [] { UISystem::ShowGemReward(4); }, "GemRewardUI", {{"text-amount", "۴"}}, ""},
+        {"coins", [] { UISystem::ShowCoinReward(75); }, "CoinRewardUI", {{"text-amount", "75"}}, ""},
+        {"gems", [] { UISystem::ShowGemReward(4); }, "GemRewardUI", {{"text-amount", "4"}}, ""},
         {"coins and gems",
          [] { UISystem::ShowCoinGemReward(30, 2); },
          "CoinGemRewardUI",
-         {{"coin-text-amount", "۳۰"}, {"gem-text-amount", "۲"}},
+         {{"coin-text-amount", "30"}, {"gem-text-amount", "2"}},
          ""},
         {"upgrade",
          [] { UISystem::ShowUpgradeReward("icon-shot", "ﺕﻮﺷ"); },
@@ -92,10 +92,10 @@ TEST_F(ScreenManager, PopupsInARowEachLeaveThreeSecondsAfterTheirOwnOpening) {
     for (auto& p : ui->m_UIStack) EXPECT_EQ(OrderOf(p.get()), 150);
     Seconds(1.05f);  // 3 s after the first
     ASSERT_EQ(ui->m_UIStack.size(), 2u);
-    EXPECT_EQ(TextOf(ui->m_UIStack[0].get(), "text-amount"), "۲۰");
+    EXPECT_EQ(TextOf(ui->m_UIStack[0].get(), "text-amount"), "20");
     Seconds(1);
     ASSERT_EQ(ui->m_UIStack.size(), 1u);
-    EXPECT_EQ(TextOf(ui->m_UIStack[0].get(), "text-amount"), "۳۰");
+    EXPECT_EQ(TextOf(ui->m_UIStack[0].get(), "text-amount"), "30");
     Seconds(1);
     EXPECT_TRUE(ui->m_UIStack.empty());
 }

@@ -40,8 +40,8 @@ TEST_F(MatchScreens, HudShowsClockAndScoresAndEscapePauses) {
     engine::GameObject* hud = UISystem::FindOpenUIByName("MatchUI");
     ASSERT_NE(hud, nullptr);
     auto* ui = hud->GetComponent<Gameplay::MatchUI>();
-    EXPECT_EQ(ui->m_TimeTxt->text, "۱ : ۰۵");  // every number in Persian digits
-    EXPECT_EQ(ui->m_ScoresTxt[1]->text, "۲");
+    EXPECT_EQ(ui->m_TimeTxt->text, "1 : 05");
+    EXPECT_EQ(ui->m_ScoresTxt[1]->text, "2");
     world().hooks.readInput = [](engine::World& w) { w.input.SetKey(engine::KeyCode::Escape, true); };
     Step();
     EXPECT_TRUE(gc().Pause);
@@ -59,7 +59,7 @@ TEST_F(MatchScreens, PauseMenuCameraSettingsStayWithinZeroToTen) {
     EXPECT_EQ(storage.CameraAngle, 5);  // every match starts at 5 and 5
     for (int i = 0; i < 8; ++i) pause->BtnCamAngleNext();
     EXPECT_EQ(storage.CameraAngle, 10);
-    EXPECT_EQ(pause->m_CamAngle->text, "۱۰");
+    EXPECT_EQ(pause->m_CamAngle->text, "10");
     for (int i = 0; i < 12; ++i) pause->BtnCamDisPrev();
     EXPECT_EQ(storage.CameraDistance, 0);
     pause->BtnContinue();
@@ -79,7 +79,7 @@ TEST_F(MatchScreens, DrawPaysTwentyAndTheFreeCoinsFiftyOnce) {
     EXPECT_EQ(storage.Coins, before + 20);
     end->BtnFreeCoin();  // the desktop pays at once
     Step(2);
-    EXPECT_EQ(end->m_CoinText->text, "+۵۰");  // as the button says "۵۰ سکه رایگان"
+    EXPECT_EQ(end->m_CoinText->text, "+50");
     EXPECT_EQ(storage.Coins, before + 70);
     EXPECT_FALSE(end->m_FreeCoinBtn->gameObject().activeSelf());
     // What was paid is saved.
