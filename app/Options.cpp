@@ -36,7 +36,7 @@ const char* UsageText() {
            "  --dt S                 headless frame delta in seconds (default 1/60)\n"
            "  --seed N               seed of the random generator (default 1)\n"
            "  --data-dir DIR         where saved progress lives (default $XDG_DATA_HOME/toop)\n"
-           "  --content DIR          content files (default: the game's content/)\n"
+           "  --content DIR          content files (default: $TOOP_CONTENT, else beside the binary)\n"
            "  --platform desktop|android\n"
            "  --set FIELD=VALUE      set a field of the match setup record, e.g. MatchMaxTime=3\n"
            "  --input FILE           scripted input (see docs/runner.md)\n"
@@ -48,6 +48,8 @@ const char* UsageText() {
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
            "  --network lan|carrier|none   network reachability (default lan)\n"
            "  --soak N               play N seeded matches headless and report broken invariants\n"
+           "  --verbose              write the game's log lines to stderr as they come\n"
+           "  --version\n"
            "  --help\n";
 }
 
@@ -67,6 +69,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--summary") o.summary = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--scene") { if (!need(i, "--scene", o.scene)) return false; }
         else if (a == "--data-dir") { if (!need(i, "--data-dir", o.dataDir)) return false; }
         else if (a == "--content") { if (!need(i, "--content", o.contentDir)) return false; }

@@ -13,6 +13,8 @@ struct Options {
     bool autopilot = false;      // the computer plays side 1 too
     bool summary = false;
     bool help = false;
+    bool version = false;
+    bool verbose = false;        // echo the game's log lines to stderr
     std::string scene;           // empty: the game's normal start
     std::optional<double> seconds;
     std::optional<long> frames;

@@ -55,6 +55,10 @@ int RunMain(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::printf("toop %s\n", TOOP_VERSION);
+        return 0;
+    }
     if (o.soak > 0) return RunSoak(o);
     if (o.headless) return RunHeadless(o);
     return RunWindowed(o);

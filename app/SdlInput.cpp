@@ -1,41 +1,98 @@
 #include "app/SdlInput.h"
 
-#include <SDL.h>
+#include <utility>
 
 namespace toop {
 
 namespace {
 
-engine::KeyCode MapKey(SDL_Keycode k) {
-    using engine::KeyCode;
-    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
-    switch (k) {
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_KP_0: return KeyCode::Keypad0;
-        case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
-        case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_F1: return KeyCode::F1;
-        case SDLK_F11: return KeyCode::F11;
-        case SDLK_F12: return KeyCode::F12;
-        default: return KeyCode::None;
-    }
+using engine::KeyCode;
+
+// The other keys the game reads, by scancode.
+// clang-format off
+constexpr std::pair<SDL_Scancode, KeyCode> kOtherKeys[] = {
+    {SDL_SCANCODE_0, KeyCode::Alpha0},         {SDL_SCANCODE_RETURN, KeyCode::Return},
+    {SDL_SCANCODE_KP_ENTER, KeyCode::Return},  {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+    {SDL_SCANCODE_SPACE, KeyCode::Space},      {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
+    {SDL_SCANCODE_TAB, KeyCode::Tab},          {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+    {SDL_SCANCODE_RIGHT, KeyCode::RightArrow}, {SDL_SCANCODE_UP, KeyCode::UpArrow},
+    {SDL_SCANCODE_DOWN, KeyCode::DownArrow},   {SDL_SCANCODE_KP_0, KeyCode::Keypad0},
+    {SDL_SCANCODE_KP_PLUS, KeyCode::KeypadPlus}, {SDL_SCANCODE_KP_MINUS, KeyCode::KeypadMinus},
+    {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift}, {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},
+    {SDL_SCANCODE_LCTRL, KeyCode::LeftControl}, {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
+    {SDL_SCANCODE_F1, KeyCode::F1},            {SDL_SCANCODE_F11, KeyCode::F11},
+    {SDL_SCANCODE_F12, KeyCode::F12},
+};
+// clang-format on
+
+// The physical key, whatever letter the active layout gives it. KeyCode names
+// keys after their position on a US keyboard.
+KeyCode MapScancode(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (s - SDL_SCANCODE_A));
+    // SDL orders the digit row 1..9, 0.
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (s - SDL_SCANCODE_1));
+    if (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (s - SDL_SCANCODE_KP_1));
+    for (const auto& [scancode, key] : kOtherKeys)
+        if (scancode == s) return key;
+    return KeyCode::None;
+}
+
+SDL_Scancode ScancodeOf(KeyCode k) {
+    for (int s = SDL_SCANCODE_UNKNOWN + 1; s < SDL_NUM_SCANCODES; ++s)
+        if (MapScancode(static_cast<SDL_Scancode>(s)) == k) return static_cast<SDL_Scancode>(s);
+    return SDL_SCANCODE_UNKNOWN;
 }
 
 }  // namespace
+
+std::string SdlKeyLabel(KeyCode key) {
+    SDL_Scancode s = ScancodeOf(key);
+    // Without a video subsystem SDL knows no layout: the US names then.
+    const char* name = s != SDL_SCANCODE_UNKNOWN && SDL_WasInit(SDL_INIT_VIDEO)
+                           ? SDL_GetKeyName(SDL_GetKeyFromScancode(s))
+                           : "";
+    return name && *name ? name : engine::KeyName(key);
+}
+
+bool ApplySdlEvent(const SDL_Event& e, engine::Input& input, int w, int h) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            KeyCode k = MapScancode(e.key.keysym.scancode);
+            if (k != KeyCode::None) input.SetKey(k, e.type == SDL_KEYDOWN);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            input.SetMousePosition({static_cast<float>(e.motion.x), static_cast<float>(h - e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            input.SetMousePosition({static_cast<float>(e.button.x), static_cast<float>(h - e.button.y)});
+            input.SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            engine::Vector2 p{e.tfinger.x * w, (1 - e.tfinger.y) * h};
+            auto phase = e.type == SDL_FINGERDOWN ? engine::TouchPhase::Began
+                         : e.type == SDL_FINGERUP ? engine::TouchPhase::Ended
+                                                  : engine::TouchPhase::Moved;
+            input.SetTouch(static_cast<int>(e.tfinger.fingerId), p, phase);
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
+}
 
 bool PumpSdlEvents(engine::Window& window, engine::Input& input) {
     int w = 0, h = 0;
@@ -44,37 +101,7 @@ bool PumpSdlEvents(engine::Window& window, engine::Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         window.HandleEvent(e);
-        switch (e.type) {
-            case SDL_QUIT: closed = true; break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                if (e.key.repeat) break;
-                engine::KeyCode k = MapKey(e.key.keysym.sym);
-                if (k != engine::KeyCode::None) input.SetKey(k, e.type == SDL_KEYDOWN);
-                break;
-            }
-            case SDL_MOUSEMOTION:
-                input.SetMousePosition({static_cast<float>(e.motion.x), static_cast<float>(h - e.motion.y)});
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-                input.SetMousePosition({static_cast<float>(e.button.x), static_cast<float>(h - e.button.y)});
-                input.SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
-                break;
-            }
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                engine::Vector2 p{e.tfinger.x * w, (1 - e.tfinger.y) * h};
-                auto phase = e.type == SDL_FINGERDOWN ? engine::TouchPhase::Began
-                             : e.type == SDL_FINGERUP ? engine::TouchPhase::Ended
-                                                      : engine::TouchPhase::Moved;
-                input.SetTouch(static_cast<int>(e.tfinger.fingerId), p, phase);
-                break;
-            }
-            default: break;
-        }
+        if (ApplySdlEvent(e, input, w, h)) closed = true;
     }
     return closed;
 }

@@ -1,11 +1,11 @@
 #include "app/Session.h"
 
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <unistd.h>
 
+#include "app/ContentPath.h"
 #include "app/MatchTrace.h"
 #include "app/SetupOverrides.h"
 #include "data/ContentLoader.h"
@@ -19,7 +19,6 @@
 #include "scenes/art/ArtTextures.h"
 #include "teams/TeamControl.h"
 
-namespace fs = std::filesystem;
 using Gameplay::GameControl;
 using Gameplay::GameStates;
 
@@ -40,26 +39,21 @@ Session::Session(const Options& options, std::shared_ptr<const SoundSynth::Sound
     : options_(options), assets_(std::make_unique<GameAssets>()) {
     // (assets_ is constructed before world_, see the member order)
     world_.random.Seed(options.seed);
+    // The log goes to the trace; stderr gets it only when asked for.
+    world_.log.echo = options.verbose;
     assets_->sounds = sounds ? std::move(sounds) : std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
-    if (!options.headless) assets_->audio = std::make_unique<engine::AudioSystem>(engine::AudioBackend::Sdl, &world_.log);
+    if (!options.headless) {
+        assets_->audio = std::make_unique<engine::AudioSystem>(engine::AudioBackend::Sdl, &world_.log);
+        // Said once even when quiet: a player without sound should know why.
+        if (assets_->audio->backend() != engine::AudioBackend::Sdl && !options.verbose)
+            std::fprintf(stderr, "toop: no sound device, playing silently (--verbose says why)\n");
+    }
     world_.hooks.readInput = [this](engine::World& w) { ReadInput(w); };
 }
 
 Session::~Session() {
     // Scene objects go before the data assets they point at.
     world_.hooks = {};
-}
-
-std::string Session::ResolveContentDir() const {
-    if (!options_.contentDir.empty()) return options_.contentDir;
-    if (const char* env = std::getenv("TOOP_CONTENT")) return env;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path nextToBuild = exe.parent_path().parent_path() / "content";
-        if (fs::exists(nextToBuild / "catalogue.json")) return nextToBuild.string();
-    }
-    return std::string(TOOP_SOURCE_DIR) + "/content";
 }
 
 std::string Session::ResolveDataDir(std::string& error) const {
@@ -76,8 +70,10 @@ bool Session::Start(std::string& error) {
                            : options_.headless ? kHeadlessDateTime
                                                : SystemDateTime();
     if (!options_.inputFile.empty() && !LoadInputScript(options_.inputFile, script_, error)) return false;
+    std::string contentDir = FindContentDir(options_.contentDir, error);
+    if (contentDir.empty()) return false;
     try {
-        ScriptableObjects::LoadContent(ResolveContentDir(), assets_->contents, assets_->gameplay, assets_->texts,
+        ScriptableObjects::LoadContent(contentDir, assets_->contents, assets_->gameplay, assets_->texts,
                                        assets_->graphics);
     } catch (const std::exception& e) {
         error = e.what();

@@ -41,7 +41,6 @@ private:
     void DriveDemo();
     void Click(const std::string& objectName);
     std::string FirstScene() const;
-    std::string ResolveContentDir() const;
     std::string ResolveDataDir(std::string& error) const;
 
     Options options_;

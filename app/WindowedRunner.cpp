@@ -7,13 +7,24 @@
 
 #include "app/SdlInput.h"
 #include "app/Session.h"
+#include "engine/font/Font.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UIRenderer.h"
+#include "scenes/art/GameIcon.h"
 
 namespace toop {
 
 int RunWindowed(const Options& o) {
+    // Checked first: without such a font every button would be blank.
+    std::string missing;
+    if (!engine::Font::Interface().CoversInterfaceText(missing)) {
+        std::fprintf(stderr,
+                     "toop: no installed font can draw the game's Persian text (none has %s).\n"
+                     "Install one, e.g.: sudo apt-get install fonts-noto-core   (or fonts-dejavu-core)\n",
+                     missing.c_str());
+        return 3;
+    }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fprintf(stderr, "toop: no display to open a window on; run with --headless\n");
         return 3;
@@ -27,6 +38,7 @@ int RunWindowed(const Options& o) {
         std::fprintf(stderr, "toop: cannot open a window: %s\n", error.c_str());
         return 3;
     }
+    window->SetIcon(art::PaintGameIcon(64));
     auto renderer = engine::GLRenderer::Create(*window, error);
     if (!renderer) {
         std::fprintf(stderr, "toop: cannot draw in the window: %s\n", error.c_str());
@@ -35,6 +47,7 @@ int RunWindowed(const Options& o) {
     int code = 0;
     {
         Session session(o);
+        session.world().input.keyLabeller = SdlKeyLabel;
         if (!session.Start(error)) {
             std::fprintf(stderr, "toop: %s\n", error.c_str());
             return 2;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "presentation/SoundSynthMatch.h"
 #include "presentation/SoundSynthTools.h"
 
 namespace SoundSynth {
@@ -167,6 +168,8 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
         {"Click1", Click1},         {"Click", Click}, {"beep05", Beep05}, {"You Win (1)", YouWin},
         {"MenuWoosh1", MenuWoosh1}, {"Goal1", Goal1}, {"Coin1", Coin1},   {"Button1", Button1},
         {"Button2", Button2},       {"Btn1", Btn1},
+        // The stands of a match (SoundSynthMatch.cpp).
+        {"CrowdCheer", CrowdCheer}, {"CrowdGroan", CrowdGroan},
     };
     return table;
 }
@@ -231,7 +234,10 @@ SoundBank MakeSoundBank() {
     bank.kick = MakeKick();
     bank.bounce = MakeBounce();
     bank.fall = MakeFall();
+    bank.crowd = Make("crowd", CrowdBed);
     bank.musics.push_back(MakeMenuMusic());
+    bank.musics.push_back(Make("match intro", MatchIntroMusic));
+    bank.musics.push_back(Make("match end", MatchEndMusic));
     return bank;
 }
 

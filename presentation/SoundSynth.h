@@ -28,8 +28,12 @@ engine::ClipPtr MakeMenuMusic();
 
 // Everything above, made once at start-up and shared by every scene.
 struct SoundBank {
+    // The music tracks, by index in `musics`.
+    static constexpr int kMenuMusic = 0, kMatchIntroMusic = 1, kMatchEndMusic = 2;
+
     std::vector<engine::ClipPtr> gallery;
     engine::ClipPtr kick, bounce, fall;
+    engine::ClipPtr crowd;  // the stands' murmur, an 8 s seamless loop
     std::vector<engine::ClipPtr> musics;
 };
 SoundBank MakeSoundBank();

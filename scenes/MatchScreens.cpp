@@ -6,11 +6,13 @@
 #include "engine/text/Bidi.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FitWidth.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/UISystem.h"
 #include "match/GameControl.h"
+#include "presentation/HudLayout.h"
 #include "presentation/MatchScreens.h"
 #include "presentation/SoccerEndUI.h"
 #include "rewards/AdvidPlusControl.h"
@@ -44,14 +46,46 @@ void SideBadge(World& w, Transform* parent, float x, Vector2 pos, engine::UIImag
                                  {pos.x, pos.y - 115});
 }
 
+// The desktop's keys under the intro card: each key named as the active
+// keyboard layout prints it (the game reads keys by position: the Z key is
+// "ظ" on a Persian layout), with what it does beneath.
+void KeysLegend(World& w, Transform* parent) {
+    using engine::KeyCode;
+    struct Item {
+        std::string key;
+        const char* action;
+    };
+    const engine::Input& in = w.input;
+    // Right to left, as the Persian reader goes.
+    const Item items[] = {{"جهت‌ها", "حرکت"},
+                          {in.KeyLabel(KeyCode::Z), "پاس"},
+                          {in.KeyLabel(KeyCode::X), "شوت"},
+                          {in.KeyLabel(KeyCode::C), "سرعت"},
+                          {in.KeyLabel(KeyCode::S), "سانتر"}};
+    constexpr float kItem = 190;
+    const int n = static_cast<int>(std::size(items));
+    GameObject* row = engine::CreateUIObject(w, "KeysHint", parent, {0.5f, 0}, {kItem * n, 110}, {0, 200});
+    kit::Sliced(row, "ui.panel", Color{0.08f, 0.1f, 0.18f, 0.8f});  // readable over the pitch lines
+    row->AddComponent<engine::FitWidth>();
+    for (int i = 0; i < n; ++i) {
+        const float x = (n - 1) * kItem / 2 - i * kItem;
+        const std::string id = "Key" + std::to_string(i);
+        kit::Label(w, &row->transform(), id, items[i].key, 38, {0.5f, 0.5f}, {kItem - 10, 56}, {x, 24}, kit::kGold);
+        kit::Label(w, &row->transform(), id + "Action", items[i].action, 28, {0.5f, 0.5f}, {kItem - 10, 44},
+                   {x, -28});
+    }
+}
+
 GameObject* BuildIntro(World& w, GameAssets& a) {
     GameObject* root = engine::CreateCanvasRoot(w, "MatchStartMenuUI");
     auto* menu = root->AddComponent<Gameplay::MatchStartMenu>();
     menu->data = Data(a);
     GameObject* win = kit::Window(w, &root->transform(), {900, 420}, {0, 180});
+    win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     SideBadge(w, &win->transform(), 0.22f, {0, 30}, menu->m_TeamLogos[0], &menu->m_TeamNames[0]);
     SideBadge(w, &win->transform(), 0.78f, {0, 30}, menu->m_TeamLogos[1], &menu->m_TeamNames[1]);
     kit::Label(w, &win->transform(), "Versus", "VS", 90, {0.5f, 0.5f}, {200, 120}, {0, 30}, kit::kGold);
+    if (!a.platform.isAndroid()) KeysLegend(w, &root->transform());
     kit::TextButton(w, &root->transform(), "BtnSkip", "شروع بازی", kit::kGreen, {0.5f, 0}, {320, 90}, {0, 90},
                     [] { WithMatch(&GameControl::EndMatchIntro); });
     return root;
@@ -71,8 +105,12 @@ GameObject* BuildHud(World& w, GameAssets& a) {
     hud->m_ScoresTxt[0] = kit::Label(w, &board->transform(), "Score1", "0", 56, {0, 0.5f}, {90, 80}, {150, 0});
     hud->m_ScoresTxt[1] = kit::Label(w, &board->transform(), "Score2", "0", 56, {1, 0.5f}, {90, 80}, {-150, 0});
     hud->m_TimeTxt = kit::Label(w, &board->transform(), "Time", "0 : 00", 44, {0.5f, 0.5f}, {200, 80}, {}, kit::kGold);
-    kit::TextButton(w, &root->transform(), "BtnPause", "II", kit::kGrey, {0, 1}, {96, 96}, {70, -62},
-                    [] { WithMatch(&GameControl::PauseGame); });
+    GameObject* pause = kit::TextButton(w, &root->transform(), "BtnPause", "II", kit::kGrey, {0, 1}, {96, 96},
+                                        {70, -62}, [] { WithMatch(&GameControl::PauseGame); });
+    auto* layout = root->AddComponent<Gameplay::HudLayout>();
+    layout->m_Board = &engine::RectOf(board);
+    layout->m_Pause = &engine::RectOf(pause);
+    layout->m_MainCanvas = hud->m_MainCanvas;
     // The name that floats over the controlled footballer.
     GameObject* panel = engine::CreateUIObject(w, "PlayerNamePanel", &root->transform(), {0.5f, 0.5f}, {260, 54});
     hud->m_PlayerNamePanel = kit::Sliced(panel, "ui.button", Color{0.08f, 0.1f, 0.18f, 0.75f});
@@ -85,6 +123,7 @@ GameObject* BuildHud(World& w, GameAssets& a) {
 GameObject* BuildGoalCard(World& w, GameAssets&) {
     GameObject* root = engine::CreateCanvasRoot(w, "GoalUI");
     GameObject* win = kit::Window(w, &root->transform(), {620, 240}, {0, 160}, &kit::kGold);
+    win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     kit::Label(w, &win->transform(), "m_MainGoalText", "گل!", 130, {0.5f, 0.5f}, {560, 200}, {}, kit::kGold);
     return root;
 }
@@ -94,6 +133,7 @@ GameObject* BuildHalfTime(World& w, GameAssets& a) {
     auto* card = root->AddComponent<Gameplay::MatchHighlightMenu>();
     card->data = Data(a);
     GameObject* win = kit::Window(w, &root->transform(), {860, 520}, {0, 20});
+    win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     kit::Label(w, &win->transform(), "Title", "پایان نیمه اول", 54, {0.5f, 1}, {700, 80}, {0, -70}, kit::kGold);
     SideBadge(w, &win->transform(), 0.2f, {0, 20}, card->TeamLogo1, nullptr);
     SideBadge(w, &win->transform(), 0.8f, {0, 20}, card->TeamLogo2, nullptr);
@@ -114,6 +154,7 @@ GameObject* BuildPause(World& w, GameAssets& a) {
     pause->m_DataStorage = &a.storage;
     auto ref = RefOf(pause);
     GameObject* win = kit::Window(w, &root->transform(), {760, 720});
+    win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     Transform* t = &win->transform();
     kit::Label(w, t, "Title", "توقف بازی", 56, {0.5f, 1}, {600, 80}, {0, -70}, kit::kGold);
     auto button = [&](const char* name, const char* label, Color c, float y, void (Gameplay::PauseUI::*fn)()) {
@@ -159,6 +200,7 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
     end->m_DrawTexts = DisplayLines({"مساوی شد"});
     auto ref = RefOf(end);
     GameObject* win = kit::Window(w, &root->transform(), {980, 760});
+    win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     Transform* t = &win->transform();
     end->m_EndText = kit::Label(w, t, "EndText", "", 56, {0.5f, 1}, {860, 90}, {0, -75}, kit::kGold);
     SideBadge(w, t, 0.18f, {0, 120}, end->m_TeamImages[0], &end->m_TeamNames[0]);
@@ -184,6 +226,7 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
 GameObject* BuildVideoWaiting(World& w, GameAssets&) {
     GameObject* root = engine::CreateCanvasRoot(w, "VideoWaitingUI");
     GameObject* win = kit::Window(w, &root->transform(), {700, 320});
+    win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     kit::Label(w, &win->transform(), "Text", "در حال آماده کردن ویدئو...", 40, {0.5f, 1}, {620, 90}, {0, -90});
     kit::TextButton(w, &win->transform(), "BtnCancel", "انصراف", kit::kGrey, {0.5f, 0}, {260, 80}, {0, 70}, [] {
         if (AdvidVideoObject* v = AdvidPlusControl::Find("Advid_FreeCoin")) v->StopRequest();

@@ -13,6 +13,7 @@
 #include "presentation/CameraControl.h"
 #include "presentation/ParticleGallery.h"
 #include "presentation/SoundGallery.h"
+#include "scenes/MatchSound.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
 #include "scenes/art/FloorArt.h"
@@ -136,6 +137,7 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     for (const std::string& name : MessageTemplateNames()) uis->m_UIPrefabs.push_back(name);
 
     AddSoundGallery(w, a);
+    AddMatchSound(w, a);
     w.CreateGameObject("ParticleGallery")->AddComponent<ParticleGallery>();
     AddTouchControls(w, a);
 

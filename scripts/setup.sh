@@ -1,20 +1,60 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and builds into build/.
+#   bash scripts/setup.sh        everything: the game, its tests, benchmarks and the test tools
+#   bash scripts/setup.sh game   only what playing needs: the game's packages and the game binary
+# Each step prints a line; the build prints its own percentage. JOBS sets the build's parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-PKGS=(cmake g++ pkg-config libsdl2-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
-      libfribidi-dev libfontconfig-dev libfreetype-dev libepoxy-dev libstb-dev libgl1-mesa-dri
-      xvfb xauth fonts-dejavu-core fonts-noto-core libgtest-dev libgmock-dev libbenchmark-dev)
+what=${1:-all}
+case "$what" in
+  all|game) ;;
+  *) echo "setup: unknown part '$what' (all or game)" >&2; exit 2 ;;
+esac
+GAME_PKGS=(cmake make g++ pkg-config libsdl2-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
+           libfribidi-dev libfontconfig-dev libfreetype-dev libepoxy-dev libstb-dev libgl1-mesa-dri
+           fonts-dejavu-core fonts-noto-core)
+TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream)
+pkgs=("${GAME_PKGS[@]}")
+[ "$what" = all ] && pkgs+=("${TEST_PKGS[@]}")
+
+echo "setup: [1/4] checking ${#pkgs[@]} Debian packages"
 missing=()
-for p in "${PKGS[@]}"; do
+for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
+  echo "setup: [2/4] installing ${missing[*]}"
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  echo "setup:       updating the package lists"
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+  # apt's own lines for each download and each package set up, nothing else.
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}" 2>&1 |
+    grep --line-buffered -E '^(Get:|Setting up)' | sed -u 's/^/setup:       /' || true
+  for p in "${missing[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      { echo "setup: could not install $p" >&2; exit 1; }
+  done
+else
+  echo "setup: [2/4] nothing to install"
 fi
+
 BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
-cmake -S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE" >/dev/null
-cmake --build build -j"$(nproc)"
+JOBS=${JOBS:-$(nproc)}
+args=(-S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE")
+if [ "$what" = all ]; then
+  args+=(-DBUILD_TESTING=ON)
+elif [ ! -f build/CMakeCache.txt ]; then
+  # A first build for playing leaves the tests out (their packages are not
+  # installed); a tree that already has them keeps them.
+  args+=(-DBUILD_TESTING=OFF)
+fi
+echo "setup: [3/4] configuring build/ ($BUILD_TYPE)"
+cmake "${args[@]}" >/dev/null
+if [ "$what" = game ]; then
+  echo "setup: [4/4] building the game ($JOBS jobs)"
+  cmake --build build -j"$JOBS" --target toop
+else
+  echo "setup: [4/4] building the game, its icons, tests and benchmarks ($JOBS jobs)"
+  cmake --build build -j"$JOBS"
+fi
+echo "setup: done"

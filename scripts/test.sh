@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Windowed tests get a
-# virtual display when there is no real one.
+# Installs what is missing (the test tools too), builds everything, and runs
+# every test. Windowed tests get a virtual display when there is no real one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/audio/SoundOutputProbe.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ AudioSystem::AudioSystem() = default;
 AudioSystem::AudioSystem(AudioBackend backend, Log* log) {
     if (backend != AudioBackend::Sdl) return;
     std::string error;
+    if (!SoundOutputExists(CurrentSoundOutputPlaces(), error)) {
+        if (log) log->Write("Audio: no output device (" + error + "), playing silently");
+        return;
+    }
     device_ = SdlAudioDevice::Open(bank_, error);
     if (device_) {
         backend_ = AudioBackend::Sdl;

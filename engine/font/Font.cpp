@@ -1,5 +1,7 @@
 #include "engine/font/Font.h"
 
+#include <cstdio>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -26,6 +28,21 @@ bool IsSpace(char32_t c) { return c == U' ' || c == 0x00A0 || c == 0x200C; }
 Font& Font::Interface() {
     static Font font(DiscoverInterfaceFonts());
     return font;
+}
+
+bool Font::CoversInterfaceText(std::string& missing) const {
+    // Alef, beh, meem, lam-alef, farsi yeh and keheh in joined forms, the
+    // Persian digits and the Latin ones (scores and the clock).
+    static const char32_t kNeeded[] = {0xFE8D, 0xFE91, 0xFEE3, 0xFEFB, 0xFBFE, 0xFB90, 0x06F0, 0x06F5,
+                                       0x06F9, U'0',   U'9',   U'+'};
+    missing.clear();
+    for (char32_t c : kNeeded)
+        if (!Covers(c)) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+            missing += (missing.empty() ? "" : " ") + std::string(hex);
+        }
+    return missing.empty();
 }
 
 const std::vector<int>& Font::AtlasSizes() {

@@ -44,6 +44,11 @@ public:
     // The faces that opened, in fallback order.
     std::vector<FontChoice> faces() const;
 
+    // Whether these faces can draw the interface: the joined forms of Persian
+    // letters, Persian and Latin digits. False with `missing` listing the
+    // code points (U+XXXX) no face has.
+    bool CoversInterfaceText(std::string& missing) const;
+
     // Index of the face that draws `c`, or -1.
     int FaceFor(char32_t c) const;
     bool Covers(char32_t c) const { return FaceFor(c) >= 0; }

@@ -3,6 +3,7 @@
 // the mouse, touches and gamepads. Backends (SDL, scripted) write into it
 // during the frame's read-input phase.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_[i]; }
     const std::vector<Touch>& touches() const { return touches_; }
+
+    // The key as the active keyboard layout prints it, for texts that name
+    // keys: keys are read by physical position, so on a Persian layout the Z
+    // key reads "ظ". Without a labeller (headless) the names of KeyName.
+    std::string KeyLabel(KeyCode k) const { return keyLabeller ? keyLabeller(k) : KeyName(k); }
+    std::function<std::string(KeyCode)> keyLabeller;  // set by a backend that knows the layout
 
     Vector2 gamepadStick() const { return stick_; }
     bool GetGamepadButton(GamepadButton b) const { return pad_[static_cast<int>(b)]; }

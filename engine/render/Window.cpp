@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/GLContext.h"
+#include "engine/render/ImageCodec.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(w->window_, o.minWidth, o.minHeight);
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
@@ -54,6 +56,15 @@ Window::~Window() {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+}
+
+void Window::SetIcon(const Image& icon) {
+    if (icon.width <= 0 || icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
 }
 
 bool Window::HandleEvent(const SDL_Event& e) {

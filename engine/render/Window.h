@@ -17,7 +17,12 @@ struct WindowOptions {
     bool vsync = true;
     bool fullscreen = false;
     bool resizable = true;
+    // Smallest size the user can shrink it to: the interface is laid out for
+    // anything from a portrait phone to 21:9, not for a sliver.
+    int minWidth = 320, minHeight = 240;  // as small as the --window option allows
 };
+
+struct Image;
 
 class Window {
 public:
@@ -30,6 +35,8 @@ public:
     // True when the event was about this window (resize, F11) and has been handled.
     bool HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    // The picture the desktop shows for the window (task bar, title bar).
+    void SetIcon(const Image& icon);
     bool fullscreen() const { return fullscreen_; }
     // False when the driver refuses a swap interval of 1.
     bool SetVsync(bool on);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/font/Font.h"
+#include "engine/text/Digits.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/UITextures.h"
 
@@ -21,8 +22,16 @@ Text::Layout Text::LayOutAt(const std::u32string& s, float size, float width) co
     return l;
 }
 
+std::u32string Text::Glyphs() const {
+    std::u32string s = DecodeUtf8(text);
+    if (persianDigits)
+        for (char32_t& c : s)
+            if (c >= U'0' && c <= U'9') c = PersianDigit(c);
+    return s;
+}
+
 Text::Layout Text::LayOut(const Rect& rect) const {
-    const std::u32string s = DecodeUtf8(text);
+    const std::u32string s = Glyphs();
     if (!bestFit) return LayOutAt(s, fontSize, rect.width);
     auto fits = [&](const Layout& l) {
         if (l.height > rect.height + 1e-3f) return false;
@@ -48,7 +57,7 @@ Text::Layout Text::LayOut(const Rect& rect) const {
 
 float Text::preferredWidth() const {
     float w = 0;
-    for (const auto& line : BreakLines(usedFont(), DecodeUtf8(text), fontSize, 0))
+    for (const auto& line : BreakLines(usedFont(), Glyphs(), fontSize, 0))
         w = std::max(w, line.width);
     return w;
 }

@@ -38,6 +38,10 @@ public:
     float minSize = 10, maxSize = 64;
     float lineSpacing = 1;
     Font* font = nullptr;  // nullptr: the interface font
+    // Draws the digits 0-9 of `text` as Persian digits (۰-۹), so that every
+    // number of the interface reads in one style, whoever wrote the string;
+    // `text` itself keeps what was set.
+    bool persianDigits = true;
 
     struct Layout {
         std::vector<TextLine> lines;
@@ -52,6 +56,9 @@ public:
     void Populate(const Rect& rect, float pixelsPerUnit, std::vector<LocalQuad>& out) override;
 
     Font& usedFont() const;
+
+    // What is drawn: `text` decoded, with the digit style applied.
+    std::u32string Glyphs() const;
 
 private:
     Layout LayOutAt(const std::u32string& s, float size, float width) const;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -18,8 +17,9 @@ struct Result {
     std::string out;  // standard output and standard error together
 };
 
-Result RunToop(const std::string& args) {
-    std::string cmd = std::string(TOOP_BINARY) + " " + args + " 2>&1";
+// `args` after the binary, or, with `prefixBinary` false, the whole command.
+Result RunToop(const std::string& args, bool prefixBinary = true) {
+    std::string cmd = (prefixBinary ? std::string(TOOP_BINARY) + " " : std::string()) + args + " 2>&1";
     Result r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -73,6 +73,32 @@ TEST_F(CommandLine, DemoMatchEndsAndPrintsItsSummaryLast) {
     EXPECT_EQ(last.front(), '{');
     EXPECT_NE(last.find("\"state\":\"End\""), std::string::npos) << last;
     EXPECT_NE(last.find("\"stats\""), std::string::npos);
+}
+
+TEST_F(CommandLine, QuietUnlessVerboseAndSaysItsVersion) {
+    // A whole match writes only its summary; the log lines are there when asked for.
+    Result quiet = RunToop("--headless --demo --set MatchMaxTime=3" + DataDir());
+    ASSERT_EQ(quiet.code, 0) << quiet.out;
+    EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
+    EXPECT_EQ(quiet.out.find("match start"), std::string::npos);
+    Result verbose = RunToop("--headless --demo --frames 400 --verbose" + DataDir());
+    EXPECT_NE(verbose.out.find("match start"), std::string::npos) << verbose.out;
+
+    Result version = RunToop("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, std::string("toop ") + TOOP_VERSION + "\n");
+}
+
+TEST_F(CommandLine, WithoutAPersianFontTheWindowedGameSaysWhichPackagesToInstall) {
+    // A fontconfig that knows no font directory: no face at all.
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (dir / "cache").string()
+                                      << "</cachedir></fontconfig>\n";
+    Result r = RunToop("env FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " + std::string(TOOP_BINARY) +
+                       " --frames 1" + DataDir(), false);
+    EXPECT_EQ(r.code, 3) << r.out;
+    EXPECT_NE(r.out.find("no installed font can draw the game's Persian text"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("fonts-noto-core"), std::string::npos);
+    EXPECT_NE(r.out.find("fonts-dejavu-core"), std::string::npos);
 }
 
 TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 TEST(WindowedRun, RunsScriptedFramesAndQuitsCleanly) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    auto dir = std::filesystem::temp_directory_path() / "toop-windowed-run";
+    // Per process: other checkouts on the machine may run this test at the same time.
+    auto dir = std::filesystem::temp_directory_path() / ("toop-windowed-run-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     auto shot = dir / "last.png";
     std::string cmd = std::string(TOOP_BINARY) + " --scene Court1 --frames 60 --summary --data-dir " + dir.string() +

@@ -7,6 +7,7 @@
 #include "engine/font/Font.h"
 #include "engine/font/TextLayout.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/Digits.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/UITestFixture.h"
@@ -180,3 +181,26 @@ TEST_F(InterfaceFont, BestFitShrinksALongTextIntoItsRectangle) {
 }
 
 }  // namespace
+
+TEST_F(InterfaceFont, AFontWithoutFacesIsNotUsableAndSaysWhatIsMissing) {
+    std::string missing;
+    EXPECT_TRUE(engine::Font::Interface().CoversInterfaceText(missing)) << missing;
+    engine::Font none({});
+    EXPECT_FALSE(none.CoversInterfaceText(missing));
+    EXPECT_NE(missing.find("U+FEFB"), std::string::npos) << missing;  // lam-alef
+    EXPECT_NE(missing.find("U+06F5"), std::string::npos) << missing;  // Persian five
+}
+
+TEST(PersianDigits, TextsDrawEveryAsciiDigitInPersianAndKeepWhatWasSet) {
+    EXPECT_EQ(engine::PersianDigits("+20"), "+۲۰");
+    EXPECT_EQ(engine::PersianDigits("ﺳﮑﻪ 1234567890 x"), "ﺳﮑﻪ ۱۲۳۴۵۶۷۸۹۰ x");
+    EXPECT_EQ(engine::PersianDigits(""), "");
+    engine::Text t;
+    t.text = "+20";  // the end card's coins, beside "۵۰ سکه رایگان"
+    EXPECT_EQ(t.Glyphs(), U"+\u06F2\u06F0");
+    EXPECT_EQ(t.text, "+20");
+    t.text = "1 : 05";
+    EXPECT_EQ(engine::EncodeUtf8(t.Glyphs()), "۱ : ۰۵");
+    t.persianDigits = false;
+    EXPECT_EQ(t.Glyphs(), U"1 : 05");
+}

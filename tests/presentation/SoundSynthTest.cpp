@@ -103,15 +103,16 @@ TEST_F(SoundSynthTest, SameSoundsEveryRun) {
     EXPECT_EQ(SoundSynth::MakeFall()->samples, bank().fall->samples);
 }
 
-TEST_F(SoundSynthTest, MenuMusicIsAShortSeamlessLoopWithoutGaps) {
-    ASSERT_EQ(bank().musics.size(), 1u);
-    const std::vector<float>& s = bank().musics[0]->samples;
-    const float seconds = bank().musics[0]->length();
-    EXPECT_GE(seconds, 16.0f);
-    EXPECT_LE(seconds, 30.0f);
+// A loop: never near silence for half a second, and no click where it wraps.
+void ExpectSeamlessLoop(const ClipPtr& clip, float minSeconds, float maxSeconds, float maxPeak) {
+    ASSERT_TRUE(clip);
+    SCOPED_TRACE(clip->name);
+    const std::vector<float>& s = clip->samples;
+    const float seconds = clip->length();
+    EXPECT_GE(seconds, minSeconds);
+    EXPECT_LE(seconds, maxSeconds);
     const Levels l = Measure(s);
-    EXPECT_LE(l.peak, 0.8f);  // effects play over it
-    // No half second of it is near silence.
+    EXPECT_LE(l.peak, maxPeak);  // effects play over it
     const size_t window = engine::AudioClip::kSampleRate / 2;
     for (size_t w = 0; w + window <= s.size(); w += window) {
         double sum = 0;
@@ -120,9 +121,27 @@ TEST_F(SoundSynthTest, MenuMusicIsAShortSeamlessLoopWithoutGaps) {
             << "quiet at " << float(w) / engine::AudioClip::kSampleRate << " s";
     }
     // Looping jumps from the last sample to the first: that step must be no
-    // bigger than a typical step inside the tune, or every loop clicks.
+    // bigger than a typical step inside the clip, or every loop clicks.
     double meanStep = 0;
     for (size_t i = 1; i < s.size(); ++i) meanStep += std::abs(s[i] - s[i - 1]);
     meanStep /= double(s.size() - 1);
     EXPECT_LT(std::abs(s.back() - s.front()), 2 * meanStep);
+}
+
+TEST_F(SoundSynthTest, MenuMusicAndTheCrowdAreSeamlessLoopsWithoutGaps) {
+    ASSERT_EQ(bank().musics.size(), 3u);
+    ExpectSeamlessLoop(bank().musics[SoundSynth::SoundBank::kMenuMusic], 16.0f, 30.0f, 0.8f);
+    ExpectSeamlessLoop(bank().crowd, 4.0f, 12.0f, 0.6f);  // under everything else of a match
+}
+
+TEST_F(SoundSynthTest, TheStandsAndTheMatchMusicAreGoodClips) {
+    for (const char* name : {"CrowdCheer", "CrowdGroan"}) {
+        auto it = std::find_if(bank().gallery.begin(), bank().gallery.end(),
+                               [&](const ClipPtr& c) { return c && c->name == name; });
+        ASSERT_NE(it, bank().gallery.end()) << name;
+        ExpectGoodEffect(*it, name, 4.0f);
+    }
+    using Bank = SoundSynth::SoundBank;
+    ExpectGoodEffect(bank().musics[Bank::kMatchIntroMusic], "match intro", 6.0f);
+    ExpectGoodEffect(bank().musics[Bank::kMatchEndMusic], "match end", 6.0f);
 }

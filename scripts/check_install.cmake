@@ -1,0 +1,75 @@
+# Installs the build into a fresh prefix, moves the installed tree elsewhere
+# (so that nothing can lean on the build or the source tree), and runs the
+# moved binary headless from an unrelated directory. Fails naming what is
+# missing or what went wrong. BUILD: the build tree; WORK: a scratch directory.
+file(REMOVE_RECURSE "${WORK}")
+set(stage "${WORK}/stage")
+set(moved "${WORK}/elsewhere/toop")
+set(cwd "${WORK}/somewhere")
+file(MAKE_DIRECTORY "${cwd}")
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${stage}"
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${err}")
+endif()
+
+set(expected bin/toop share/toop/content/catalogue.json share/applications/toop.desktop
+  share/metainfo/toop.metainfo.xml)
+foreach(size 16 24 32 48 64 128 256)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/toop.png)
+endforeach()
+foreach(f ${expected})
+  if(NOT EXISTS "${stage}/${f}")
+    message(FATAL_ERROR "the install lacks ${f}")
+  endif()
+endforeach()
+
+find_program(DESKTOP_VALIDATE desktop-file-validate)
+if(DESKTOP_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_VALIDATE} "${stage}/share/applications/toop.desktop"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "desktop entry: ${out}")
+  endif()
+endif()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net "${stage}/share/metainfo/toop.metainfo.xml"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  # The one warning let through: the id is the plain name "toop", as the
+  # project owns no domain to build a reverse-DNS id from.
+  string(REGEX REPLACE "W: toop:[0-9]+: cid-desktopapp-is-not-rdns toop" "" rest "${out}")
+  if(rest MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "metainfo: ${out}")
+  endif()
+endif()
+
+file(COPY "${stage}/" DESTINATION "${moved}")
+file(REMOVE_RECURSE "${stage}")
+
+# The moved copy plays a few seconds of a match on its own content.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=TOOP_CONTENT
+  "${moved}/bin/toop" --headless --scene Court1 --frames 240 --summary --data-dir "${WORK}/data"
+  WORKING_DIRECTORY "${cwd}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\"frames\"")
+  message(FATAL_ERROR "the installed binary did not run (exit ${rc}):\n${out}${err}")
+endif()
+
+# Without its share/ it finds no content, wherever the sources are: the clear
+# error names the places it looked, and the binary reads nothing of the build machine's.
+file(RENAME "${moved}/share/toop" "${moved}/share/toop-hidden")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=TOOP_CONTENT
+  "${moved}/bin/toop" --headless --frames 1 --data-dir "${WORK}/data"
+  WORKING_DIRECTORY "${cwd}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "cannot find the content files \\(looked in ${moved}/share/toop/content")
+  message(FATAL_ERROR "without its content the installed binary should stop with a clear error (exit ${rc}):\n${err}")
+endif()
+# The override still works.
+execute_process(COMMAND "${moved}/bin/toop" --headless --frames 1 --data-dir "${WORK}/data"
+  --content "${moved}/share/toop-hidden/content"
+  WORKING_DIRECTORY "${cwd}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--content did not override (exit ${rc}):\n${err}")
+endif()
+file(REMOVE_RECURSE "${WORK}")
