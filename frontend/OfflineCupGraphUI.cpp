@@ -110,7 +110,7 @@ void OfflineCupGraphUI::UpdateBracket() {
     const auto* slotRt = at->gameObject().GetComponent<engine::RectTransform>();
     if (!rt || !slotRt) return;
     rt->SetAnchoredPosition(slotRt->anchoredPosition());
-    const float rim = 22;
+    const float rim = 40;
     rt->sizeDelta = {slotRt->sizeDelta.x + rim, slotRt->sizeDelta.y + rim};
 }
 

@@ -123,9 +123,11 @@ GameObject* BuildCupScreen(World& w, GameAssets& a) {
         return obj->GetComponent<engine::UIImage>();
     };
     button("BtnBack", "بازگشت", kit::kBlue, -390, 240, &UI::OfflineCupGraphUI::BtnBack);
-    ui->NextMatchBtn = button("BtnNext", "بازی بعدی", kit::kGreen, 0, 320, &UI::OfflineCupGraphUI::BtnNext);
+    ui->NextMatchBtn = button("BtnNext", "شروع بازی", kit::kGreen, 0, 320, &UI::OfflineCupGraphUI::BtnNext);
     ui->GetRewardBtn = button("BtnReward", "دریافت جایزه: ۲۰۰ سکه", kit::kOrange, 0, 420,
                               &UI::OfflineCupGraphUI::BtnReward);
+    kit::Label(w, &ui->GetRewardBtn->gameObject().transform(), "WonText", "قهرمان جام شدی!", 52, {0.5f, 0.5f},
+               {600, 80}, {0, 150}, kit::kGold);
     ui->NewLeagueButton = button("BtnResetCup", "جام جدید", kit::kRed, 390, 240, &UI::OfflineCupGraphUI::BtnResetCup);
     return root;
 }
