@@ -64,7 +64,8 @@ void OfflineCupGraphUI::UpdateBracket() {
 
     // 1. Buttons and the next match.
     const bool won = !cup.m_PlayerEliminated && level >= 3;
-    const bool playing = !cup.m_PlayerEliminated && level < 3;
+    // (A cup screen opened with no cup in progress offers no match.)
+    const bool playing = cup.m_HaveSavedData && !cup.m_PlayerEliminated && level < 3;
     Show(LostPanel, cup.m_PlayerEliminated);
     Show(NewLeagueButton, !won);
     Show(NextMatchBtn, playing);

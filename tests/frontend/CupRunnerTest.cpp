@@ -96,19 +96,19 @@ protected:
     }
 };
 
-// One round: open the cup (choosing the club first when there is no cup
-// yet), the next match, the options' Next, five goals into the opponent's
-// goal in the first half, and the end screen's exit pressed until it comes.
+// One round: open the cup, its next match, the options' Next, five goals
+// into the opponent's goal in the first half, and the end screen's exit
+// pressed until it comes. Clicks are 1.5 s apart, so that a screen's
+// entrance is over before its button is pressed.
 std::string RoundScript() {
     std::ostringstream s;
-    s << "0.5 click BtnOfflineCup\n"
-         "1.0 click BtnNext\n"  // the team choice when the cup is new; else nothing there
-         "1.5 click BtnNext\n"  // cup screen: the next match
-         "2.5 click BtnNext\n"  // options: start
-         "4 click BtnSkip\n"
-         "5 state Play\n";
+    s << "1.0 click BtnOfflineCup\n"
+         "2.5 click BtnNext\n"  // cup screen: the next match
+         "4.0 click BtnNext\n"  // options: start
+         "6.5 click BtnSkip\n"
+         "7.5 state Play\n";
     // Side 1 plays towards +x in the first half; a shot beside the keeper.
-    for (int goal = 0; goal < 5; ++goal) s << 8 + 12 * goal << " ball 19.6 1.5 2.2 12 0 0\n";
+    for (int goal = 0; goal < 5; ++goal) s << 10 + 12 * goal << " ball 19.6 1.5 2.2 12 0 0\n";
     for (int t = 300; t <= 700; t += 2) s << t << " click ExtiBtn\n";
     return s.str();
 }
@@ -116,7 +116,7 @@ std::string RoundScript() {
 TEST_F(CupRunner, ThreeRoundsFromTheMenuToThePrize) {
     // Which screens are still stand-ins: the probe presses the menu's cup
     // button and the team choice's Next.
-    RunTrace probe = Run("probe", "0.5 click BtnOfflineCup\n1.0 click BtnNext\n", 2);
+    RunTrace probe = Run("probe", "1.0 click BtnOfflineCup\n2.5 click BtnNext\n", 4);
     if (probe.Logged("click: no button BtnOfflineCup"))
         GTEST_SKIP() << "the main menu has no BtnOfflineCup yet";
     const bool teamChoice = probe.ShownAfter("CupPlayerTeamUI", "MainMenu", "OfflineCupUI");
@@ -143,7 +143,7 @@ TEST_F(CupRunner, ThreeRoundsFromTheMenuToThePrize) {
     }
     const int coins = Stored("Coins");
     EXPECT_GE(coins, 3 * 20);  // three matches paid, each at least a draw's
-    RunTrace prize = Run("prize", "0.5 click BtnOfflineCup\n1.5 click BtnReward\n2.5 click BtnReward\n", 4);
+    RunTrace prize = Run("prize", "1.0 click BtnOfflineCup\n2.5 click BtnReward\n2.6 click BtnReward\n", 4);
     EXPECT_TRUE(prize.ShownAfter("OfflineCupUI", "MainMenu", "MainMenuUI"));
     EXPECT_EQ(Stored("Coins"), coins + 200);
     EXPECT_EQ(Stored("OfflineCup_HaveSavedData"), 0);

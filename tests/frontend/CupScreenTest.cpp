@@ -65,6 +65,7 @@ protected:
     void Play(int ours, int theirs) {
         cup().CalculateNextMatch();
         cup().HandleMatchEnd({ours, theirs});
+        assets().gameplay.m_PlayerOfflineCupMatch = false;  // the menu acts on it on its return
     }
     static bool Shown(engine::UIImage* img) { return img && img->gameObject().activeInHierarchy(); }
     static bool Grey(engine::UIImage* img) { return img->color.r < 0.5f; }
