@@ -29,10 +29,14 @@ void Show(engine::UIImage* img, bool shown) {
 // The round list of a level, when it exists.
 const std::vector<LeagueTeamData>* Round(const ScriptableObjects::LeagueControl_OfflineCup& cup, int round) {
     switch (round) {
-        case 0: return &cup.m_Teams1;
-        case 1: return cup.m_Teams2 ? &*cup.m_Teams2 : nullptr;
-        case 2: return cup.m_Teams3 ? &*cup.m_Teams3 : nullptr;
-        default: return nullptr;
+        case 0:
+            return &cup.m_Teams1;
+        case 1:
+            return cup.m_Teams2 ? &*cup.m_Teams2 : nullptr;
+        case 2:
+            return cup.m_Teams3 ? &*cup.m_Teams3 : nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -47,8 +51,8 @@ void OfflineCupGraphUI::ShowKit(engine::UIImage* slot, int32_t kit, bool grey) {
     if (!slot) return;
     const bool known = m_Contents && kit >= 0 && kit < static_cast<int32_t>(m_Contents->m_Kits.size());
     if (!known) {
-        world().log.Write("OfflineCupGraphUI: kit " + std::to_string(kit) + " is not in the catalogue; slot " +
-                          slot->gameObject().name + " left empty");
+        world().log.Write("OfflineCupGraphUI: kit " + std::to_string(kit) +
+                          " is not in the catalogue; slot " + slot->gameObject().name + " left empty");
         slot->gameObject().SetActive(false);
         return;
     }
@@ -79,7 +83,9 @@ void OfflineCupGraphUI::UpdateBracket() {
     // 2-5. The rounds: slots of a round already played are grey, slots of a
     // round not reached are hidden.
     int marker = -1;
-    struct Tier { int first, count, round; } tiers[] = {{0, 8, 0}, {8, 4, 1}, {12, 2, 2}};
+    struct Tier {
+        int first, count, round;
+    } tiers[] = {{0, 8, 0}, {8, 4, 1}, {12, 2, 2}};
     for (const Tier& t : tiers) {
         const auto* list = level >= t.round ? Round(cup, t.round) : nullptr;
         for (int i = 0; i < t.count; ++i) {
@@ -125,8 +131,8 @@ void OfflineCupGraphUI::BtnNext() {
     const int32_t kits = static_cast<int32_t>(m_Contents->m_Kits.size());
     const int32_t user = cup->m_PlayerTeamID, opponent = cup->m_TeamData2.m_TeamNum;
     if (user < 0 || user >= kits || opponent < 0 || opponent >= kits) {
-        world().log.Write("OfflineCupGraphUI: next match " + std::to_string(user) + " - " + std::to_string(opponent) +
-                          " names a kit outside the catalogue; not started");
+        world().log.Write("OfflineCupGraphUI: next match " + std::to_string(user) + " - " +
+                          std::to_string(opponent) + " names a kit outside the catalogue; not started");
         return;
     }
     auto& teams = m_GameplayData->m_MatchTeams;

@@ -7,7 +7,9 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace engine { class UIImage; }
+namespace engine {
+class UIImage;
+}
 namespace ScriptableObjects {
 class Contents;
 class DataStorage;

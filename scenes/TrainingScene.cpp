@@ -41,7 +41,8 @@ void SetUpTrainingMatch(GameAssets& a) {
     // The ball and floor the user chose last stay (the record only holds
     // owned ones); a value outside the catalogue falls back to the first.
     if (setup.m_BallNum < 0 || setup.m_BallNum >= static_cast<int32_t>(c.m_Balls.size())) setup.m_BallNum = 0;
-    if (setup.m_FloorNum < 0 || setup.m_FloorNum >= static_cast<int32_t>(c.m_Floors.size())) setup.m_FloorNum = 0;
+    if (setup.m_FloorNum < 0 || setup.m_FloorNum >= static_cast<int32_t>(c.m_Floors.size()))
+        setup.m_FloorNum = 0;
 }
 
 void BuildTrainingScene(engine::World& w, GameAssets& a) {

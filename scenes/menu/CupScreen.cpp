@@ -98,7 +98,8 @@ GameObject* BuildCupScreen(World& w, GameAssets& a) {
         SlotPlace p = PlaceOf(i);
         GameObject* back = engine::CreateUIObject(w, "SlotBack_" + std::to_string(i), b, {0.5f, 0.5f},
                                                   {p.size + 8, p.size + 8}, p.pos);
-        kit::Sliced(back, "ui.panel", i == 14 ? Color{0.22f, 0.18f, 0.06f, 1} : kSlotBack)->raycastTarget = false;
+        kit::Sliced(back, "ui.panel", i == 14 ? Color{0.22f, 0.18f, 0.06f, 1} : kSlotBack)->raycastTarget =
+            false;
         ui->ChartTeamFlags[i] = kit::Picture(w, b, "Slot_" + std::to_string(i), "", {0.5f, 0.5f},
                                              {p.size - 10, p.size - 10}, p.pos);
     }
@@ -114,9 +115,10 @@ GameObject* BuildCupScreen(World& w, GameAssets& a) {
     GameObject* lost = engine::CreateUIObject(w, "LostPanel", t, {0.5f, 0}, {620, 150}, {0, 215});
     ui->LostPanel = kit::Sliced(lost, "ui.panel", Color{0.35f, 0.1f, 0.12f, 1});
     ui->LostPanel->raycastTarget = false;
-    kit::Label(w, &lost->transform(), "LostText", "از جام حذف شدی", 44, {0.5f, 0.5f}, {580, 64}, {0, 28}, kit::kText);
-    kit::Label(w, &lost->transform(), "LostHint", "با یک جام جدید دوباره شانست را امتحان کن", 28, {0.5f, 0.5f},
-               {580, 48}, {0, -34}, kit::kGold);
+    kit::Label(w, &lost->transform(), "LostText", "از جام حذف شدی", 44, {0.5f, 0.5f}, {580, 64}, {0, 28},
+               kit::kText);
+    kit::Label(w, &lost->transform(), "LostHint", "با یک جام جدید دوباره شانست را امتحان کن", 28,
+               {0.5f, 0.5f}, {580, 48}, {0, -34}, kit::kGold);
 
     auto button = [&](const char* name, const char* label, Color c, float x, float width, auto fn) {
         GameObject* obj = kit::TextButton(w, t, name, label, c, {0.5f, 0}, {width, 84}, {x, 72}, call(fn));
@@ -124,11 +126,12 @@ GameObject* BuildCupScreen(World& w, GameAssets& a) {
     };
     button("BtnBack", "بازگشت", kit::kBlue, -390, 240, &UI::OfflineCupGraphUI::BtnBack);
     ui->NextMatchBtn = button("BtnNext", "شروع بازی", kit::kGreen, 0, 320, &UI::OfflineCupGraphUI::BtnNext);
-    ui->GetRewardBtn = button("BtnReward", "دریافت جایزه: ۲۰۰ سکه", kit::kOrange, 0, 420,
-                              &UI::OfflineCupGraphUI::BtnReward);
+    ui->GetRewardBtn =
+        button("BtnReward", "دریافت جایزه: ۲۰۰ سکه", kit::kOrange, 0, 420, &UI::OfflineCupGraphUI::BtnReward);
     kit::Label(w, &ui->GetRewardBtn->gameObject().transform(), "WonText", "قهرمان جام شدی!", 52, {0.5f, 0.5f},
                {600, 80}, {0, 150}, kit::kGold);
-    ui->NewLeagueButton = button("BtnResetCup", "جام جدید", kit::kRed, 390, 240, &UI::OfflineCupGraphUI::BtnResetCup);
+    ui->NewLeagueButton =
+        button("BtnResetCup", "جام جدید", kit::kRed, 390, 240, &UI::OfflineCupGraphUI::BtnResetCup);
     return root;
 }
 

@@ -24,7 +24,9 @@ namespace {
 struct RunTrace {
     std::vector<std::pair<std::string, std::vector<std::string>>> screens;  // scene, open screens
     std::vector<std::string> log;
-    bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    bool Logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
     // A screen list of `scene` holding `screen`, after a list holding `after`.
     bool ShownAfter(const std::string& after, const std::string& scene, const std::string& screen) const {
         auto holds = [](const std::vector<std::string>& list, const std::string& name) {
@@ -32,8 +34,10 @@ struct RunTrace {
         };
         bool seen = false;
         for (const auto& [s, list] : screens) {
-            if (holds(list, after)) seen = true;
-            else if (seen && s == scene && holds(list, screen)) return true;
+            if (holds(list, after))
+                seen = true;
+            else if (seen && s == scene && holds(list, screen))
+                return true;
         }
         return false;
     }
@@ -59,8 +63,8 @@ protected:
         const fs::path trace = dir / (name + ".jsonl");
         std::ostringstream cmd;
         cmd << TOOP_BINARY << " --headless --autopilot --scene MainMenu --dt 0.05 --seconds " << seconds
-            << " --data-dir " << (dir / "data") << " --input " << (dir / (name + ".input")) << " --trace " << trace
-            << " >/dev/null 2>&1";
+            << " --data-dir " << (dir / "data") << " --input " << (dir / (name + ".input")) << " --trace "
+            << trace << " >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.str().c_str()), 0) << cmd.str();
         RunTrace out;
         std::ifstream in(trace);
@@ -130,7 +134,8 @@ TEST_F(CupRunner, ThreeRoundsFromTheMenuToThePrize) {
         if (round == 0 && !run.LeftTheMenu()) {
             bool options = false;
             for (const auto& entry : run.screens)
-                options |= std::find(entry.second.begin(), entry.second.end(), "MatchOptionsMenuUI") != entry.second.end();
+                options |= std::find(entry.second.begin(), entry.second.end(), "MatchOptionsMenuUI") !=
+                           entry.second.end();
             ASSERT_TRUE(options) << "the cup screen's BtnNext opens the match options";
             GTEST_SKIP() << "the match options screen has no BtnNext that starts the match yet";
         }

@@ -24,15 +24,15 @@ protected:
     static constexpr int kUserKit = 3;
 
     void SetUp() override {
-        dataDir = fs::temp_directory_path() / ("toop-cup-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            fs::temp_directory_path() / ("toop-cup-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
         toop::Options o;
         o.headless = true;
         o.scene = "MainMenu";
         o.dataDir = dataDir.string();
-        static const auto sounds =
-            std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
+        static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
         session = std::make_unique<toop::Session>(o, sounds);
         session->world().log.echo = false;
         std::string error;
@@ -85,7 +85,7 @@ TEST_F(CupScreen, BracketAfterEachKindOfResult) {
         std::vector<std::pair<int, int>> results;
         bool lost, next, reward, newCup;
         std::set<int> colour, grey;  // shown slots; every other slot is hidden
-        int markerRound;              // 0 quarter-final, 1 semi, 2 final, 3 winner
+        int markerRound;             // 0 quarter-final, 1 semi, 2 final, 3 winner
     };
     std::set<int> quarters{0, 1, 2, 3, 4, 5, 6, 7}, semis{8, 9, 10, 11}, finals{12, 13};
     std::set<int> all14 = quarters;
@@ -114,7 +114,8 @@ TEST_F(CupScreen, BracketAfterEachKindOfResult) {
             if (colour || grey) EXPECT_EQ(Grey(slot), grey) << "slot " << i;
         }
         // Slots show the kits of their round lists; the winner is the user's club.
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(ui->ChartTeamFlags[i]->sprite, Icon(cup().m_Teams1[i].m_TeamNum));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(ui->ChartTeamFlags[i]->sprite, Icon(cup().m_Teams1[i].m_TeamNum));
         if (c.markerRound == 3) EXPECT_EQ(ui->ChartTeamFlags[14]->sprite, Icon(kUserKit));
         const int marker = c.markerRound == 0   ? UserSlot(cup().m_Teams1, 0)
                            : c.markerRound == 1 ? UserSlot(*cup().m_Teams2, 8)

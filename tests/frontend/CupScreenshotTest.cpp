@@ -21,9 +21,14 @@ namespace {
 
 TEST(CupScreenshot, BracketStatesAtWideAndNarrowWindows) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    struct Size { int w, h; const char* name; } sizes[] = {{1280, 720, "1280x720"}, {960, 720, "960x720"}};
-    struct State { const char* name; std::vector<std::pair<int, int>> results; } states[] = {
-        {"level0", {}}, {"lost-semi", {{2, 1}, {0, 1}}}, {"won-final", {{2, 1}, {1, 1}, {3, 0}}}};
+    struct Size {
+        int w, h;
+        const char* name;
+    } sizes[] = {{1280, 720, "1280x720"}, {960, 720, "960x720"}};
+    struct State {
+        const char* name;
+        std::vector<std::pair<int, int>> results;
+    } states[] = {{"level0", {}}, {"lost-semi", {{2, 1}, {0, 1}}}, {"won-final", {{2, 1}, {1, 1}, {3, 0}}}};
     const char* shots = std::getenv("TOOP_UI_SHOTS");
     const fs::path base = shots ? shots : ::testing::TempDir();
     const fs::path data = fs::temp_directory_path() / ("toop-cup-shots-" + std::to_string(::getpid()));

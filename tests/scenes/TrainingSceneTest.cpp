@@ -43,7 +43,8 @@ protected:
         store.Open(engine::KeyValueStore::PathInDirectory(dataDir.string()), log);
         store.SetInt("Coins", 120);
         store.SetInt("m_PlayerSavedTeam", 2);
-        for (int place = 0; place < 4; ++place) store.SetInt("m_PlayersSavedNumber" + std::to_string(place), 8 + place);
+        for (int place = 0; place < 4; ++place)
+            store.SetInt("m_PlayersSavedNumber" + std::to_string(place), 8 + place);
         store.SetInt("OfflineCup_HaveSavedData", 1);
         store.SetInt("OfflineCup_Level", 1);
         store.SetInt("OfflineCup_PlayerTeamID", 2);
@@ -84,7 +85,8 @@ TEST_F(TrainingScene, SavedSquadPlaysThreeMinutesForNothingAndReturnsToTheMenu) 
     const auto& c = a.contents;
     EXPECT_EQ(gc().Team1->m_KitData, c.m_Kits[2].get());
     EXPECT_EQ(gc().Team2->m_KitData, c.m_Kits[3].get());
-    for (int place = 0; place < 4; ++place) EXPECT_EQ(gc().Team1->m_PlayerData[place], c.m_Players[8 + place].get());
+    for (int place = 0; place < 4; ++place)
+        EXPECT_EQ(gc().Team1->m_PlayerData[place], c.m_Players[8 + place].get());
     EXPECT_FLOAT_EQ(gc().MatchLimitTime, 180);
 
     float played = 0;  // seconds of running clock

@@ -21,7 +21,10 @@ namespace {
 
 TEST(TrainingScreenshot, PlayAndEndScreenAtWideAndNarrowWindows) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    struct Size { int w, h; const char* name; } sizes[] = {{1280, 720, "1280x720"}, {960, 720, "960x720"}};
+    struct Size {
+        int w, h;
+        const char* name;
+    } sizes[] = {{1280, 720, "1280x720"}, {960, 720, "960x720"}};
     const char* shots = std::getenv("TOOP_UI_SHOTS");
     const fs::path base = shots ? shots : ::testing::TempDir();
     const fs::path data = fs::temp_directory_path() / ("toop-training-shots-" + std::to_string(::getpid()));
