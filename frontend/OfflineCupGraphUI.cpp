@@ -66,7 +66,7 @@ void OfflineCupGraphUI::UpdateBracket() {
     const auto& cup = *m_LeagueControl;
     const int level = cup.m_Level;
 
-    // 1. Buttons and the next match.
+    // Buttons and the next match.
     const bool won = !cup.m_PlayerEliminated && level >= 3;
     // (A cup screen opened with no cup in progress offers no match.)
     const bool playing = cup.m_HaveSavedData && !cup.m_PlayerEliminated && level < 3;
@@ -80,7 +80,7 @@ void OfflineCupGraphUI::UpdateBracket() {
         ShowKit(TeamLogos[1], cup.m_TeamData2.m_TeamNum, false);
     }
 
-    // 2-5. The rounds: slots of a round already played are grey, slots of a
+    // The rounds: slots of a round already played are grey, slots of a
     // round not reached are hidden.
     int marker = -1;
     struct Tier {
@@ -108,7 +108,7 @@ void OfflineCupGraphUI::UpdateBracket() {
         Show(ChartTeamFlags[14], false);
     }
 
-    // 6. The marker on the user's latest slot, as large as the slot and a rim.
+    // The marker on the user's latest slot, as large as the slot and a rim.
     if (!ChartPlayerTeam) return;
     engine::UIImage* at = marker >= 0 ? ChartTeamFlags[marker] : nullptr;
     Show(ChartPlayerTeam, at != nullptr);
