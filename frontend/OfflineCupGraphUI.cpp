@@ -1,8 +1,5 @@
 #include "frontend/OfflineCupGraphUI.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "data/Contents.h"
 #include "data/DataStorage.h"
 #include "data/GameplayData.h"
@@ -13,6 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "frontend/UISystem.h"
 #include "presentation/SoundGallery.h"
+#include "rewards/RewardPay.h"
 
 using ScriptableObjects::LeagueTeamData;
 
@@ -156,10 +154,7 @@ void OfflineCupGraphUI::BtnReward() {
         return;
     }
     m_Left = true;
-    if (m_DataStorage) {
-        const int32_t room = std::numeric_limits<int32_t>::max() - std::max(m_DataStorage->Coins, 0);
-        m_DataStorage->Coins = std::max(m_DataStorage->Coins, 0) + std::min(kPrizeCoins, room);
-    }
+    if (m_DataStorage) rewards::AddCoins(*m_DataStorage, kPrizeCoins);
     UISystem::ShowCoinReward(kPrizeCoins);
     // Counted here, where the won cup ends, so that it counts once per cup
     // however often the won bracket is opened.

@@ -160,6 +160,7 @@ TEST_F(CupScreen, PrizePaysOnceEndsTheCupAndCountsTheAchievementOnce) {
     EXPECT_FALSE(assets().gameplay.m_PlayerOfflineCupMatch);
     EXPECT_EQ(assets().store.GetInt("Coins"), coins + 200);
     EXPECT_EQ(assets().store.GetInt("OfflineCup_HaveSavedData", -1), 0);
+    EXPECT_EQ(assets().store.GetInt("AchievementCounter_4", -1), 1);
     EXPECT_TRUE(ScreenOpen("MainMenuUI"));
     EXPECT_FALSE(ScreenOpen("OfflineCupUI"));
 
