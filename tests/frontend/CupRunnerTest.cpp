@@ -1,12 +1,13 @@
-// A whole offline cup played through the runner from the menu scene: one run
-// per round (menu -> cup screen -> options -> match -> end screen -> menu ->
-// cup screen), then a run that takes the prize. The user's goals come from
-// the developer command `ball`; the rest of the match plays itself
-// (--autopilot), so that no kick-off waits for a key.
+// A whole offline cup played through the runner from the menu scene with a
+// fresh store: the team choice, then one run per round (menu -> cup screen
+// -> options -> match -> end screen -> menu -> cup screen), then a run that
+// takes the prize. The user's goals come from the developer command `ball`;
+// the rest of the match plays itself (--autopilot), so that no kick-off
+// waits for a key.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,13 +21,9 @@ using nlohmann::json;
 
 namespace {
 
-// What a run showed: every screen list and every log line, in frame order.
+// What a run showed: the scene and the open screens of every frame.
 struct RunTrace {
     std::vector<std::pair<std::string, std::vector<std::string>>> screens;  // scene, open screens
-    std::vector<std::string> log;
-    bool Logged(const std::string& line) const {
-        return std::find(log.begin(), log.end(), line) != log.end();
-    }
     // A screen list of `scene` holding `screen`, after a list holding `after`.
     bool ShownAfter(const std::string& after, const std::string& scene, const std::string& screen) const {
         auto holds = [](const std::vector<std::string>& list, const std::string& name) {
@@ -39,11 +36,6 @@ struct RunTrace {
             else if (seen && s == scene && holds(list, screen))
                 return true;
         }
-        return false;
-    }
-    bool LeftTheMenu() const {
-        for (const auto& [s, list] : screens)
-            if (s != "MainMenu") return true;
         return false;
     }
 };
@@ -72,7 +64,6 @@ protected:
         while (std::getline(in, line)) {
             json j = json::parse(line);
             out.screens.emplace_back(j["scene"], j["screens"].get<std::vector<std::string>>());
-            for (const auto& l : j["log"]) out.log.push_back(l);
         }
         fs::remove(trace);
         return out;
@@ -83,20 +74,6 @@ protected:
         engine::KeyValueStore store;
         store.Open(engine::KeyValueStore::PathInDirectory((dir / "data").string()), log);
         return store.GetInt(key, -1);
-    }
-    // A cup for club 0 as the team choice would leave it, for as long as the
-    // team choice screen is a stand-in.
-    void SeedCup() {
-        engine::Log log;
-        log.echo = false;
-        engine::KeyValueStore store;
-        store.Open(engine::KeyValueStore::PathInDirectory((dir / "data").string()), log);
-        store.SetInt("OfflineCup_HaveSavedData", 1);
-        store.SetInt("OfflineCup_Level", 0);
-        store.SetInt("OfflineCup_PlayerTeamID", 0);
-        const int kits[8] = {5, 0, 3, 8, 1, 6, 2, 7};
-        for (int i = 0; i < 8; ++i) store.SetInt("OfflineCup_Teams1-" + std::to_string(i), kits[i]);
-        ASSERT_TRUE(store.Flush());
     }
 };
 
@@ -118,29 +95,19 @@ std::string RoundScript() {
 }
 
 TEST_F(CupRunner, ThreeRoundsFromTheMenuToThePrize) {
-    // Which screens are still stand-ins: the probe presses the menu's cup
-    // button and the team choice's Next.
-    RunTrace probe = Run("probe", "1.0 click BtnOfflineCup\n2.5 click BtnNext\n", 4);
-    if (probe.Logged("click: no button BtnOfflineCup"))
-        GTEST_SKIP() << "the main menu has no BtnOfflineCup yet";
-    const bool teamChoice = probe.ShownAfter("CupPlayerTeamUI", "MainMenu", "OfflineCupUI");
-    if (!teamChoice) {
-        fs::remove_all(dir / "data");
-        SeedCup();
-    }
+    // A fresh store: the menu's cup button leads to the team choice, whose
+    // Next (on an owned club) starts the cup and opens the cup screen.
+    RunTrace choice = Run("choice", "1.0 click BtnOfflineCup\n2.5 click BtnNext\n", 4);
+    EXPECT_TRUE(choice.ShownAfter("CupPlayerTeamUI", "MainMenu", "OfflineCupUI"));
+    ASSERT_EQ(Stored("OfflineCup_HaveSavedData"), 1);
+    EXPECT_EQ(Stored("OfflineCup_Level"), 0);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         RunTrace run = Run("round" + std::to_string(round), RoundScript(), 720);
-        if (round == 0 && !run.LeftTheMenu()) {
-            bool options = false;
-            for (const auto& entry : run.screens)
-                options |= std::find(entry.second.begin(), entry.second.end(), "MatchOptionsMenuUI") !=
-                           entry.second.end();
-            ASSERT_TRUE(options) << "the cup screen's BtnNext opens the match options";
-            GTEST_SKIP() << "the match options screen has no BtnNext that starts the match yet";
-        }
-        // The way round: the cup screen, a match, its end screen, and the cup
+        // The way round: the options, a match, its end screen, and the cup
         // screen again in the menu, opened by the menu on its return.
+        EXPECT_TRUE(run.ShownAfter("OfflineCupUI", "MainMenu", "MatchOptionsMenuUI"));
+        EXPECT_TRUE(run.ShownAfter("MatchOptionsMenuUI", "Court1", "MatchUI"));
         EXPECT_TRUE(run.ShownAfter("MatchEndMenuUI", "MainMenu", "OfflineCupUI"));
         EXPECT_EQ(Stored("OfflineCup_Level"), round + 1);
         EXPECT_EQ(Stored("OfflineCup_HaveSavedData"), 1);
