@@ -6,7 +6,11 @@
 
 namespace ScriptableObjects {
 
-enum class MatchModes : int32_t { None = 0, Friendly = 1, OfflineCup = 2 };
+class Contents;
+
+// Training: the practice match of the main menu, which pays nothing and never
+// touches the cup.
+enum class MatchModes : int32_t { None = 0, Friendly = 1, OfflineCup = 2, Training = 3 };
 
 // Line-up arrays are shared objects: the squad screen hands over the saved
 // squad array itself, so a later change of the squad changes the record.
@@ -27,5 +31,10 @@ public:
     int32_t m_FloorNum = 0;
     bool m_CheckReward = false;
 };
+
+// The catalogue indices of a kit's four default footballers, in place order;
+// a place whose footballer is not in the catalogue (or a kit index outside
+// it) gives footballer 0.
+IndexArray DefaultFootballers(const Contents& contents, int32_t kit);
 
 }  // namespace ScriptableObjects

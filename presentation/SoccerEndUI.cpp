@@ -48,6 +48,13 @@ void SoccerEndUI::Start() {
         m_CoinNum = kLossCoins;
     }
     if (m_EndText) m_EndText->text = line;
+    if (data.m_GameplayData && data.m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::Training) {
+        // A practice match pays nothing, not even the free-coin video.
+        m_CoinNum = 0;
+        if (m_FreeCoinBtn) m_FreeCoinBtn->gameObject().SetActive(false);
+        if (m_CoinText) m_CoinText->text = "0";
+        return;
+    }
     if (m_CoinText) m_CoinText->text = std::to_string(m_CoinNum);
     if (m_DataStorage) {
         m_DataStorage->Coins += m_CoinNum;

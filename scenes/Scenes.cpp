@@ -16,6 +16,7 @@
 #include "scenes/AdvertTemplate.h"
 #include "scenes/RewardTimers.h"
 #include "scenes/RewardedVideos.h"
+#include "scenes/TrainingScene.h"
 
 namespace toop {
 
@@ -72,6 +73,7 @@ void RegisterGame(engine::World& world, GameAssets& assets) {
         const StadiumLayout* l = &layout;
         world.RegisterScene(layout.sceneName, [&assets, l](engine::World& w) { BuildStadiumScene(w, assets, *l); });
     }
+    world.RegisterScene(kTrainingSceneName, [&assets](engine::World& w) { BuildTrainingScene(w, assets); });
 }
 
 }  // namespace toop

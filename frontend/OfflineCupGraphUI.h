@@ -1,0 +1,59 @@
+#pragma once
+// "OfflineCupUI": the offline cup as a bracket of club logos with the user's
+// place marked, and the way on: the next match, the prize after a won final,
+// or a new cup after a defeat.
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class UIImage;
+}
+namespace ScriptableObjects {
+class Contents;
+class DataStorage;
+class GameplayData;
+class LeagueControl_OfflineCup;
+}  // namespace ScriptableObjects
+
+namespace UI {
+
+class OfflineCupGraphUI : public engine::Behaviour {
+public:
+    static constexpr int kSlotCount = 15;  // 0-7 quarter-finals, 8-11 semis, 12-13 final, 14 winner
+    static constexpr int kPrizeCoins = 200;
+    static constexpr int kCupAchievement = 4;  // achievement slot counted for a won cup
+
+    engine::UIImage* ChartPlayerTeam = nullptr;  // the marker on the user's latest slot
+    std::array<engine::UIImage*, kSlotCount> ChartTeamFlags{};
+    std::array<engine::UIImage*, 2> TeamLogos{};  // the next match: [0] the user's side, [1] the opponent
+    engine::UIImage* NextMatchBtn = nullptr;
+    engine::UIImage* GetRewardBtn = nullptr;
+    engine::UIImage* LostPanel = nullptr;
+    engine::UIImage* NewLeagueButton = nullptr;
+    ScriptableObjects::Contents* m_Contents = nullptr;
+    ScriptableObjects::DataStorage* m_DataStorage = nullptr;
+    ScriptableObjects::LeagueControl_OfflineCup* m_LeagueControl = nullptr;
+    ScriptableObjects::GameplayData* m_GameplayData = nullptr;
+
+    void Start() override;
+    // Shows the cup's round lists, buttons and marker for the level reached.
+    void UpdateBracket();
+
+    void BtnNext();
+    void BtnReward();
+    void BtnResetCup();
+    void BtnBack();
+
+private:
+    // Shows kit `kit` on a slot (grey for a round already played); a kit
+    // outside the catalogue leaves the slot hidden, with a log line.
+    void ShowKit(engine::UIImage* slot, int32_t kit, bool grey);
+    void Leave();  // to the main menu
+    // Set once a button has sent the screen on: a second tap in the same
+    // frame (the screen closes at the frame's end) does nothing.
+    bool m_Left = false;
+};
+
+}  // namespace UI
