@@ -11,7 +11,7 @@ namespace toop {
 void AddMatchStatsPanel(engine::World& w, engine::GameObject& screen, engine::Transform* window) {
     auto* stats = screen.AddComponent<Gameplay::MatchStatsPanel>();
     engine::Ref<Gameplay::MatchStatsPanel> ref = stats;
-    kit::TextButton(w, window, "BtnStats", "آمار بازی", kit::kBlue, {1, 1}, {200, 70}, {-130, -60},
+    kit::TextButton(w, window, "BtnStats", "آمار بازی", kit::kBlue, {0.5f, 0.5f}, {190, 70}, {265, -70},
                     [ref] { if (ref) ref->BtnStats(); });
     engine::GameObject* panel = kit::Window(w, window, {640, 520}, {0, 10}, &kit::kBlue);
     panel->name = "StatsPanel";
