@@ -32,7 +32,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class GamepadButton { South, East, West, North, LeftShoulder, RightShoulder, Start, Back, Count };
+enum class GamepadButton {
+    South, East, West, North, LeftShoulder, RightShoulder, Start, Back, DPadUp, DPadDown, DPadLeft, DPadRight, Count
+};
 
 class Input {
 public:
