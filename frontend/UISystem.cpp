@@ -56,7 +56,16 @@ GameObject* UISystem::ShowUI(const std::string& uiName) {
     if (!copy) return nullptr;
     if (auto* canvas = copy->GetComponentInChildren<engine::Canvas>())
         canvas->sortingOrder = ui->m_LayerOrder++;
+    ui->Enter(*copy, false);
     return copy;
+}
+
+void UISystem::Enter(GameObject& copy, bool messageBox) const {
+    auto it = m_EntranceOf.find(copy.name);
+    ScreenEntrances type = it != m_EntranceOf.end() ? it->second
+                           : messageBox             ? m_MessageEntrance
+                                                    : m_ScreenEntrance;
+    ScreenEntrance::Enter(copy, type, m_UIData);
 }
 
 void UISystem::RemoveUI(const std::string& uiName) {
@@ -122,6 +131,7 @@ Box* UISystem::OpenMessage(const std::string& msgName, int msgType, const std::s
     box->m_MessageType = msgType;
     if (auto* canvas = copy->GetComponentInChildren<engine::Canvas>())
         canvas->sortingOrder = ui->m_MessageLayerOrder++;
+    ui->Enter(*copy, true);
     return box;
 }
 

@@ -3,16 +3,19 @@
 // opening order, and closes them by name or object; on top of that, message
 // boxes that answer through handlers, and short reward pop-ups.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "uianim/ScreenEntrance.h"
 
 namespace engine {
 class Text;
 class UIImage;
 }  // namespace engine
+class UIData;
 class UIGraphicContents;
 class UIMessage_A;
 class UIMessage_B;
@@ -31,6 +34,14 @@ public:
     int m_LayerOrder = 1;
     int m_MessageLayerOrder = 100;
     std::string m_InitUI;
+
+    // Entrances (uianim/ScreenEntrance.h): every screen and box opened here
+    // comes on with one. A template's root may carry its own ScreenEntrance;
+    // otherwise the scene's choice for that name; otherwise the default.
+    UIData* m_UIData = nullptr;  // the shared curves
+    ScreenEntrances m_ScreenEntrance = ScreenEntrances::SlideInLeft;
+    ScreenEntrances m_MessageEntrance = ScreenEntrances::Grow;
+    std::map<std::string, ScreenEntrances> m_EntranceOf;
 
     void Awake() override;
     void Start() override;
@@ -82,6 +93,7 @@ public:
 private:
     // Copy of the template as a child of the manager, named and listed.
     engine::GameObject* OpenCopy(const std::string& name);
+    void Enter(engine::GameObject& copy, bool messageBox) const;
     template <class Box>
     static Box* OpenMessage(const std::string& msgName, int msgType, const std::string& msgText,
                             const std::string& msgIcon);
