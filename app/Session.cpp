@@ -114,7 +114,7 @@ bool Session::Start(std::string& error) {
 std::string Session::FirstScene() const {
     if (!options_.scene.empty()) return options_.scene;
     if (options_.headless || options_.demo) return "Court1";
-    return "MainMenu";
+    return "Splash";
 }
 
 void Session::Frame(float realDelta) {

@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/store/KeyValueStore.h"
+#include "frontend/UIData.h"
 #include "frontend/UIGraphicContents.h"
 #include "frontend/UITextContents.h"
 #include "presentation/SoundSynth.h"
@@ -36,6 +37,7 @@ struct GameAssets {
     ScriptableObjects::LeagueCollection leagues;
     UITextContents texts;
     UIGraphicContents graphics;
+    UIData uiData;  // the interface animations' shared curves
     // Saved progress has been read in this run (the menu scene does it; a run
     // that starts straight in a stadium does it before the match).
     bool progressLoaded = false;

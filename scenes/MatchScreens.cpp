@@ -18,6 +18,8 @@
 #include "rewards/AdvidPlusControl.h"
 #include "scenes/MatchStatsTemplate.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ScreenMotion.h"
+#include "uianim/ScreenEntrance.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -122,6 +124,7 @@ GameObject* BuildHud(World& w, GameAssets& a) {
 
 GameObject* BuildGoalCard(World& w, GameAssets&) {
     GameObject* root = engine::CreateCanvasRoot(w, "GoalUI");
+    motion::EnterWith(root, ScreenEntrances::Grow, true);
     GameObject* win = kit::Window(w, &root->transform(), {620, 240}, {0, 160}, &kit::kGold);
     win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     kit::Label(w, &win->transform(), "m_MainGoalText", "گل!", 130, {0.5f, 0.5f}, {560, 200}, {}, kit::kGold);
@@ -130,6 +133,7 @@ GameObject* BuildGoalCard(World& w, GameAssets&) {
 
 GameObject* BuildHalfTime(World& w, GameAssets& a) {
     GameObject* root = engine::CreateCanvasRoot(w, "HighlightsMenuUI");
+    motion::EnterWith(root, ScreenEntrances::Grow);
     auto* card = root->AddComponent<Gameplay::MatchHighlightMenu>();
     card->data = Data(a);
     GameObject* win = kit::Window(w, &root->transform(), {860, 520}, {0, 20});
@@ -148,6 +152,7 @@ GameObject* BuildHalfTime(World& w, GameAssets& a) {
 
 GameObject* BuildPause(World& w, GameAssets& a) {
     GameObject* root = engine::CreateCanvasRoot(w, "PauseMenuUI");
+    motion::EnterWith(root, ScreenEntrances::Grow);
     GameObject* dim = engine::CreateStretched(w, "Dim", &root->transform());
     engine::AddImage(dim, "", Color{0, 0, 0, 0.45f});
     auto* pause = root->AddComponent<Gameplay::PauseUI>();
@@ -225,6 +230,7 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
 
 GameObject* BuildVideoWaiting(World& w, GameAssets&) {
     GameObject* root = engine::CreateCanvasRoot(w, "VideoWaitingUI");
+    motion::EnterWith(root, ScreenEntrances::Grow);
     GameObject* win = kit::Window(w, &root->transform(), {700, 320});
     win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     kit::Label(w, &win->transform(), "Text", "در حال آماده کردن ویدئو...", 40, {0.5f, 1}, {620, 90}, {0, -90});

@@ -20,6 +20,8 @@
 #include "frontend/UIMessage_C.h"
 #include "scenes/GameAssets.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ScreenMotion.h"
+#include "uianim/ScreenEntrance.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -183,6 +185,7 @@ void RegisterPopup(World& world, const std::string& name, const char* title, std
                    bool pictureSlot) {
     world.RegisterTemplate(name, [=](World& w) {
         GameObject* root = engine::CreateCanvasRoot(w, name);
+        motion::EnterWith(root, ScreenEntrances::Grow);  // a prize pops up
         const float height = 150 + 96 * static_cast<float>(rows.size() + (pictureSlot ? 1 : 0));
         GameObject* win = kit::Window(w, &root->transform(), {520, height}, {0, 170}, &kPopupRim);
         GameObject* head =
@@ -246,6 +249,7 @@ void RegisterMessageTemplates(World& world, GameAssets& assets) {
     // The upgrade pop-up shows a title instead of an amount.
     world.RegisterTemplate("UpgradeRewardUI", [](World& w) {
         GameObject* root = engine::CreateCanvasRoot(w, "UpgradeRewardUI");
+        motion::EnterWith(root, ScreenEntrances::Grow);
         GameObject* win = kit::Window(w, &root->transform(), {560, 330}, {0, 170}, &kPopupRim);
         GameObject* head =
             engine::CreateUIObject(w, "Title", &win->transform(), {0.5f, 1}, {500, 60}, {0, -52});

@@ -12,6 +12,9 @@
 #include "scenes/MenuScreens.h"
 #include "scenes/MessageTemplates.h"
 #include "scenes/MatchTemplates.h"
+#include "scenes/SceneEffects.h"
+#include "scenes/SplashScene.h"
+#include "scenes/art/SplashArt.h"
 #include "scenes/StadiumScene.h"
 #include "scenes/AdvertTemplate.h"
 #include "scenes/RewardTimers.h"
@@ -38,6 +41,8 @@ void BuildMainMenu(engine::World& w, GameAssets& a) {
     InitialiseAdvertising(w, a);
     auto* ui = w.CreateGameObject("UISystem")->AddComponent<UISystem>();
     ui->m_InitUI = "MainMenuUI";
+    ui->m_UIData = &a.uiData;
+    ui->m_EntranceOf["MainMenuUI"] = ScreenEntrances::Fade;  // the menu fades itself in
     ui->m_UIPrefabs = MessageTemplateNames();
     for (const std::string& name : MenuScreenNames()) ui->m_UIPrefabs.push_back(name);
     engine::GameObject* music = w.CreateGameObject("MusicPlayer");
@@ -48,6 +53,7 @@ void BuildMainMenu(engine::World& w, GameAssets& a) {
     auto* player = music->AddComponent<MusicPlayer>();
     player->Musics = a.sounds->musics;
     player->m_DataStorage = &a.storage;
+    AddSceneEffects(w);
 }
 
 }  // namespace
@@ -67,7 +73,9 @@ void RegisterGame(engine::World& world, GameAssets& assets) {
     RegisterMenuScreens(world, assets);
     RegisterAdvertScreen(world, assets);
     art::RegisterHairTemplates(world);
+    art::RegisterSplashArt();
     RegisterFootballerTemplates(world, assets);
+    world.RegisterScene("Splash", [&assets](engine::World& w) { BuildSplashScene(w, assets); });
     world.RegisterScene("MainMenu", [&assets](engine::World& w) { BuildMainMenu(w, assets); });
     for (const StadiumLayout& layout : StadiumLayouts()) {
         const StadiumLayout* l = &layout;

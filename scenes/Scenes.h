@@ -4,9 +4,9 @@
 
 namespace toop {
 
-// Registers every scene ("MainMenu", "Court1", "Court2", "Court3" and the
-// training match "Soccer_Scene_1") and every object and screen template of
-// the game.
+// Registers every scene ("Splash", "MainMenu", "Court1", "Court2", "Court3"
+// and the training match "Soccer_Scene_1") and every object and screen
+// template of the game.
 void RegisterGame(engine::World& world, GameAssets& assets);
 
 }  // namespace toop

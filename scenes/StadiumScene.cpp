@@ -21,6 +21,7 @@
 #include "scenes/TouchControls.h"
 #include "scenes/MessageTemplates.h"
 #include "scenes/RewardedVideos.h"
+#include "scenes/SceneEffects.h"
 #include "teams/Joystick.h"
 
 using engine::GameObject;
@@ -135,6 +136,8 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     auto* uis = ui->AddComponent<UISystem>();
     uis->m_UIPrefabs = MatchScreenNames();
     for (const std::string& name : MessageTemplateNames()) uis->m_UIPrefabs.push_back(name);
+    uis->m_UIData = &a.uiData;
+    AddSceneEffects(w);
 
     AddSoundGallery(w, a);
     AddMatchSound(w, a);

@@ -25,6 +25,11 @@ KeyCode KeyFromName(const std::string& name) {
     return KeyCode::None;
 }
 
+bool Input::anyKeyDown() const {
+    return std::any_of(down_.begin(), down_.end(), [](bool d) { return d; }) ||
+           std::any_of(padDown_.begin(), padDown_.end(), [](bool d) { return d; });
+}
+
 void Input::BeginFrame() {
     down_.fill(false);
     up_.fill(false);

@@ -42,6 +42,9 @@ public:
     bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
     bool GetKeyUp(KeyCode k) const { return up_[Index(k)]; }
 
+    // A key or gamepad button went down this frame.
+    bool anyKeyDown() const;
+
     Vector2 mousePosition() const { return mouse_; }
     bool GetMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
     bool GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }

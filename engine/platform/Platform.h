@@ -29,6 +29,9 @@ public:
     // There is no network probe on the desktop; tests and options set it.
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     float refreshRate = 60.0f;  // of the display's current mode, in hertz
+    // Frames per second the windowed loop aims at; 0 or less: as fast as the
+    // display's swap lets it. Headless runs keep their fixed frame delta.
+    int targetFrameRate = -1;
     Log* log = nullptr;
 
     bool isAndroid() const { return kind == Kind::Android; }

@@ -252,9 +252,11 @@ TEST_F(ScreenManager, AutoCloseCountsGameTimeAndStopsWithThePause) {
 
 // ------------------------------------------------- the templates' own buttons
 
-// Presses the button named `action` in the box's shown panel with the mouse.
+// Presses the button named `action` in the box's shown panel with the mouse,
+// once the box stands in its place.
 template <class Box>
 bool Tap(ScreenManager& t, Box* box, const std::string& action) {
+    for (int i = 0; i < 30; ++i) t.Frame();  // the box has finished coming on (25 frames)
     for (auto& panel : box->m_ButtonPanels) {
         if (!panel->activeInHierarchy()) continue;
         engine::Transform* b = panel->transform().Find(action);
