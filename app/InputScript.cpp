@@ -74,6 +74,17 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
         double d;
         if (!ReadNumber(amount, d) || !(d >= 0) || d > 1e10) { why = "clock needs a number of seconds after + or -"; return false; }
         ev.seconds = tok[0] == '-' ? -d : d;
+    } else if (verb == "record") {
+        ev.kind = ScriptEvent::Kind::Record;
+        std::string what;
+        if (!(in >> what)) { why = "record needs a frame count and a file prefix, or stop"; return false; }
+        if (what != "stop") {
+            char* end = nullptr;
+            long n = std::strtol(what.c_str(), &end, 10);
+            if (!end || *end != '\0' || n < 1 || n > 100000) { why = "record needs a whole number of frames from 1"; return false; }
+            ev.everyFrames = static_cast<int>(n);
+            if (!(in >> ev.text)) { why = "record needs a file prefix"; return false; }
+        }
     } else if (verb == "state") {
         ev.kind = ScriptEvent::Kind::State;
         if (!(in >> ev.text) || ev.text != "Play") { why = "state takes only Play"; return false; }

@@ -9,6 +9,8 @@
 //   <t> ball <x> <y> <z> [<vx> <vy> <vz>]   free the ball, put it there with that velocity
 //   <t> state Play                   set the match state to Play as a kick does
 //   <t> screenshot FILE              save a PNG of this frame (windowed runs)
+//   <t> record N PREFIX              from now on a PNG every N frames: PREFIX-0001.png, ...
+//   <t> record stop                  no more of them
 #include <string>
 #include <vector>
 
@@ -18,13 +20,14 @@
 namespace toop {
 
 struct ScriptEvent {
-    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot, Clock, Show } kind = Kind::Key;
+    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot, Clock, Show, Record } kind = Kind::Key;
     double time = 0;
     int line = 0;
     bool down = false;           // key / mouse button
     std::string action;          // "down", "up", "move"
     engine::KeyCode key = engine::KeyCode::None;
     int touchId = 0;
+    int everyFrames = 0;         // record: a picture every this many frames; 0 stops
     engine::Vector2 point;
     engine::Vector3 position, velocity;
     std::string text;            // button path, state name or file

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <unistd.h>
 
 #include "app/ContentPath.h"
@@ -135,6 +136,7 @@ void Session::ReadInput(engine::World& w) {
     while (nextEvent_ < script_.size() && script_[nextEvent_].time <= scriptClock_ + 1e-9)
         ApplyEvent(script_[nextEvent_++]);
     if (followSystemClock_) w.time.dateTime = SystemDateTime() + clockOffset_;
+    RecordFrame();
     if (readPlatformInput) readPlatformInput(w);
     if (options_.demo || options_.autopilot) {
         // A demo is played by the computer on both sides. Set every frame, so
@@ -181,11 +183,31 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
         case ScriptEvent::Kind::State:
             if (GameControl* gc = GameControl::m_Main.get()) gc->StartState(GameStates::Play);
             break;
+        case ScriptEvent::Kind::Record:
+            recording_ = {};
+            if (ev.everyFrames > 0 && !onScreenshot) {
+                world_.log.Write("runner: record " + ev.text + " skipped (no window)");
+            } else if (ev.everyFrames > 0) {
+                recording_.every = ev.everyFrames;
+                recording_.prefix = ev.text;
+                std::error_code ec;
+                std::filesystem::path dir = std::filesystem::path(ev.text).parent_path();
+                if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+            }
+            break;
         case ScriptEvent::Kind::Screenshot:
             if (onScreenshot) onScreenshot(ev.text);
             else world_.log.Write("runner: screenshot " + ev.text + " skipped (no window)");
             break;
     }
+}
+
+void Session::RecordFrame() {
+    if (recording_.every <= 0 || !onScreenshot) return;
+    if (recording_.framesSeen++ % recording_.every != 0) return;
+    char number[16];
+    std::snprintf(number, sizeof number, "-%04d.png", ++recording_.saved);
+    onScreenshot(recording_.prefix + number);
 }
 
 void Session::Click(const std::string& path) {

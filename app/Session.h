@@ -30,6 +30,10 @@ public:
     engine::World& world() { return world_; }
     GameAssets& assets() { return *assets_; }
     const GameAssets& assets() const { return *assets_; }
+    // A script's record line is saving pictures: the windowed runner then
+    // steps a fixed 1/60 s per frame, so the pictures make an even film
+    // however long saving them takes.
+    bool recording() const { return recording_.every > 0; }
     // Set by the windowed runner: a script's screenshot line asks for one.
     std::function<void(const std::string&)> onScreenshot;
     // Extra input each frame (a window's events), after the script.
@@ -53,6 +57,13 @@ private:
     double clockOffset_ = 0;          // what `clock` script lines moved the date-time by
     bool followSystemClock_ = false;  // windowed runs without --date-time
     float halfTimeShownAt_ = -1;
+    // The script's record line: a numbered picture every `every` frames.
+    struct Recording {
+        int every = 0;
+        std::string prefix;
+        int framesSeen = 0, saved = 0;
+    } recording_;
+    void RecordFrame();
 };
 
 }  // namespace toop

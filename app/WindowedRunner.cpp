@@ -15,6 +15,20 @@
 
 namespace toop {
 
+namespace {
+
+// Waits out the rest of the frame when a target frame rate is set and the
+// swap did not wait for the display (no vsync, as under a virtual display).
+void PaceFrame(int targetFrameRate, Uint64 frameStart) {
+    if (targetFrameRate <= 0) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = 1.0 / targetFrameRate - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
+}  // namespace
+
 int RunWindowed(const Options& o) {
     // Checked first: without such a font every button would be blank.
     std::string missing;
@@ -52,6 +66,9 @@ int RunWindowed(const Options& o) {
             std::fprintf(stderr, "toop: %s\n", error.c_str());
             return 2;
         }
+        // The display's rate, for FixFrameRate (the splash scene's); 60 when it does not say.
+        const float hz = window->displayRefreshRate();
+        session.assets().platform.refreshRate = hz > 0 ? hz : 60.0f;
         bool quit = false;
         std::vector<std::string> pendingShots;
         session.onScreenshot = [&](const std::string& path) { pendingShots.push_back(path); };
@@ -79,12 +96,14 @@ int RunWindowed(const Options& o) {
             Uint64 now = SDL_GetPerformanceCounter();
             double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
             last = now;
+            if (session.recording()) dt = 1.0 / 60;
             elapsed += dt;
             lastFrame = (frameLimit >= 0 && frame + 1 >= frameLimit) || (secondsLimit >= 0 && elapsed >= secondsLimit);
             // A scripted run takes its final screenshot of the last frame it draws.
             if (lastFrame && !o.screenshotFile.empty()) pendingShots.push_back(o.screenshotFile);
             session.Frame(static_cast<float>(dt));
             window->Swap();
+            PaceFrame(session.assets().platform.targetFrameRate, now);
             if (session.assets().platform.quitRequested()) break;
         }
         if (o.summary) std::printf("%s\n", session.SummaryLine().c_str());

@@ -48,6 +48,9 @@ public:
     int drawableWidth() const;
     int drawableHeight() const;
     SDL_Window* sdlWindow() const { return window_; }
+    // Refresh rate of the current mode of the display the window is on, in
+    // hertz; 0 when the display does not say.
+    float displayRefreshRate() const;
     // "4.5 (Core Profile) Mesa ..." and the like.
     std::string glVersion() const;
 
