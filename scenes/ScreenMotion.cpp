@@ -1,6 +1,7 @@
 #include "scenes/ScreenMotion.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "uianim/ScreenEntrance.h"
 #include "uianim/UIAnimLoop_RotateA.h"
 #include "uianim/UIAnimationLoop.h"
@@ -10,19 +11,33 @@
 
 namespace toop::motion {
 
+namespace {
+// Adds T with its fields set before it is enabled (a loop starts its routine
+// then), also when called outside a template's build.
+template <class T, class Set>
+T* AddSet(engine::GameObject* obj, Set set) {
+    engine::World& w = obj->world();
+    w.BeginBuild();
+    T* c = obj->AddComponent<T>();
+    set(*c);
+    w.EndBuild();
+    return c;
+}
+}  // namespace
+
 UiAnim_Loop_ScaleA* Pulse(engine::GameObject* button) {
-    auto* pulse = button->AddComponent<UiAnim_Loop_ScaleA>();
-    pulse->m_Type = 2;
-    pulse->m_StartDelay = 0.5f;
-    return pulse;
+    return AddSet<UiAnim_Loop_ScaleA>(button, [](UiAnim_Loop_ScaleA& p) {
+        p.m_Type = 2;
+        p.m_StartDelay = 0.5f;
+    });
 }
 
 UIAnimLoop_RotateA* Wobble(engine::GameObject* offer) {
-    auto* wobble = offer->AddComponent<UIAnimLoop_RotateA>();
-    wobble->m_Type = 0;
-    wobble->m_Duration = 1.2f;
-    wobble->m_LoopDelay = 1.8f;
-    return wobble;
+    return AddSet<UIAnimLoop_RotateA>(offer, [](UIAnimLoop_RotateA& r) {
+        r.m_Type = 0;
+        r.m_Duration = 1.2f;
+        r.m_LoopDelay = 1.8f;
+    });
 }
 
 UIAnimationLoop* Breathe(engine::GameObject* element, float amount) {

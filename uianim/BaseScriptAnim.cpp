@@ -58,14 +58,18 @@ void BaseScriptAnim::Shake(engine::Transform* t, float time) {
 }
 
 // Each tween: progress rises by dt / time per frame; the target gets the
-// clamped interpolation, and the end value once the progress reaches 1.
+// clamped interpolation, and the end value once the progress reaches 1
+// (give or take the rounding of adding up float frame times).
+namespace {
+constexpr float kDone = 1 - 1e-4f;
+}
 
 engine::Routine BaseScriptAnim::Co_Scale(engine::Ref<engine::Transform> t, Vector3 from, Vector3 to, float time) {
     for (float p = 0;;) {
         p += this->time().deltaTime / time;
         if (!t) co_return;
-        t->SetLocalScale(p >= 1 ? to : engine::Lerp(from, to, p));
-        if (p >= 1) co_return;
+        t->SetLocalScale(p >= kDone ? to : engine::Lerp(from, to, p));
+        if (p >= kDone) co_return;
         co_await engine::NextFrame{};
     }
 }
@@ -74,8 +78,8 @@ engine::Routine BaseScriptAnim::Co_Move(engine::Ref<engine::Transform> t, Vector
     for (float p = 0;;) {
         p += this->time().deltaTime / time;
         if (!t) co_return;
-        t->SetLocalPosition(p >= 1 ? to : engine::Lerp(from, to, p));
-        if (p >= 1) co_return;
+        t->SetLocalPosition(p >= kDone ? to : engine::Lerp(from, to, p));
+        if (p >= kDone) co_return;
         co_await engine::NextFrame{};
     }
 }
@@ -85,9 +89,9 @@ engine::Routine BaseScriptAnim::Co_MoveUI(engine::Ref<engine::RectTransform> t, 
     for (float p = 0;;) {
         p += this->time().deltaTime / time;
         if (!t) co_return;
-        const float k = p >= 1 ? 1 : p;
+        const float k = p >= kDone ? 1 : p;
         t->SetAnchoredPosition(from + (to - from) * k);
-        if (p >= 1) co_return;
+        if (p >= kDone) co_return;
         co_await engine::NextFrame{};
     }
 }
@@ -96,8 +100,8 @@ engine::Routine BaseScriptAnim::Co_Fade(engine::Ref<engine::UIImage> img, float 
     for (float p = 0;;) {
         p += this->time().deltaTime / time;
         if (!img) co_return;
-        img->color.a = p >= 1 ? to : from + (to - from) * p;
-        if (p >= 1) co_return;
+        img->color.a = p >= kDone ? to : from + (to - from) * p;
+        if (p >= kDone) co_return;
         co_await engine::NextFrame{};
     }
 }
@@ -108,7 +112,7 @@ engine::Routine BaseScriptAnim::Co_Shake(engine::Ref<engine::Transform> t, float
     for (float p = 0;;) {
         p += this->time().deltaTime / time;
         if (!t) co_return;
-        if (p >= 1) {
+        if (p >= kDone) {
             t->SetLocalPosition(rest);
             co_return;
         }

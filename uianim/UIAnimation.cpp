@@ -61,7 +61,7 @@ void UIAnimation::SetStartPose() {
 void UIAnimation::Update() {
     if (!Play) return;
     Timer += Speed * kStepPerFrame;
-    if (Timer >= 1) {
+    if (Timer >= 1 - 1e-4f) {  // 25 steps of 0.04 make 1 give or take a float's rounding
         Timer = 1;
         Play = false;
     }

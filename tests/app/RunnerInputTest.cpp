@@ -71,9 +71,11 @@ TEST(InputScripts, EventsParseInTimeOrder) {
         "4 ball 1 2 3 4 5 6\n"
         "4 ball 1 0.25 0\n"
         "5 state Play\n"
-        "6 mouse move 10 20\n";
+        "6 mouse move 10 20\n"
+        "7 record 4 /tmp/film/frame\n"
+        "8 record stop\n";
     ASSERT_TRUE(ParseInputScript(text, "s.txt", ev, error)) << error;
-    ASSERT_EQ(ev.size(), 7u);
+    ASSERT_EQ(ev.size(), 9u);
     EXPECT_EQ(ev[0].kind, ScriptEvent::Kind::Touch);
     EXPECT_EQ(ev[0].touchId, 1);
     EXPECT_EQ(ev[1].key, engine::KeyCode::Return);
@@ -81,12 +83,17 @@ TEST(InputScripts, EventsParseInTimeOrder) {
     EXPECT_EQ(ev[3].velocity, engine::Vector3(4, 5, 6));
     EXPECT_EQ(ev[4].velocity, engine::Vector3());
     EXPECT_EQ(ev[6].action, "move");
+    EXPECT_EQ(ev[7].kind, ScriptEvent::Kind::Record);
+    EXPECT_EQ(ev[7].everyFrames, 4);
+    EXPECT_EQ(ev[7].text, "/tmp/film/frame");
+    EXPECT_EQ(ev[8].everyFrames, 0) << "stop";
 }
 
 TEST(InputScripts, BadLinesAreNamedWithTheirLineNumber) {
     const char* bad[] = {"x key down Return", "1 key push Return", "1 key down Enterr", "1 touch down a 1 2",
                          "1 mouse down 1", "1 ball 1 2", "1 ball 1 2 3 4", "1 state Goal", "1 jump",
-                         "-1 key down Z", "1 key down Z extra"};
+                         "-1 key down Z", "1 key down Z extra", "1 record", "1 record 0 f", "1 record 2.5 f",
+                         "1 record 3", "1 record stop now"};
     for (const char* line : bad) {
         std::vector<ScriptEvent> ev;
         std::string error;
