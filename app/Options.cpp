@@ -30,7 +30,7 @@ const char* UsageText() {
            "  --headless             run without a window (fixed frame delta, reproducible)\n"
            "  --demo                 play a whole match by itself (the computer plays both sides)\n"
            "  --autopilot            the computer plays side 1 too\n"
-           "  --scene NAME           start in this scene (MainMenu, Court1-3, Soccer_Scene_1)\n"
+           "  --scene NAME           start in this scene (Splash, MainMenu, Court1-3, Soccer_Scene_1)\n"
            "  --seconds S            stop after S seconds of run time\n"
            "  --frames N             stop after N frames\n"
            "  --dt S                 headless frame delta in seconds (default 1/60)\n"
