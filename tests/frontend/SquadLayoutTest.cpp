@@ -40,7 +40,7 @@ struct Reach : MenuRun {
     // Checks every shown button of `screen`; returns how many were checked.
     int CheckAll(engine::GameObject* screen, engine::Vector2 pixels, const std::string& what) {
         engine::EventSystem::Find(session->world())->screenPixels = pixels;
-        Frames();
+        Frames(30);  // the screen has finished coming on (an entrance takes 25 frames)
         const float scale = pixels.y / engine::Canvas::kReferenceHeight;
         const engine::Vector2 canvas = engine::Canvas::CanvasSizeFor(pixels);
         std::vector<engine::Button*> buttons;
