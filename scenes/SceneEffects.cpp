@@ -24,7 +24,8 @@ engine::UIImage* Cover(engine::World& w, const char* name, int order, engine::Co
 
 void AddSceneEffects(engine::World& w) {
     engine::UIImage* flash = Cover(w, "ScreenLight", kScreenFlashSortingOrder, {1, 1, 1, 0});
-    flash->gameObject().transform().parent()->gameObject().AddComponent<ScreenLightEffect>()->m_ScreenImage = flash;
+    flash->gameObject().transform().parent()->gameObject().AddComponent<ScreenLightEffect>()->m_ScreenImage =
+        flash;
     engine::UIImage* black = Cover(w, "SceneFade", kSceneFadeSortingOrder, {0, 0, 0, 1});
     black->gameObject().transform().parent()->gameObject().AddComponent<FadeControl>()->m_FadeImage = black;
     w.CreateGameObject("BaseScriptAnim")->AddComponent<BaseScriptAnim>();

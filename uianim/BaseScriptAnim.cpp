@@ -36,11 +36,13 @@ void BaseScriptAnim::MoveFromTo(engine::Transform* t, Vector3 start, Vector3 end
 }
 
 void BaseScriptAnim::MoveUIFromTo(engine::RectTransform* t, Vector2 start, Vector2 end, float time) {
-    if (BaseScriptAnim* m = Runner("MoveUIFromTo", t, time)) m->StartCoroutine(m->Co_MoveUI(t, start, end, time));
+    if (BaseScriptAnim* m = Runner("MoveUIFromTo", t, time))
+        m->StartCoroutine(m->Co_MoveUI(t, start, end, time));
 }
 
 void BaseScriptAnim::FadeImageFromTo(engine::UIImage* img, float start, float end, float time) {
-    if (BaseScriptAnim* m = Runner("FadeImageFromTo", img, time)) m->StartCoroutine(m->Co_Fade(img, start, end, time));
+    if (BaseScriptAnim* m = Runner("FadeImageFromTo", img, time))
+        m->StartCoroutine(m->Co_Fade(img, start, end, time));
 }
 
 void BaseScriptAnim::Shrink(engine::Transform* t, float time) {
@@ -64,7 +66,8 @@ namespace {
 constexpr float kDone = 1 - 1e-4f;
 }
 
-engine::Routine BaseScriptAnim::Co_Scale(engine::Ref<engine::Transform> t, Vector3 from, Vector3 to, float time) {
+engine::Routine BaseScriptAnim::Co_Scale(engine::Ref<engine::Transform> t, Vector3 from, Vector3 to,
+                                         float time) {
     for (float p = 0;;) {
         p += this->time().deltaTime / time;
         if (!t) co_return;
@@ -74,7 +77,8 @@ engine::Routine BaseScriptAnim::Co_Scale(engine::Ref<engine::Transform> t, Vecto
     }
 }
 
-engine::Routine BaseScriptAnim::Co_Move(engine::Ref<engine::Transform> t, Vector3 from, Vector3 to, float time) {
+engine::Routine BaseScriptAnim::Co_Move(engine::Ref<engine::Transform> t, Vector3 from, Vector3 to,
+                                        float time) {
     for (float p = 0;;) {
         p += this->time().deltaTime / time;
         if (!t) co_return;

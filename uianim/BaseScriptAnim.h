@@ -18,9 +18,10 @@ public:
 
     void Awake() override;
 
-    static void MoveFromTo(engine::Transform* targetTransform, engine::Vector3 start, engine::Vector3 end, float time);
-    static void MoveUIFromTo(engine::RectTransform* targetTransform, engine::Vector2 start, engine::Vector2 end,
-                             float time);
+    static void MoveFromTo(engine::Transform* targetTransform, engine::Vector3 start, engine::Vector3 end,
+                           float time);
+    static void MoveUIFromTo(engine::RectTransform* targetTransform, engine::Vector2 start,
+                             engine::Vector2 end, float time);
     static void FadeImageFromTo(engine::UIImage* uiImage, float start, float end, float time);
     static void Shrink(engine::Transform* targetTransform, float time);
     static void Grow(engine::Transform* targetTransform, float time);
@@ -30,8 +31,10 @@ public:
 private:
     // The instance to run on, or nullptr after logging why not.
     static BaseScriptAnim* Runner(const char* operation, const engine::Component* target, float time);
-    engine::Routine Co_Scale(engine::Ref<engine::Transform> t, engine::Vector3 from, engine::Vector3 to, float time);
-    engine::Routine Co_Move(engine::Ref<engine::Transform> t, engine::Vector3 from, engine::Vector3 to, float time);
+    engine::Routine Co_Scale(engine::Ref<engine::Transform> t, engine::Vector3 from, engine::Vector3 to,
+                             float time);
+    engine::Routine Co_Move(engine::Ref<engine::Transform> t, engine::Vector3 from, engine::Vector3 to,
+                            float time);
     engine::Routine Co_MoveUI(engine::Ref<engine::RectTransform> t, engine::Vector2 from, engine::Vector2 to,
                               float time);
     engine::Routine Co_Fade(engine::Ref<engine::UIImage> img, float from, float to, float time);

@@ -33,7 +33,7 @@ void ScreenEntrance::Play(engine::GameObject& screen, ScreenEntrances type, cons
     if (type == ScreenEntrances::Fade || !window) return FadeIn(screen);
     auto* anim = window->AddComponent<UIAnimation>();
     const bool grow = type == ScreenEntrances::Grow;
-    anim->AnimType = grow ? AnimationTypes::Grow
+    anim->AnimType = grow                                   ? AnimationTypes::Grow
                      : type == ScreenEntrances::SlideInLeft ? AnimationTypes::SlideInLeft
                                                             : AnimationTypes::SlideInRight;
     if (data) anim->AnimCurve = grow ? data->m_AnimInCurve_2 : data->m_AnimInCurve_1;

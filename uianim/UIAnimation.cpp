@@ -49,12 +49,15 @@ void UIAnimation::SetStartPose() {
         case AnimationTypes::SlideInLeft:
             transform().SetLocalPosition(InitPosition - Vector3{kSlideDistance, 0, 0});
             break;
-        case AnimationTypes::Grow: transform().SetLocalScale({}); break;
+        case AnimationTypes::Grow:
+            transform().SetLocalScale({});
+            break;
         case AnimationTypes::Spin:
             transform().SetLocalRotation(Quaternion::AngleAxis(kSpinStartDegrees, Vector3::up()));
             break;
         case AnimationTypes::SlideOut:
-        case AnimationTypes::Shrink: break;
+        case AnimationTypes::Shrink:
+            break;
     }
 }
 
@@ -77,12 +80,15 @@ void UIAnimation::Apply(float c) {
         case AnimationTypes::SlideInLeft:
             transform().SetLocalPosition({InitPosition.x - d + d * c, InitPosition.y, InitPosition.z});
             break;
-        case AnimationTypes::Grow: transform().SetLocalScale(InitScale * c); break;
+        case AnimationTypes::Grow:
+            transform().SetLocalScale(InitScale * c);
+            break;
         case AnimationTypes::Spin:
             transform().SetLocalRotation(
                 Quaternion::AngleAxis(kSpinStartDegrees - kSpinStartDegrees * c, Vector3::up()));
             break;
         case AnimationTypes::SlideOut:
-        case AnimationTypes::Shrink: break;
+        case AnimationTypes::Shrink:
+            break;
     }
 }

@@ -17,8 +17,10 @@ void UIAnimationLoop::Start() {
     UIText = gameObject().GetComponent<engine::Text>();
     InitScale = transform().localScale();
     InitRotation = transform().localRotation();
-    if (UIImage) InitColor = UIImage->color;
-    else if (UIText) InitColor = UIText->color;
+    if (UIImage)
+        InitColor = UIImage->color;
+    else if (UIText)
+        InitColor = UIText->color;
 }
 
 void UIAnimationLoop::Update() {
@@ -28,7 +30,9 @@ void UIAnimationLoop::Update() {
     timer += Speed * 2 * time().deltaTime;
     const float s = std::sin(timer);
     switch (AnimType) {
-        case UIAnimationLoopTypes::Scale: transform().SetLocalScale(InitScale * (1 + Radius * s)); break;
+        case UIAnimationLoopTypes::Scale:
+            transform().SetLocalScale(InitScale * (1 + Radius * s));
+            break;
         case UIAnimationLoopTypes::Alpha:
             if (engine::UIImage* img = UIImage.get()) {
                 engine::Color c = InitColor;
@@ -39,11 +43,12 @@ void UIAnimationLoop::Update() {
             }
             break;
         case UIAnimationLoopTypes::Rotate:
-            transform().SetLocalRotation(InitRotation *
-                                         engine::Quaternion::AngleAxis(Radius * s, engine::Vector3::forward()));
+            transform().SetLocalRotation(
+                InitRotation * engine::Quaternion::AngleAxis(Radius * s, engine::Vector3::forward()));
             break;
         case UIAnimationLoopTypes::Shake:
-        case UIAnimationLoopTypes::Spin: break;
+        case UIAnimationLoopTypes::Spin:
+            break;
     }
 }
 

@@ -6,7 +6,7 @@
 #include "uianim/AnimWarning.h"
 
 void UIAnimation_GrowIn::Start() {
-    const char* problem = !m_UIData                            ? "has no interface data for its curve"
+    const char* problem = !m_UIData                           ? "has no interface data for its curve"
                           : m_UIData->m_AnimInCurve_2.empty() ? "has an animation curve with no keys"
                           : !(m_AnimSpeed > 0)                ? "has a speed of 0 or less"
                                                               : nullptr;

@@ -34,7 +34,8 @@ void Vignette(UIPainter& p, Color edge) {
 std::shared_ptr<engine::Texture> PaintStudio() {
     UIPainter p(kW, kH);
     p.FillRoundedRect({0, 0, kW, kH}, 0, Hex("#0E1630"));
-    p.SoftRoundedRect({kCentre.x - 260, kCentre.y - 190, 520, 420}, 210, 160, WithAlpha(Hex("#2C4A8C"), 0.55f));
+    p.SoftRoundedRect({kCentre.x - 260, kCentre.y - 190, 520, 420}, 210, 160,
+                      WithAlpha(Hex("#2C4A8C"), 0.55f));
     const Color gold = Hex("#F2B632"), deep = Hex("#B9740E");
     const Vector2 c{kCentre.x, kCentre.y + 30};
     // The badge: a rounded hexagon with a darker rim and a shine.
@@ -71,8 +72,10 @@ void TitleLetters(UIPainter& p, Vector2 at, float h, Color ink, bool ballO) {
     // O, O
     for (int i = 0; i < 2; ++i) {
         const Vector2 c{x + h / 2, at.y + h / 2};
-        if (i == 0 && ballO) icon::Ball(p, c, h / 2, BallStyleAt(0));
-        else p.Ring(c, h / 2 - s / 2, s, ink);
+        if (i == 0 && ballO)
+            icon::Ball(p, c, h / 2, BallStyleAt(0));
+        else
+            p.Ring(c, h / 2 - s / 2, s, ink);
         x += h + gap;
     }
     // P: a stem and a bowl on its upper half.

@@ -33,7 +33,8 @@ struct Entrances : ScreenManager {
 
 TEST_F(Entrances, ScreensSlideInFromTheLeftAndBoxesGrowFromTheFirstFrame) {
     GameObject* screen = UISystem::ShowUI("Windowed");
-    EXPECT_EQ(WindowOf(screen).localPosition(), engine::Vector3(-400, 50, 0)) << "off its place before it is drawn";
+    EXPECT_EQ(WindowOf(screen).localPosition(), engine::Vector3(-400, 50, 0))
+        << "off its place before it is drawn";
     UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", 1, "t", "");
     EXPECT_EQ(WindowOf(&box->gameObject()).localScale(), engine::Vector3(0, 0, 0));
     for (int i = 0; i < 30; ++i) Frame();
@@ -70,7 +71,8 @@ TEST_F(Entrances, RewardPopupsGrowAndAFlashyScreenLightsTheScreen) {
     EXPECT_EQ(WindowOf(popup).localScale(), engine::Vector3(0, 0, 0));
 
     GameObject* light = engine::CreateCanvasRoot(world, "Light", 900);
-    engine::UIImage* img = engine::AddImage(engine::CreateStretched(world, "Img", &light->transform()), "", {1, 1, 1, 0});
+    engine::UIImage* img =
+        engine::AddImage(engine::CreateStretched(world, "Img", &light->transform()), "", {1, 1, 1, 0});
     light->AddComponent<ScreenLightEffect>()->m_ScreenImage = img;
     Frame();
     UISystem::ShowUI("Flashy");

@@ -70,7 +70,10 @@ TEST_F(Splash, KeyClickOrTapSkipsToTheMenuOnce) {
     const std::vector<std::pair<const char*, std::function<void(engine::Input&)>>> skips = {
         {"key", [](engine::Input& in) { in.SetKey(engine::KeyCode::Space, true); }},
         {"click", [](engine::Input& in) { in.SetMouseButton(0, true); }},
-        {"tap", [](engine::Input& in) { in.SetTouch(3, {100, 100}, engine::TouchPhase::Began); }},
+        {"tap",
+         [](engine::Input& in) {
+             in.SetTouch(3, {100, 100}, engine::TouchPhase::Began);
+         }},
     };
     for (auto& [what, press] : skips) {
         SCOPED_TRACE(what);
@@ -86,8 +89,8 @@ TEST_F(Splash, KeyClickOrTapSkipsToTheMenuOnce) {
 }
 
 TEST(FixFrameRates, TheDisplaysRateRoundedHalvesToEven) {
-    const std::pair<float, int> cases[] = {{60, 60},   {90, 90},   {59.94f, 60}, {144, 144}, {60.5f, 60},
-                                           {61.5f, 62}, {0, 60},   {-5, 60},     {NAN, 60}};
+    const std::pair<float, int> cases[] = {{60, 60},    {90, 90}, {59.94f, 60}, {144, 144}, {60.5f, 60},
+                                           {61.5f, 62}, {0, 60},  {-5, 60},     {NAN, 60}};
     for (auto [hz, fps] : cases) EXPECT_EQ(FixFrameRate::FrameRateFor(hz), fps) << hz;
     engine::World world;
     engine::Platform platform;
@@ -102,7 +105,8 @@ TEST(SplashRun, HeadlessSplashReachesTheMenuAtEightSeconds) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string cmd = std::string(TOOP_BINARY) + " --headless --scene Splash --seconds 11 --data-dir " +
-                            (dir / "data").string() + " --trace " + (dir / "t.jsonl").string() + " 2>/dev/null";
+                            (dir / "data").string() + " --trace " + (dir / "t.jsonl").string() +
+                            " 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream trace(dir / "t.jsonl");
     std::string line, scene = "Splash";
@@ -118,6 +122,26 @@ TEST(SplashRun, HeadlessSplashReachesTheMenuAtEightSeconds) {
     EXPECT_EQ(changes[0].second, "MainMenu");
     EXPECT_GE(changes[0].first, 8.0);
     EXPECT_LE(changes[0].first, 8.1);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SplashRun, AWindowedRunWithoutASceneOpensOnTheSplash) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    fs::path dir = fs::temp_directory_path() / ("toop-splash-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::string out = (dir / "out.txt").string();
+    fs::create_directories(dir);
+    const std::string cmd = std::string(TOOP_BINARY) + " --frames 20 --summary --data-dir " + (dir / "data").string() +
+                            " > " + out + " 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream f(out);
+    std::string line, last;
+    while (std::getline(f, line)) last = line;
+    EXPECT_EQ(nlohmann::json::parse(last)["scene"], "Splash");
     fs::remove_all(dir);
 }
 

@@ -25,7 +25,8 @@ struct AnimFixture : ::testing::Test {
         world.log.echo = false;
         engine::EventSystem::Ensure(world);
         canvas = engine::CreateCanvasRoot(world, "Screen");
-        element = engine::CreateUIObject(world, "Badge", &canvas->transform(), {0.5f, 0.5f}, {100, 100}, {10, 20});
+        element =
+            engine::CreateUIObject(world, "Badge", &canvas->transform(), {0.5f, 0.5f}, {100, 100}, {10, 20});
         engine::AddImage(element, "", {1, 0.5f, 0.2f, 0.8f});
     }
 

@@ -90,7 +90,8 @@ TEST_F(SceneFade, FreshSceneStartsBlackAndClearsInOneSecond) {
     Frame();
     EXPECT_TRUE(black->enabled());
     EXPECT_GT(black->color.a, 0.95f);
-    EXPECT_EQ(FadeControl::m_Current.get(), black->gameObject().transform().parent()->gameObject().GetComponent<FadeControl>());
+    EXPECT_EQ(FadeControl::m_Current.get(),
+              black->gameObject().transform().parent()->gameObject().GetComponent<FadeControl>());
     Frames(29);
     EXPECT_NEAR(black->color.a, 0.5f, 0.02f);
     Frames(28);

@@ -47,7 +47,8 @@ TEST_F(AnimFixture, ScaleTypesAndTheFullTurn) {
     };
     const Case cases[] = {{0, {1, 1, 1}}, {1, {1, 1.06f, 1}}, {2, {1, 1.06f, 1}}, {7, {1, 1, 1}}};
     for (const Case& c : cases) {
-        GameObject* obj = engine::CreateUIObject(world, "Pulse" + std::to_string(c.type), &canvas->transform());
+        GameObject* obj =
+            engine::CreateUIObject(world, "Pulse" + std::to_string(c.type), &canvas->transform());
         obj->AddComponent<UiAnim_Loop_ScaleA>()->m_Type = c.type;
         Frames(2);
         const Vector3 s = obj->transform().localScale();
@@ -61,7 +62,8 @@ TEST_F(AnimFixture, ScaleTypesAndTheFullTurn) {
     world.EndBuild();
     Frames(2);
     Frames(29);  // half the cycle
-    const float deg = engine::Quaternion::Angle(engine::Quaternion::identity(), element->transform().localRotation());
+    const float deg =
+        engine::Quaternion::Angle(engine::Quaternion::identity(), element->transform().localRotation());
     EXPECT_NEAR(deg, 180, 7) << "half a turn halfway through the cycle";
 }
 

@@ -78,17 +78,20 @@ TEST_F(AnimFixture, TimedEntrancesLandAndBadOnesLeaveTheElementVisible) {
     UIData data;
     auto* grow = element->AddComponent<UIAnimation_GrowIn>();
     grow->m_UIData = &data;
-    GameObject* mover = engine::CreateUIObject(world, "Mover", &canvas->transform(), {0.5f, 0.5f}, {10, 10}, {0, 0});
+    GameObject* mover =
+        engine::CreateUIObject(world, "Mover", &canvas->transform(), {0.5f, 0.5f}, {10, 10}, {0, 0});
     auto* move = mover->AddComponent<UIAnimation_MoveIn>();
     move->m_UIData = &data;
     move->m_Offset = {0, -300, 0};
-    GameObject* easer = engine::CreateUIObject(world, "Easer", &canvas->transform(), {0.5f, 0.5f}, {10, 10}, {0, 0});
+    GameObject* easer =
+        engine::CreateUIObject(world, "Easer", &canvas->transform(), {0.5f, 0.5f}, {10, 10}, {0, 0});
     auto* ease = easer->AddComponent<UIAnim_Start>();
     ease->m_StartOffset = {200, 0, 0};
     Frame();  // each jumps to its start and takes its first step
     EXPECT_LT(Scale().x, 0.2f);
     EXPECT_LT(mover->transform().localPosition().y, -250);
-    EXPECT_EQ(easer->transform().localPosition(), Vector3(200, 0, 0)) << "eases back from the end of this frame";
+    EXPECT_EQ(easer->transform().localPosition(), Vector3(200, 0, 0))
+        << "eases back from the end of this frame";
     Seconds(0.6f);
     EXPECT_EQ(Scale(), Vector3(1, 1, 1));
     EXPECT_EQ(mover->transform().localPosition(), Vector3(0, 0, 0));
