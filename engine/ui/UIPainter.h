@@ -30,6 +30,10 @@ public:
     // Multiplies the colour of what is painted by a vertical gradient (top to bottom).
     void VerticalShade(float topFactor, float bottomFactor);
 
+    // Lays `c` over one pixel with the given coverage 0..1 (glyphs and other
+    // pictures made elsewhere are copied in this way).
+    void Plot(int x, int y, Color c, float coverage) { Blend(x, y, c, coverage); }
+
     std::shared_ptr<Texture> ToTexture() const;
     const std::vector<float>& pixels() const { return px_; }  // straight RGBA, 0..1
 

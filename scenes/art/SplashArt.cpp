@@ -6,7 +6,11 @@
 
 #include <cmath>
 
+#include "engine/font/Font.h"
+#include "engine/font/TextLayout.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/text/Bidi.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/UIPainter.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/IconShapes.h"
@@ -60,6 +64,30 @@ std::shared_ptr<engine::Texture> PaintStudio() {
     return t;
 }
 
+// A line of display-form text centred on `centre` (baseline at its y), from
+// the interface font's glyph pictures at `size` pixels per em (one of the
+// atlas sizes, so they copy one to one). Without a font it draws nothing.
+void PaintText(UIPainter& p, const std::string& logical, Vector2 centre, float size, Color ink) {
+    engine::Font& font = engine::Font::Interface();
+    if (!font.hasFaces()) return;
+    const std::u32string text = engine::DecodeUtf8(engine::ToDisplayForm(logical));
+    float pen = centre.x - engine::MeasureLine(font, text, size) / 2;
+    for (char32_t c : text) {
+        const engine::GlyphPicture* g = font.Picture(c, size);
+        if (g && g->slot.valid()) {
+            const engine::AtlasPage& page = font.atlas().pages()[g->slot.page];
+            const int x0 = static_cast<int>(std::lround(pen + g->left));
+            const int y0 = static_cast<int>(std::lround(centre.y + g->top - g->height));
+            for (int y = 0; y < g->slot.height; ++y)
+                for (int x = 0; x < g->slot.width; ++x) {
+                    const uint8_t a = page.rgba[((g->slot.y + y) * page.width + g->slot.x + x) * 4 + 3];
+                    if (a) p.Plot(x0 + x, y0 + y, ink, a / 255.0f);
+                }
+        }
+        pen += font.Advance(c, size);
+    }
+}
+
 // Block letters on a baseline, each `h` tall, in `ink`: T, O (a ball), O, P.
 void TitleLetters(UIPainter& p, Vector2 at, float h, Color ink, bool ballO) {
     const float s = h * 0.2f;  // stroke
@@ -104,14 +132,18 @@ std::shared_ptr<engine::Texture> PaintTitle() {
     p.SoftRoundedRect({kCentre.x - 340, kCentre.y - 150, 680, 300}, 150, 120, {1, 1, 0.85f, 0.22f});
     Vignette(p, Hex("#06220F"));
     // The name: a dark plate, the letters' shadow, the gold letters.
-    const float h = 150, width = h * (0.72f + 0.16f) + 2 * (h + h * 0.16f) + h * 0.2f + h * 0.56f * 0.8f;
-    const Vector2 at{kCentre.x - width / 2, kCentre.y - h / 2 + 20};
-    p.FillRoundedRect({at.x - 50, at.y - 70, width + 100, h + 120}, 40, {0.04f, 0.08f, 0.16f, 0.7f});
+    const float h = 130, width = h * (0.72f + 0.16f) + 2 * (h + h * 0.16f) + h * 0.2f + h * 0.56f * 0.8f;
+    const Vector2 at{kCentre.x - width / 2, kCentre.y - h / 2 + 60};
+    p.FillRoundedRect({at.x - 50, at.y - 50, width + 100, h + 100}, 40, {0.04f, 0.08f, 0.16f, 0.7f});
     TitleLetters(p, {at.x + 8, at.y - 8}, h, {0, 0, 0, 0.45f}, false);
     TitleLetters(p, at, h, Hex("#FFD24A"), true);
-    // A ribbon under the name.
-    p.FillRoundedRect({kCentre.x - 200, at.y - 52, 400, 26}, 13, Hex("#E8533A"));
-    p.FillRoundedRect({kCentre.x - 200, at.y - 52, 400, 8}, 4, {1, 1, 1, 0.25f});
+    // A ribbon under the plate with the name as the players read it.
+    const Rect ribbon{kCentre.x - 170, at.y - 168, 340, 124};
+    p.SoftRoundedRect({ribbon.x + 6, ribbon.y - 8, ribbon.width, ribbon.height}, 30, 14, {0, 0, 0, 0.35f});
+    p.FillRoundedRect(ribbon, 30, Hex("#E8533A"));
+    p.FillRoundedRect({ribbon.x + 10, ribbon.y + ribbon.height - 22, ribbon.width - 20, 12}, 6, {1, 1, 1, 0.22f});
+    PaintText(p, "توپ", {kCentre.x + 3, ribbon.y + 47}, 96, {0, 0, 0, 0.3f});
+    PaintText(p, "توپ", {kCentre.x, ribbon.y + 50}, 96, Color::white());
     auto t = p.ToTexture();
     t->filter = engine::FilterMode::Trilinear;
     return t;
