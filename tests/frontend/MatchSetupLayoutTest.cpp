@@ -81,7 +81,7 @@ TEST_F(Layout, EveryButtonIsOnTheScreenAndNoTwoOverlap) {
                                                                  static_cast<float>(size.height)};
             Prepare();
             v.reach(*this);
-            Frames(2);
+            Frames(30);  // the screen has finished coming on (an entrance takes 25 frames)
             UISystem* ui = UISystem::m_Main.get();
             ASSERT_TRUE(ui && !ui->m_UIStack.empty());
             engine::GameObject* top = ui->m_UIStack.back().get();
@@ -164,7 +164,7 @@ TEST_F(Shots, EverySetupScreenAtBothSizes) {
             assets().storage.Coins = 200;
             *assets().storage.PowerCounts = {0, 2, 0, 1, 5};
             v.reach(*this);
-            Frames(3);
+            Frames(30);  // the screen has finished coming on
             const fs::path file = base / (std::string(v.file) + "-" + std::to_string(size.width) + ".png");
             pending = file.string();
             Frames(1);

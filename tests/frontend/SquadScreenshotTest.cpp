@@ -59,7 +59,7 @@ protected:
         }
     }
     void Shot(const std::string& name) {
-        Frames(3);
+        Frames(30);  // screens have finished coming on
         const char* out = std::getenv("TOOP_UI_SHOTS");
         fs::path base = out ? out : ::testing::TempDir();
         std::string file = (base / (name + "-" + std::to_string(GetParam().width) + "x" +
