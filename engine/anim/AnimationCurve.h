@@ -3,6 +3,7 @@
 // keys), as animation tools author them: maps a time or progress to a value.
 // Before the first key the curve holds the first value, after the last key the
 // last one. A curve with no keys reads 0 everywhere; callers test empty().
+#include <utility>
 #include <vector>
 
 namespace engine {
