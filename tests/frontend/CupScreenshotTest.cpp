@@ -66,7 +66,7 @@ TEST(CupScreenshot, BracketStatesAtWideAndNarrowWindows) {
             UISystem::RemoveUI("MainMenuUI");
             engine::GameObject* screen = UISystem::ShowUI("OfflineCupUI");
             ASSERT_NE(screen, nullptr);
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 30; ++i) {  // the screen has finished coming on (25 frames)
                 session.Frame(1.0f / 60);
                 window->Swap();
             }
