@@ -16,6 +16,7 @@
 #include "presentation/MatchScreens.h"
 #include "presentation/SoccerEndUI.h"
 #include "rewards/AdvidPlusControl.h"
+#include "scenes/HighlightsTemplate.h"
 #include "scenes/MatchStatsTemplate.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
@@ -225,6 +226,7 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
     kit::TextButton(w, t, "RestartBtn", "بازی دوباره", kit::kBlue, {0.5f, 0}, {300, 86}, {170, 80},
                     [ref] { if (ref) ref->RestartBtn(); });
     AddMatchStatsPanel(w, *root, t);
+    AddHighlights(w, *root, t, dim);
     return root;
 }
 

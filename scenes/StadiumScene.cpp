@@ -9,6 +9,7 @@
 #include "frontend/UISystem.h"
 #include "match/Court.h"
 #include "match/GameControl.h"
+#include "match/MatchRecorder.h"
 #include "match/Goal.h"
 #include "presentation/CameraControl.h"
 #include "presentation/ParticleGallery.h"
@@ -149,6 +150,7 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
 
     GameObject* gcObj = w.CreateGameObject("GameControl");
     auto* gc = gcObj->AddComponent<Gameplay::GameControl>();
+    gcObj->AddComponent<Gameplay::MatchRecorder>();
     gc->m_Contents = &a.contents;
     gc->m_DataStorage = &a.storage;
     gc->m_Leagues = &a.leagues;
