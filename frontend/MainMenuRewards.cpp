@@ -14,6 +14,7 @@
 #include "rewards/RewardPay.h"
 #include "rewards/TimeControlInstance.h"
 #include "rewards/TimeRewardControls.h"
+#include "uianim/UiAnim_Loop_ScaleA.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ void MainMenuUI::RefreshFreeCoinButton() {
     }
     engine::GameObject* obj = &button->gameObject();
     button->interactable = available;
+    if (UiAnim_Loop_ScaleA* loop = m_FreeCoinLoop.get())
+        if (loop->enabled() != available) loop->SetEnabled(available);
     if (engine::UIImage* video = UISystem::FindImage(obj, "img-freecoin-video"))
         video->color = available ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
     SetShown(obj, "img-flash-freecoin", available);

@@ -20,6 +20,7 @@ class GameplayData;
 class LeagueControl_OfflineCup;
 }  // namespace ScriptableObjects
 class UIGraphicContents;
+class UiAnim_Loop_ScaleA;
 class UITextContents;
 
 class MainMenuUI : public engine::Behaviour {
@@ -31,6 +32,7 @@ public:
     engine::Ref<engine::Button> m_RandomRewardButton;
     engine::Ref<engine::Button> m_RewardWheelButton;
     engine::Ref<engine::Button> m_FreeCoinButton;
+    engine::Ref<UiAnim_Loop_ScaleA> m_FreeCoinLoop;  // the free-coin button's pulse, on while a video is free
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
     ScriptableObjects::GameplayData* m_GameplayData = nullptr;
     ScriptableObjects::LeagueControl_OfflineCup* m_OfflineCup = nullptr;

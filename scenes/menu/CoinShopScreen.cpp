@@ -12,6 +12,7 @@
 #include "frontend/UITabControl.h"
 #include "rewards/CoinShopUI.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ScreenMotion.h"
 #include "scenes/menu/RewardScreenParts.h"
 
 using engine::Color;
@@ -116,6 +117,8 @@ GameObject* BuildShop(World& w, GameAssets& a) {
     engine::Transform* btn = offer->transform().Find("BtnCoinPack_0");
     shop->m_FreeCoinBtn = btn->gameObject().GetComponent<engine::Button>();
     shop->m_FreeCoinTxt = btn->Find("Label")->gameObject().GetComponent<engine::Text>();
+    motion::Pulse(&btn->gameObject());
+    motion::Wobble(&offer->transform().Find("Picture")->gameObject());
     kit::Label(w, &free->transform(), "FreeNote", "هر دوره چهار ویدئو؛ بعد از آن تا پایان زمان صبر کن", 26,
                {0.5f, 0}, {900, 44}, {0, 30});
 

@@ -10,10 +10,13 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/MainMenuUI.h"
+#include "frontend/UISystem.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ScreenMotion.h"
 #include "scenes/menu/MainMenuArt.h"
 #include "scenes/menu/MainMenuCoinPanel.h"
 #include "scenes/menu/MenuScreenParts.h"
+#include "uianim/UiAnim_Loop_ScaleA.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -127,6 +130,12 @@ engine::UIImage* RewardsPanel(World& w, Transform* parent, MainMenuUI* menu) {
                                             ref, &MainMenuUI::Btn_RandomReward);
     menu->m_RewardWheelButton = TurnButton(w, t, "Btn_RewardWheel", "ui.icon.wheel", "چرخ شانس", {-292, -190},
                                            ref, &MainMenuUI::Btn_RewardWheel);
+    // Offers pulse; the free-coin one only while a video is free (the menu switches it).
+    menu->m_FreeCoinLoop = motion::Pulse(&menu->m_FreeCoinButton->gameObject());
+    motion::Pulse(&menu->m_RandomRewardButton->gameObject());
+    motion::Pulse(&menu->m_RewardWheelButton->gameObject());
+    if (engine::UIImage* flash = UISystem::FindImage(&menu->m_FreeCoinButton->gameObject(), "img-flash-freecoin"))
+        motion::Glow(&flash->gameObject());
     return rim;
 }
 

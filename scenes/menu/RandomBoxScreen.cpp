@@ -6,6 +6,7 @@
 #include "rewards/RandomBoxUI.h"
 #include "rewards/RewardPumpkin_A.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ScreenMotion.h"
 #include "scenes/menu/RewardScreenParts.h"
 
 using engine::Color;
@@ -60,6 +61,7 @@ GameObject* BuildBoxes(World& w, GameAssets& a) {
         pumpkin->m_MainImage = kit::Picture(w, &box->transform(), "MainImage", "ui.icon.gift", {0.5f, 0.5f}, {132, 132});
         pumpkin->m_RewardImage = kit::Picture(w, &box->transform(), "RewardImage", "", {0.5f, 0.5f}, {120, 120});
         screen->m_RewardPumpkins[i] = pumpkin;
+        motion::Glow(light);
     }
     kit::TextButton(w, &win->transform(), "BtnClose", "بستن", kit::kGrey, {0.5f, 0}, {220, 72}, {0, 52},
                     [ref] { if (ref) ref->BtnClose(); });

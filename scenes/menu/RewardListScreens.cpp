@@ -12,6 +12,7 @@
 #include "rewards/DailyRewardsBtn.h"
 #include "rewards/DailyRewardsUI.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ScreenMotion.h"
 #include "scenes/menu/RewardScreenParts.h"
 
 using engine::Color;
@@ -42,8 +43,8 @@ GameObject* BuildDayCard(World& w) {
     kit::Picture(w, &card->transform(), "img-star", "ui.icon.star", {1, 1}, {50, 50}, {-14, -14});
     GameObject* off = engine::CreateStretched(w, "img-icon-deactivate", &card->transform());
     kit::Sliced(off, "ui.panel", {0.05f, 0.06f, 0.1f, 0.6f})->raycastTarget = false;
-    kit::TextButton(w, &card->transform(), "BtnGetReward", "دریافت", kit::kGreen, {0.5f, 0}, {120, 60}, {0, 44},
-                    [ref] { if (ref) ref->BtnClicked(); });
+    motion::Pulse(kit::TextButton(w, &card->transform(), "BtnGetReward", "دریافت", kit::kGreen, {0.5f, 0}, {120, 60},
+                                  {0, 44}, [ref] { if (ref) ref->BtnClicked(); }));
     return card;
 }
 
@@ -87,8 +88,8 @@ GameObject* BuildAchievementRow(World& w) {
     kit::Picture(w, t, "img-rewardicon", "", {0, 0.5f}, {64, 64}, {250, 14});
     kit::Label(w, t, "text-rewardcount", "", 28, {0, 0.5f}, {110, 40}, {250, -34}, kit::kGold);
     kit::Picture(w, t, "img-star", "ui.icon.star", {0, 0.5f}, {56, 56}, {340, 0});
-    kit::TextButton(w, t, "BtnGetReward", "دریافت", kit::kGreen, {0, 0.5f}, {170, 70}, {110, 0},
-                    [ref] { if (ref) ref->BtnClicked(); });
+    motion::Pulse(kit::TextButton(w, t, "BtnGetReward", "دریافت", kit::kGreen, {0, 0.5f}, {170, 70}, {110, 0},
+                                  [ref] { if (ref) ref->BtnClicked(); }));
     return row;
 }
 

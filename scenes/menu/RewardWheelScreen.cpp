@@ -5,6 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "rewards/RewardWheelUI.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ScreenMotion.h"
 #include "scenes/menu/RewardScreenParts.h"
 
 using engine::Color;
@@ -66,6 +67,7 @@ GameObject* BuildWheel(World& w, GameAssets& a) {
     GameObject* spin = kit::TextButton(w, &win->transform(), "BtnSpin", "بچرخان", kit::kGreen, {0.2f, 0.5f},
                                        {280, 110}, {0, 40}, [ref] { if (ref) ref->StartSpin(); });
     wheel->m_SpinButton = spin;
+    motion::Pulse(spin);
     kit::TextButton(w, &win->transform(), "BtnBack", "بستن", kit::kGrey, {0.2f, 0.5f}, {220, 80}, {0, -110},
                     [ref] { if (ref) ref->BtnBack(); });
 
