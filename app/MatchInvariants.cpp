@@ -1,15 +1,19 @@
 #include "app/MatchInvariants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "engine/physics/Physics.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/Court.h"
 #include "match/GameControl.h"
+#include "scenes/Enclosure.h"
 #include "teams/TeamControl.h"
 
 using Gameplay::GameStates;
+using Gameplay::Player;
 
 namespace toop {
 
@@ -17,11 +21,26 @@ namespace {
 
 bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// The enclosure stands a few units beyond the lines and the nets.
-constexpr float kEnclosureMargin = 6.0f;
-constexpr float kCeiling = 14.0f;
-// A static movement's last placement is clamped by the footballer's next frame.
-constexpr float kClampTolerance = 0.6f;
+constexpr float kCeiling = 12.5f;
+// How much a ball may sink into what holds it.
+constexpr float kContactSlop = 0.05f;
+// A ball higher than this is above every footballer's head.
+constexpr float kHeaderHeight = 3.0f;
+
+// Whether an outfield footballer can stand where the ball at p is in reach:
+// within kBallReach of the rectangle the pitch clamp keeps it in.
+bool InOutfieldReach(engine::Vector3 p, engine::Vector3 S) {
+    const float m = Player::kPitchClampMargin;
+    const float dx = std::max(std::fabs(p.x) - (S.x - m), 0.0f), dz = std::max(std::fabs(p.z) - (S.z - m), 0.0f);
+    return p.y <= kHeaderHeight && dx * dx + dz * dz <= Player::kBallReach * Player::kBallReach;
+}
+
+std::string Where(engine::Vector3 p) {
+    std::ostringstream s;
+    s.precision(3);
+    s << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+    return s.str();
+}
 
 }  // namespace
 
@@ -45,51 +64,79 @@ void MatchInvariants::Report(const engine::World& world, const std::string& what
     broken_.push_back("frame " + std::to_string(world.time.frameCount) + ": " + what);
 }
 
+void MatchInvariants::CheckBall(const engine::World& world, bool inPlay) {
+    const Gameplay::Ball* ball = Gameplay::Ball::MainBall.get();
+    const Gameplay::Court* court = Gameplay::Court::MainCourt.get();
+    if (!ball || !court) return;
+    const engine::Vector3 S = court->FieldSize;
+    const engine::Vector3 p = ball->transform().position();
+    const engine::Vector3 v = ball->m_RigidBody ? ball->m_RigidBody->velocity() : engine::Vector3{};
+    if (!Finite(p) || !Finite(v)) {
+        Report(world, "ball position or velocity is not a number");
+        return;
+    }
+    if (const StadiumLayout* layout = FindStadiumLayout(world.activeSceneName())) {
+        const engine::Vector2 inside = EnclosureInnerExtent(*layout);
+        if (std::fabs(p.x) > inside.x + kContactSlop || std::fabs(p.z) > inside.y + kContactSlop || p.y < -1 ||
+            p.y > kCeiling)
+            Report(world, "ball outside the enclosure at " + Where(p));
+    }
+    if (!inPlay) return;
+    const float dt = world.time.deltaTime;
+    const bool free = !ball->Owner;
+    ownerlessFor_ = free ? ownerlessFor_ + dt : 0;
+    if (free && ownerlessFor_ > kMaxOwnerlessSeconds && ownerlessFor_ - dt <= kMaxOwnerlessSeconds)
+        Report(world, "the ball has had no owner for " + std::to_string(int(kMaxOwnerlessSeconds)) +
+                          " s of play, now at " + Where(p));
+    const bool stalled = free && v.magnitude() < kStillSpeed && !InOutfieldReach(p, S);
+    outOfReachFor_ = stalled ? outOfReachFor_ + dt : 0;
+    if (stalled) outOfReachSeconds_ += dt;
+    if (stalled && outOfReachFor_ > kMaxOutOfReachSeconds && outOfReachFor_ - dt <= kMaxOutOfReachSeconds)
+        Report(world, "the ball lies still out of every outfield footballer's reach at " + Where(p));
+}
+
 void MatchInvariants::Check(const engine::World& world) {
     const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.get();
     if (!gc) return;
-    if (haveState_ && !TransitionAllowed(last_, gc->GameState))
+    // A kick-off can be taken in the frame that sets it up: two steps between two looks.
+    const bool viaKickOff = TransitionAllowed(last_, GameStates::ReadyToStart) &&
+                            TransitionAllowed(GameStates::ReadyToStart, gc->GameState);
+    if (haveState_ && !TransitionAllowed(last_, gc->GameState) && !viaKickOff)
         Report(world, std::string("state ") + Gameplay::GameStateName(last_) + " -> " +
                           Gameplay::GameStateName(gc->GameState) + " is not allowed");
     last_ = gc->GameState;
     haveState_ = true;
     if (!std::isfinite(gc->MatchTime)) Report(world, "match time is not a number");
+    const bool inPlay = gc->GameState == GameStates::Play;
+    if (inPlay) playSeconds_ += world.time.deltaTime;
+    CheckBall(world, inPlay);
 
     const Gameplay::Court* court = Gameplay::Court::MainCourt.get();
-    engine::Vector3 S = court ? court->FieldSize : engine::Vector3{};
-    if (const Gameplay::Ball* ball = Gameplay::Ball::MainBall.get()) {
-        engine::Vector3 p = ball->transform().position();
-        engine::Vector3 v = ball->m_RigidBody ? ball->m_RigidBody->velocity() : engine::Vector3{};
-        if (!Finite(p) || !Finite(v)) Report(world, "ball position or velocity is not a number");
-        else if (court && (std::fabs(p.x) > S.x + kEnclosureMargin || std::fabs(p.z) > S.z + kEnclosureMargin ||
-                           p.y < -1 || p.y > kCeiling))
-            Report(world, "ball outside the enclosure");
-    }
-    bool twoInARow = false;
+    const engine::Vector3 S = court ? court->FieldSize : engine::Vector3{};
+    const StadiumLayout* layout = FindStadiumLayout(world.activeSceneName());
+    const engine::Vector2 inside = layout ? EnclosureInnerExtent(*layout) : engine::Vector2{};
     for (int side = 0; side < 2; ++side) {
         const Gameplay::TeamControl* team = side == 0 ? gc->Team1 : gc->Team2;
         if (!team) continue;
-        for (const Gameplay::Player* pl : team->Players) {
+        for (const Player* pl : team->Players) {
             if (!pl) continue;
-            engine::Vector3 p = pl->transform().position();
+            const engine::Vector3 p = pl->transform().position();
             if (!Finite(p)) {
                 Report(world, "footballer position is not a number");
                 continue;
             }
-            float limitX = S.x - 1 + kClampTolerance, limitZ = S.z - 1 + kClampTolerance;
-            if (pl->PlayerID == 0) {  // the goalkeeper is not clamped, but stays in the enclosure
-                limitX = S.x + kEnclosureMargin;
-                limitZ = S.z + kEnclosureMargin;
+            if (!court) continue;
+            const std::string who = "footballer " + std::to_string(side + 1) + "/" + std::to_string(pl->PlayerID);
+            if (pl->PlayerID == 0) {  // the goalkeeper is not clamped; the enclosure holds it
+                if (layout && (std::fabs(p.x) > inside.x || std::fabs(p.z) > inside.y))
+                    Report(world, who + " outside the enclosure at " + Where(p));
+                continue;
             }
-            const bool outside = court && (std::fabs(p.x) > limitX || std::fabs(p.z) > limitZ);
-            int& frames = outsideFrames_[{side, pl->PlayerID}];
-            frames = outside ? frames + 1 : 0;
-            if (frames == 2) twoInARow = true;
+            const float m = Player::kPitchClampMargin;
+            if (std::fabs(p.x) > S.x - m || std::fabs(p.z) > S.z - m)
+                Report(world, who + " outside its clamp at " + Where(p));
         }
     }
-    // One frame outside can be a static movement's unclamped end; two in a row
-    // of the same footballer cannot (two sliding tacklers in turn are fine).
-    if (twoInARow) Report(world, "a footballer outside its clamp");
 }
 
 }  // namespace toop

@@ -1,10 +1,9 @@
 #pragma once
 // Checks, frame by frame, what must hold in every match: numbers that are
-// numbers, the ball inside the enclosure, outfield footballers inside their
-// clamp, and only the state changes the match rules allow.
-#include <map>
+// numbers, the ball inside the enclosure and never left lying out of reach,
+// outfield footballers inside their clamp, and only the state changes the
+// match rules allow.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -14,19 +13,33 @@ namespace toop {
 
 class MatchInvariants {
 public:
+    // A free ball slower than this counts as still.
+    static constexpr float kStillSpeed = 0.5f;
+    // Longest a free, still ball may lie out of reach during Play.
+    static constexpr float kMaxOutOfReachSeconds = 3;
+    // Longest the ball may go without an owner, in seconds of Play.
+    static constexpr float kMaxOwnerlessSeconds = 20;
+
     // Call after every frame. New faults are appended to broken().
     void Check(const engine::World& world);
     const std::vector<std::string>& broken() const { return broken_; }
     static bool TransitionAllowed(Gameplay::GameStates from, Gameplay::GameStates to);
 
+    // Seconds of Play seen so far, and how many of them the ball lay free and
+    // still where no outfield footballer can stand within reach of it.
+    double playSeconds() const { return playSeconds_; }
+    double outOfReachSeconds() const { return outOfReachSeconds_; }
+
 private:
     void Report(const engine::World& world, const std::string& what);
+    void CheckBall(const engine::World& world, bool inPlay);
 
     std::vector<std::string> broken_;
     bool haveState_ = false;
     Gameplay::GameStates last_ = Gameplay::GameStates::MatchIntro;
-    // Frames in a row that each footballer (by side and place) stood outside its clamp.
-    std::map<std::pair<int, int>, int> outsideFrames_;
+    double playSeconds_ = 0, outOfReachSeconds_ = 0;
+    float outOfReachFor_ = 0;  // the present spell, seconds
+    float ownerlessFor_ = 0;   // seconds of Play since the ball last had an owner
 };
 
 }  // namespace toop

@@ -11,6 +11,7 @@ namespace toop {
 
 int RunSoak(const Options& base) {
     int brokenMatches = 0;
+    double playSeconds = 0, outOfReachSeconds = 0;
     auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
     for (int i = 0; i < base.soak; ++i) {
         Options o = base;
@@ -28,7 +29,6 @@ int RunSoak(const Options& base) {
         }
         MatchInvariants check;
         // A match lasts its clock plus breaks; three times that and it never ends.
-        const auto* gc0 = Gameplay::GameControl::m_Main.get();
         double limitSeconds = 3.0 * session.assets().gameplay.MatchMaxTime * 60.0 + 120.0;
         long maxFrames = static_cast<long>(limitSeconds / o.dt);
         long frame = 0;
@@ -38,12 +38,14 @@ int RunSoak(const Options& base) {
             check.Check(session.world());
             over = session.MatchOver();
         }
-        (void)gc0;
         std::vector<std::string> broken = check.broken();
         if (!over) broken.push_back("the match never ended");
         if (!broken.empty()) ++brokenMatches;
+        playSeconds += check.playSeconds();
+        outOfReachSeconds += check.outOfReachSeconds();
         Json j;
         j.BeginObject().FieldInt("match", i).FieldInt("seed", static_cast<long long>(o.seed));
+        j.Field("play", check.playSeconds()).Field("outOfReach", check.outOfReachSeconds());
         std::string summary = session.SummaryLine();
         j.Key("summary");
         std::string line = j.str() + summary + ",\"broken\":[";
@@ -56,7 +58,11 @@ int RunSoak(const Options& base) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     }
-    std::printf("{\"matches\":%d,\"brokenMatches\":%d}\n", base.soak, brokenMatches);
+    Json total;
+    total.BeginObject().FieldInt("matches", base.soak).FieldInt("brokenMatches", brokenMatches);
+    total.Field("play", playSeconds).Field("outOfReach", outOfReachSeconds);
+    total.Field("outOfReachShare", playSeconds > 0 ? outOfReachSeconds / playSeconds : 0.0).EndObject();
+    std::printf("%s\n", total.str().c_str());
     return brokenMatches ? 1 : 0;
 }
 

@@ -44,6 +44,8 @@ void GKPlayer::Update() {
     ResetCommands();
 }
 
+void GKPlayer::LateUpdate() { PlaceMarkers(); }
+
 void GKPlayer::HoldBall() {
     Ball* ball = Ball::MainBall.get();
     LoseBallTime = time().time;

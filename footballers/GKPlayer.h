@@ -13,6 +13,7 @@ public:
     AIPlayerControl* AddBrain() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;  // markers only: the keeper is not clamped
     void UpdateStates() override;
 
     // Dives by a displacement: turns to the ball, slides there and can catch

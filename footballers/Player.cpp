@@ -67,7 +67,12 @@ void Player::Update() {
     UpdateDebugLabel();
 }
 
-void Player::LateUpdate() { PlaceMarkers(); }
+// The clamp comes after every move of the frame (the body's, a static
+// movement's), so that the footballer ends each frame inside the pitch.
+void Player::LateUpdate() {
+    ClampPosition();
+    PlaceMarkers();
+}
 
 void Player::UpdateController() {
     switch (ControlType) {
@@ -207,7 +212,6 @@ void Player::MovementStep() {
     }
     UpdateStates();
     MoveDirection = {};
-    ClampPosition();
 }
 
 void Player::UpdateStates() {

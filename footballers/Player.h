@@ -35,6 +35,11 @@ class TeamControl;
 
 class Player : public engine::Behaviour {
 public:
+    // Outfield footballers stay this far inside the touch and goal lines.
+    static constexpr float kPitchClampMargin = 1.0f;
+    // A ball on the ground this close to a footballer (horizontally) is in reach of its feet.
+    static constexpr float kBallReach = 1.5f;
+
     bool OwnBall = false;
     bool m_BallInHand = false;  // goalkeepers: the ball is held in the hands
     std::array<bool, kCommandCount> Commandes{};

@@ -87,8 +87,9 @@ void Player::ClampPosition() {
     Vector3 s = court->FieldSize;
     const Vector3 before = transform().position();
     Vector3 p = before;
-    p.x = std::clamp(p.x, 1 - s.x, s.x - 1);
-    p.z = std::clamp(p.z, 1 - s.z, s.z - 1);
+    const float m = kPitchClampMargin;
+    p.x = std::clamp(p.x, m - s.x, s.x - m);
+    p.z = std::clamp(p.z, m - s.z, s.z - m);
     if (!(p == before)) transform().SetPosition(p);
 }
 

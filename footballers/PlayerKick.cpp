@@ -146,8 +146,8 @@ int Player::BallToPlayerPosition() const {
     if (!ball) return 0;
     const Vector3 b = ball->transform().position(), p = transform().position();
     float h = std::sqrt((b.x - p.x) * (b.x - p.x) + (b.z - p.z) * (b.z - p.z));
-    if (b.y > 1 && b.y <= p.y + 3) return h <= 1.5f ? 2 : 0;
-    return h <= 1.5f && b.y <= p.y + 1 ? 1 : 0;
+    if (b.y > 1 && b.y <= p.y + 3) return h <= kBallReach ? 2 : 0;
+    return h <= kBallReach && b.y <= p.y + 1 ? 1 : 0;
 }
 
 }  // namespace Gameplay

@@ -67,7 +67,7 @@ engine::Routine PlayerMovement::Co_StaticMovement(Vector3 deltaPos, float deltaT
         co_await engine::NextFrame{};
         if (progress > 1) break;
     }
-    // Not clamped here: the footballer's next frame does it.
+    // Not clamped here: the footballer's end of frame does it.
     transform().SetPosition(end);
     m_OnStaticMovement = false;
     if (enablePhysOnEnd && m_Player) m_Player->UnlockMovementAndRotation();

@@ -14,7 +14,7 @@ struct StadiumLayout {
     float goalHalfWidth = 3.0f;     // posts at z = +-goalHalfWidth
     float goalHeight = 2.4f;
     float goalDepth = 1.6f;
-    float runOff = 2.5f;            // space between the lines and the enclosure
+    float boardGap = 0.5f;          // from the touch and goal lines to the boards
     engine::Color standColor;       // the stands' main colour
     engine::Color seatColor;
     engine::Color skyColor;

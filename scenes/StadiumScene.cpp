@@ -14,6 +14,7 @@
 #include "presentation/CameraControl.h"
 #include "presentation/ParticleGallery.h"
 #include "presentation/SoundGallery.h"
+#include "scenes/Enclosure.h"
 #include "scenes/MatchSound.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
@@ -73,20 +74,35 @@ Gameplay::Goal* BuildGoal(World& w, const StadiumLayout& L, float side, engine::
     return goal;
 }
 
-// Ground and the invisible walls that keep the ball and the footballers in.
+// Ground and the walls that keep the ball and the footballers in: the boards
+// (invisible above the art's height) and, at each end, a backstop behind the
+// net and a wall over it, so that the net's pocket is the only way out of
+// the board line.
 void BuildEnclosure(World& w, const StadiumLayout& L, engine::Transform* parent) {
-    const float hx = L.fieldSize.x + L.runOff + L.goalDepth, hz = L.fieldSize.z + L.runOff;
-    const float wallH = 12, thick = 1.0f;
-    auto* ground = StaticBox(w, "Ground", {0, -0.5f, 0}, {2 * hx + 20, 1, 2 * hz + 20}, parent, 0.55f);
+    const engine::Vector2 inside = EnclosureInnerExtent(L);
+    const float wallH = 12, thick = 1.2f, bounce = 0.4f;
+    auto* ground = StaticBox(w, "Ground", {0, -0.5f, 0}, {2 * inside.x + 20, 1, 2 * inside.y + 20}, parent, 0.55f);
     ground->layer = kGroundLayer;
-    const struct { const char* name; Vector3 c, s; } walls[] = {
-        {"Bound1", {0, wallH / 2, hz + thick / 2}, {2 * hx + 2 * thick, wallH, thick}},
-        {"Bound1", {0, wallH / 2, -hz - thick / 2}, {2 * hx + 2 * thick, wallH, thick}},
-        {"Bound1", {hx + thick / 2, wallH / 2, 0}, {thick, wallH, 2 * hz}},
-        {"Bound1", {-hx - thick / 2, wallH / 2, 0}, {thick, wallH, 2 * hz}},
-        {"Bound1", {0, wallH + thick / 2, 0}, {2 * hx + 2 * thick, thick, 2 * hz + 2 * thick}},
-    };
-    for (auto& wall : walls) StaticBox(w, wall.name, wall.c, wall.s, parent, 0.4f);
+    for (const BoardPiece& b : EnclosureBoards(L)) {
+        // The corner pieces overlap a little so that no seam opens between them.
+        const float length = b.length + (b.corner ? 0.1f : 0.0f);
+        GameObject* wall = StaticBox(w, "Bound1", b.face + b.outward * (thick / 2) + Vector3{0, wallH / 2, 0},
+                                     {length, wallH, thick}, parent, bounce);
+        wall->transform().SetRotation(engine::Quaternion::LookRotation(b.outward));
+    }
+    // The backstop takes in the net's back panel, so that a ball pressed into
+    // the net (by a keeper standing in the goal) is pushed back inside; it is
+    // as soft as the net.
+    const float netBack = L.fieldSize.x + L.goalDepth, overGoal = L.fieldSize.x + L.boardGap;
+    const float span = 2 * (L.goalHalfWidth + 0.2f), top = L.goalHeight + 0.1f;  // the net's roof
+    for (float s : {-1.0f, 1.0f}) {
+        StaticBox(w, "Bound1", {s * (netBack + thick / 2), wallH / 2, 0}, {thick, wallH, span}, parent, 0.1f);
+        const float x0 = overGoal, x1 = netBack + thick;
+        StaticBox(w, "Bound1", {s * (x0 + x1) / 2, (top + wallH) / 2, 0}, {x1 - x0, wallH - top, span}, parent,
+                  bounce);
+    }
+    StaticBox(w, "Bound1", {0, wallH + thick / 2, 0}, {2 * (inside.x + thick), thick, 2 * (inside.y + thick)},
+              parent, bounce);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/UIPainter.h"
+#include "scenes/Enclosure.h"
 #include "scenes/art/ArtKit.h"
 
 namespace toop::art {
@@ -112,25 +113,28 @@ void AppendBoard(MeshData& frames, MeshData& faces, const Matrix4& placement, fl
 
 void BuildBoards(engine::World& w, const StadiumLayout& L, engine::Transform* parent) {
     RegisterBoardTexture();
-    const float hx = L.fieldSize.x + L.runOff + L.goalDepth + 0.15f, hz = L.fieldSize.z + L.runOff + 0.15f;
     const float height = 0.9f, boardW = 4.0f;
     MeshData frames, faces;
     int design = 0;
-    auto run = [&](float length, const Matrix4& frame) {
-        int count = std::max(1, static_cast<int>(std::round(length / boardW)));
-        float width = length / count;
+    for (const BoardPiece& piece : EnclosureBoards(L)) {
+        // Each board faces the pitch (its local -z inwards), its face on the collider's.
+        const Matrix4 frame =
+            Matrix4::TRS(piece.face, engine::Quaternion::LookRotation(piece.outward), Vector3::one());
+        if (piece.corner) {
+            // The rounded corners are padded, without print.
+            MeshData pad = engine::MeshBuilder::Box({piece.length, height, 0.12f});
+            pad.SetColor({0.22f, 0.23f, 0.26f, 1});
+            frames.Append(pad, frame * Matrix4::Translate({0, height / 2, 0.06f}));
+            continue;
+        }
+        const int count = std::max(1, static_cast<int>(std::round(piece.length / boardW)));
+        const float width = piece.length / count;
         for (int i = 0; i < count; ++i) {
-            float x = -length / 2 + width * (i + 0.5f);
+            const float x = -piece.length / 2 + width * (i + 0.5f);
             AppendBoard(frames, faces, frame * Matrix4::Translate({x, 0, 0}), width - 0.06f, height,
                         design++ % kBoardDesigns);
         }
-    };
-    using engine::Quaternion;
-    // Each run faces the pitch: its local -z points inwards.
-    run(2 * hx, Matrix4::TRS({0, 0, hz}, Quaternion(), Vector3::one()));
-    run(2 * hx, Matrix4::TRS({0, 0, -hz}, Quaternion::AngleAxis(180, {0, 1, 0}), Vector3::one()));
-    run(2 * hz, Matrix4::TRS({hx, 0, 0}, Quaternion::AngleAxis(90, {0, 1, 0}), Vector3::one()));
-    run(2 * hz, Matrix4::TRS({-hx, 0, 0}, Quaternion::AngleAxis(-90, {0, 1, 0}), Vector3::one()));
+    }
     // The faces are lit panels: unlit, so that they read the same in every light.
     auto print = UnlitMaterial({0.93f, 0.93f, 0.93f, 1});
     print->mainTexture = engine::TextureLibrary::Get(kBoardTexture);

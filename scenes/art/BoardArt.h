@@ -1,6 +1,6 @@
 #pragma once
-// Advertising boards around the pitch: a ring of panels just outside the
-// run-off, each showing one of the made-up sponsors of "art.boards".
+// Advertising boards around the pitch: panels on the enclosure's boards, each
+// showing one of the made-up sponsors of "art.boards", padded round corners.
 #include "engine/core/World.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/Mesh.h"

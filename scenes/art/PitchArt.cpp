@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/Enclosure.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/FloorArt.h"
 
@@ -49,7 +50,8 @@ MeshData BuildMarkingsMesh(const PitchMarkings& m) {
 }
 
 Vector2 PitchSurfaceSize(const StadiumLayout& L) {
-    return {2 * (L.fieldSize.x + L.runOff + L.goalDepth + 0.5f), 2 * (L.fieldSize.z + L.runOff + 0.5f)};
+    const Vector2 inside = EnclosureInnerExtent(L);
+    return {2 * (inside.x + 0.5f), 2 * (inside.y + 0.5f)};
 }
 
 void BuildPitch(engine::World& w, const StadiumLayout& L, engine::GameObject* floor,

@@ -21,7 +21,7 @@ struct PitchMarkings {
 PitchMarkings MarkingsFor(const StadiumLayout& layout);
 engine::MeshData BuildMarkingsMesh(const PitchMarkings& markings);
 
-// Size of the pitch surface: the field, its run-off and the space behind the goals.
+// Size of the pitch surface: everything inside the enclosure, and a little under its boards.
 engine::Vector2 PitchSurfaceSize(const StadiumLayout& layout);
 
 // Gives `floor` the pitch surface (a plane with the first floor texture; the

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "scenes/Enclosure.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/BoardArt.h"
 #include "scenes/art/GoalArt.h"
@@ -33,8 +34,9 @@ public:
 
 constexpr float kStandGap = 1.6f;  // from the boards to the first row
 
-float HalfX(const StadiumLayout& L) { return L.fieldSize.x + L.runOff + L.goalDepth; }
-float HalfZ(const StadiumLayout& L) { return L.fieldSize.z + L.runOff; }
+// The stands stand back from the enclosure: behind the nets and the touch-line boards.
+float HalfX(const StadiumLayout& L) { return EnclosureInnerExtent(L).x; }
+float HalfZ(const StadiumLayout& L) { return EnclosureInnerExtent(L).y; }
 
 // The stands of a ground: the far side is the big one the camera looks at,
 // the near side under the camera stays low, the ends sit between.

@@ -2,6 +2,7 @@
 // turning and the pitch clamp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -117,21 +118,51 @@ TEST_F(FootballerBody, FootballerWalksToItsSteeringTarget) {
     EXPECT_NEAR(Heading(), 90, 1e-3f);  // turned along the way
 }
 
-TEST_F(FootballerBody, StaticMovementIsClampedOnTheWayButNotAtItsLastPlacement) {
+TEST_F(FootballerBody, StaticMovementEndsEveryFrameInsideThePitch) {
     player->transform().SetPosition({17, 0, 0});
     movement->SetStaticMovement({5, 0, 0}, 0.1f, true);
     EXPECT_TRUE(player->m_MovementLocked);
     // A second request while one runs is ignored.
     movement->SetStaticMovement({0, 0, -5}, 0.1f, true);
     while (movement->m_OnStaticMovement) {
-        EXPECT_LE(pos().x, 19.0f + 1e-4f);
         Frame();
+        EXPECT_LE(pos().x, 19.0f);
     }
-    EXPECT_FLOAT_EQ(pos().x, 22);
+    // The last placement, at the unclamped end, is clamped before the frame is over.
+    EXPECT_FLOAT_EQ(pos().x, 19);
     EXPECT_FLOAT_EQ(pos().z, 0);
     EXPECT_FALSE(player->m_MovementLocked);  // unlocked at the end when asked
-    Frame();
-    EXPECT_FLOAT_EQ(pos().x, 19);
+}
+
+TEST_F(FootballerBody, RunningIntoTheLinesEndsEveryFrameAtTheLimit) {
+    struct Case {
+        Vector3 target;
+        Vector3 limit;  // the coordinates that must be reached and never passed
+    };
+    const Case cases[] = {
+        {{0, 0, 30}, {0, 0, 11}},
+        {{0, 0, -30}, {0, 0, -11}},
+        {{40, 0, 0}, {19, 0, 0}},
+        {{-40, 0, 40}, {-19, 0, 11}},
+    };
+    for (const Case& c : cases) {
+        player->transform().SetPosition({0, 0, 0});
+        physics->m_Velocity = {};
+        movement->SetMovement(c.target, 1);
+        float worst = 0;  // how far beyond the limit a frame ended
+        for (int i = 0; i < 240; ++i) {
+            player->SetCommand(Gameplay::PlayerCommandes::Sprint);
+            Frame();
+            worst = std::max({worst, std::fabs(pos().x) - 19, std::fabs(pos().z) - 11});
+        }
+        EXPECT_LE(worst, 0.0f) << c.target.x << "," << c.target.z;
+        if (c.limit.x != 0) {
+            EXPECT_FLOAT_EQ(pos().x, c.limit.x);
+        }
+        if (c.limit.z != 0) {
+            EXPECT_FLOAT_EQ(pos().z, c.limit.z);
+        }
+    }
 }
 
 TEST_F(FootballerBody, StaticMovementTakesItsTimeAndStaysLockedUnlessAsked) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureLibrary.h"
+#include "scenes/Enclosure.h"
 #include "scenes/art/FloorArt.h"
 #include "scenes/art/GoalArt.h"
 #include "scenes/art/PitchArt.h"
@@ -72,9 +73,9 @@ TEST_P(ArtPitchTest, FloorCoversTheEnclosureAndTakesItsOwnTexture) {
     auto* r = art.floor->GetComponent<engine::MeshRenderer>();
     ASSERT_TRUE(r && r->mesh);
     const engine::Bounds b = r->mesh->bounds();
-    // The walls of the scene stand at the run-off (and behind the goals): the floor reaches them.
-    EXPECT_GE(b.extents.x, L.fieldSize.x + L.runOff + L.goalDepth);
-    EXPECT_GE(b.extents.z, L.fieldSize.z + L.runOff);
+    // The floor reaches the boards and the backs of the nets.
+    EXPECT_GE(b.extents.x, EnclosureInnerExtent(L).x);
+    EXPECT_GE(b.extents.z, EnclosureInnerExtent(L).y);
 
     // Two floors given textures never share a material.
     engine::GameObject* other = w.CreateGameObject("Other");
