@@ -31,7 +31,8 @@ constexpr float kHeaderHeight = 3.0f;
 // within kBallReach of the rectangle the pitch clamp keeps it in.
 bool InOutfieldReach(engine::Vector3 p, engine::Vector3 S) {
     const float m = Player::kPitchClampMargin;
-    const float dx = std::max(std::fabs(p.x) - (S.x - m), 0.0f), dz = std::max(std::fabs(p.z) - (S.z - m), 0.0f);
+    const float dx = std::max(std::fabs(p.x) - (S.x - m), 0.0f),
+                dz = std::max(std::fabs(p.z) - (S.z - m), 0.0f);
     return p.y <= kHeaderHeight && dx * dx + dz * dz <= Player::kBallReach * Player::kBallReach;
 }
 
@@ -48,14 +49,22 @@ bool MatchInvariants::TransitionAllowed(GameStates from, GameStates to) {
     if (from == to) return true;
     if (to == GameStates::Foul) return from != GameStates::End;
     switch (from) {
-        case GameStates::MatchIntro: return to == GameStates::ReadyToStart;
-        case GameStates::ReadyToStart: return to == GameStates::Play;
-        case GameStates::Play: return to == GameStates::Goal || to == GameStates::MatchHalf || to == GameStates::End;
-        case GameStates::Goal: return to == GameStates::ReadyToStart;
-        case GameStates::MatchHalf: return to == GameStates::ReadyToStart;
-        case GameStates::Foul: return to == GameStates::FoulFreeKick;
-        case GameStates::FoulFreeKick: return to == GameStates::Play;
-        default: return false;
+        case GameStates::MatchIntro:
+            return to == GameStates::ReadyToStart;
+        case GameStates::ReadyToStart:
+            return to == GameStates::Play;
+        case GameStates::Play:
+            return to == GameStates::Goal || to == GameStates::MatchHalf || to == GameStates::End;
+        case GameStates::Goal:
+            return to == GameStates::ReadyToStart;
+        case GameStates::MatchHalf:
+            return to == GameStates::ReadyToStart;
+        case GameStates::Foul:
+            return to == GameStates::FoulFreeKick;
+        case GameStates::FoulFreeKick:
+            return to == GameStates::Play;
+        default:
+            return false;
     }
 }
 
@@ -77,8 +86,8 @@ void MatchInvariants::CheckBall(const engine::World& world, bool inPlay) {
     }
     if (const StadiumLayout* layout = FindStadiumLayout(world.activeSceneName())) {
         const engine::Vector2 inside = EnclosureInnerExtent(*layout);
-        if (std::fabs(p.x) > inside.x + kContactSlop || std::fabs(p.z) > inside.y + kContactSlop || p.y < -1 ||
-            p.y > kCeiling)
+        if (std::fabs(p.x) > inside.x + kContactSlop || std::fabs(p.z) > inside.y + kContactSlop ||
+            p.y < -1 || p.y > kCeiling)
             Report(world, "ball outside the enclosure at " + Where(p));
     }
     if (!inPlay) return;
@@ -126,7 +135,8 @@ void MatchInvariants::Check(const engine::World& world) {
                 continue;
             }
             if (!court) continue;
-            const std::string who = "footballer " + std::to_string(side + 1) + "/" + std::to_string(pl->PlayerID);
+            const std::string who =
+                "footballer " + std::to_string(side + 1) + "/" + std::to_string(pl->PlayerID);
             if (pl->PlayerID == 0) {  // the goalkeeper is not clamped; the enclosure holds it
                 if (layout && (std::fabs(p.x) > inside.x || std::fabs(p.z) > inside.y))
                     Report(world, who + " outside the enclosure at " + Where(p));

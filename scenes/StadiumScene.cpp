@@ -81,7 +81,8 @@ Gameplay::Goal* BuildGoal(World& w, const StadiumLayout& L, float side, engine::
 void BuildEnclosure(World& w, const StadiumLayout& L, engine::Transform* parent) {
     const engine::Vector2 inside = EnclosureInnerExtent(L);
     const float wallH = 12, thick = 1.2f, bounce = 0.4f;
-    auto* ground = StaticBox(w, "Ground", {0, -0.5f, 0}, {2 * inside.x + 20, 1, 2 * inside.y + 20}, parent, 0.55f);
+    auto* ground =
+        StaticBox(w, "Ground", {0, -0.5f, 0}, {2 * inside.x + 20, 1, 2 * inside.y + 20}, parent, 0.55f);
     ground->layer = kGroundLayer;
     for (const BoardPiece& b : EnclosureBoards(L)) {
         // The corner pieces overlap a little so that no seam opens between them.
@@ -98,8 +99,8 @@ void BuildEnclosure(World& w, const StadiumLayout& L, engine::Transform* parent)
     for (float s : {-1.0f, 1.0f}) {
         StaticBox(w, "Bound1", {s * (netBack + thick / 2), wallH / 2, 0}, {thick, wallH, span}, parent, 0.1f);
         const float x0 = overGoal, x1 = netBack + thick;
-        StaticBox(w, "Bound1", {s * (x0 + x1) / 2, (top + wallH) / 2, 0}, {x1 - x0, wallH - top, span}, parent,
-                  bounce);
+        StaticBox(w, "Bound1", {s * (x0 + x1) / 2, (top + wallH) / 2, 0}, {x1 - x0, wallH - top, span},
+                  parent, bounce);
     }
     StaticBox(w, "Bound1", {0, wallH + thick / 2, 0}, {2 * (inside.x + thick), thick, 2 * (inside.y + thick)},
               parent, bounce);

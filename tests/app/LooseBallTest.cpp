@@ -37,15 +37,18 @@ std::vector<Throw> ThrowsFor(const StadiumLayout& L) {
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f}) {
             const std::string at = std::string(sx < 0 ? "-x" : "+x") + (sz < 0 ? "-z" : "+z");
-            throws.push_back({"into the corner " + at, {sx * (x - 5), 0.25f, sz * (z - 5)}, {sx * 18, 0, sz * 18}});
+            throws.push_back(
+                {"into the corner " + at, {sx * (x - 5), 0.25f, sz * (z - 5)}, {sx * 18, 0, sz * 18}});
         }
     for (float sz : {-1.0f, 1.0f})
         throws.push_back({sz < 0 ? "along the near touch line" : "along the far touch line",
-                          {-x / 2, 0.25f, sz * (z - 0.5f)}, {25, 0, sz * 3}});
+                          {-x / 2, 0.25f, sz * (z - 0.5f)},
+                          {25, 0, sz * 3}});
     // Beside the goal, out of the keeper's way, towards the corner.
     for (float sx : {-1.0f, 1.0f})
         throws.push_back({sx < 0 ? "along the -x goal line" : "along the +x goal line",
-                          {sx * (x - 1), 0.25f, -(hw + 1.5f)}, {sx * 3, 0, -20}});
+                          {sx * (x - 1), 0.25f, -(hw + 1.5f)},
+                          {sx * 3, 0, -20}});
     return throws;
 }
 
@@ -61,7 +64,8 @@ class LooseBall : public ::testing::TestWithParam<StadiumLayout> {
 protected:
     fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("toop-loose-" + std::to_string(::getpid()) + "-" + GetParam().sceneName);
+        dir = fs::temp_directory_path() /
+              ("toop-loose-" + std::to_string(::getpid()) + "-" + GetParam().sceneName);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -69,13 +73,13 @@ protected:
 
     // Runs the throw on the runner; the trace's frames from the throw on.
     std::vector<nlohmann::json> Run(const Throw& t) {
-        std::ofstream(dir / "in.txt") << kThrowAt << " ball " << t.from.x << " " << t.from.y << " " << t.from.z
-                                      << " " << t.velocity.x << " " << t.velocity.y << " " << t.velocity.z
-                                      << "\n"
-                                      << kThrowAt << " state Play\n";
+        std::ofstream(dir / "in.txt")
+            << kThrowAt << " ball " << t.from.x << " " << t.from.y << " " << t.from.z << " " << t.velocity.x
+            << " " << t.velocity.y << " " << t.velocity.z << "\n"
+            << kThrowAt << " state Play\n";
         const std::string cmd = std::string(TOOP_BINARY) + " --headless --autopilot --seconds " +
-                                std::to_string(kThrowAt + kWonWithin + 1) + " --scene " + GetParam().sceneName +
-                                " --input " + (dir / "in.txt").string() + " --trace " +
+                                std::to_string(kThrowAt + kWonWithin + 1) + " --scene " +
+                                GetParam().sceneName + " --input " + (dir / "in.txt").string() + " --trace " +
                                 (dir / "trace.jsonl").string() + " --data-dir " + (dir / "data").string() +
                                 " > /dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;

@@ -34,7 +34,8 @@ std::vector<Ray> RaysOut(const StadiumLayout& L, float y) {
     for (float s : {-1.0f, 1.0f}) {
         for (float x = -cx; x <= cx; x += 0.5f) rays.push_back({{x, y, s * cz}, {0, 0, s}});
         for (float z = -cz; z <= cz; z += 0.25f)
-            if (!underBar || std::fabs(z) > L.goalHalfWidth + 0.12f) rays.push_back({{s * cx, y, z}, {s, 0, 0}});
+            if (!underBar || std::fabs(z) > L.goalHalfWidth + 0.12f)
+                rays.push_back({{s * cx, y, z}, {s, 0, 0}});
     }
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
@@ -61,8 +62,8 @@ TEST_P(Enclosure, EveryWayOutMeetsAWallWithinReach) {
                 << "no wall from (" << ray.from.x << ", " << y << ", " << ray.from.z << ")";
             // A ball against the wall there, as far out as it can lie.
             EXPECT_LE(hit.distance - kBallRadius, Player::kBallReach - 0.2f)
-                << "from (" << ray.from.x << ", " << y << ", " << ray.from.z << ") towards (" << ray.direction.x
-                << ", " << ray.direction.z << "): " << hit.collider->gameObject().name;
+                << "from (" << ray.from.x << ", " << y << ", " << ray.from.z << ") towards ("
+                << ray.direction.x << ", " << ray.direction.z << "): " << hit.collider->gameObject().name;
             // Nothing stands inside the clamp: the footballers have all of it.
             EXPECT_GT(hit.distance, 0.4f) << hit.collider->gameObject().name;
         }
