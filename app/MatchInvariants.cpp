@@ -22,8 +22,12 @@ namespace {
 bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 constexpr float kCeiling = 12.5f;
-// How much a ball may sink into what holds it.
+// How much a ball in play may sink into what holds it.
 constexpr float kContactSlop = 0.05f;
+// After a goal the ball lies dead in the net until the kick-off puts it on the
+// spot, and a keeper standing in its net can press it into the walls behind:
+// it is lost only once it is through them.
+constexpr float kDeadBallSlop = 1.2f;
 // A ball higher than this is above every footballer's head.
 constexpr float kHeaderHeight = 3.0f;
 
@@ -86,8 +90,9 @@ void MatchInvariants::CheckBall(const engine::World& world, bool inPlay) {
     }
     if (const StadiumLayout* layout = FindStadiumLayout(world.activeSceneName())) {
         const engine::Vector2 inside = EnclosureInnerExtent(*layout);
-        if (std::fabs(p.x) > inside.x + kContactSlop || std::fabs(p.z) > inside.y + kContactSlop ||
-            p.y < -1 || p.y > kCeiling)
+        const float slop = inPlay ? kContactSlop : kDeadBallSlop;
+        if (std::fabs(p.x) > inside.x + slop || std::fabs(p.z) > inside.y + slop || p.y < -1 ||
+            p.y > kCeiling)
             Report(world, "ball outside the enclosure at " + Where(p));
     }
     if (!inPlay) return;
