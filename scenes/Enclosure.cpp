@@ -1,5 +1,6 @@
 #include "scenes/Enclosure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "footballers/Player.h"
@@ -20,7 +21,7 @@ std::vector<BoardPiece> EnclosureBoards(const StadiumLayout& L) {
                 cz = L.fieldSize.z - Gameplay::Player::kPitchClampMargin;
     // The corners are polygons around the quarter circles: the runs and the
     // corner pieces touch the circle in their middles and meet half a step on.
-    const float halfStep = 0.5f * (engine::kPi / 2) / kCornerPieces;
+    const float halfStep = 0.5f * (engine::kPi / 2) / kCornerSteps;
     const float overhang = R * std::tan(halfStep);
     std::vector<BoardPiece> out;
     for (float s : {-1.0f, 1.0f}) {
@@ -32,7 +33,7 @@ std::vector<BoardPiece> EnclosureBoards(const StadiumLayout& L) {
     }
     for (float xs : {-1.0f, 1.0f})
         for (float zs : {-1.0f, 1.0f})
-            for (int k = 1; k < kCornerPieces; ++k) {
+            for (int k = 1; k < kCornerSteps; ++k) {
                 const float a = 2 * halfStep * k;  // from the goal line's normal towards the touch line's
                 const Vector3 n{xs * std::cos(a), 0, zs * std::sin(a)};
                 out.push_back({Vector3{xs * cx, 0, zs * cz} + n * R, n, 2 * overhang, true});

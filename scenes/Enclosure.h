@@ -19,7 +19,9 @@ struct BoardPiece {
     bool corner = false;  // one of the short pieces of a rounded corner
 };
 
-constexpr int kCornerPieces = 6;  // straight pieces per quarter circle, not counting the runs
+// A corner's quarter circle is followed in this many equal steps: the ends of
+// the two runs take half a step each, short corner pieces the rest.
+constexpr int kCornerSteps = 6;
 
 // Radius of the corners' quarter circles, around the corners of the pitch clamp.
 float CornerRadius(const StadiumLayout& layout);
