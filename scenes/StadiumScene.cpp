@@ -2,6 +2,8 @@
 // controller and the services a match needs.
 #include "scenes/StadiumScene.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -84,11 +86,18 @@ void BuildEnclosure(World& w, const StadiumLayout& L, engine::Transform* parent)
     auto* ground =
         StaticBox(w, "Ground", {0, -0.5f, 0}, {2 * inside.x + 20, 1, 2 * inside.y + 20}, parent, 0.55f);
     ground->layer = kGroundLayer;
-    for (const BoardPiece& b : EnclosureBoards(L)) {
-        // The corner pieces overlap a little so that no seam opens between them.
-        const float length = b.length + (b.corner ? 0.1f : 0.0f);
+    for (BoardPiece b : EnclosureBoards(L)) {
+        // The corner pieces overlap a little so that no seam opens between them,
+        // and the runs beside the goals reach into the nets' sides, so that no
+        // edge stands out where a ball could wedge.
+        if (b.corner) b.length += 0.1f;
+        if (b.outward.x != 0 && !b.corner) {
+            const float extra = std::fabs(b.face.z) - b.length / 2 - L.goalHalfWidth;
+            b.face.z -= std::copysign(extra / 2, b.face.z);
+            b.length += extra;
+        }
         GameObject* wall = StaticBox(w, "Bound1", b.face + b.outward * (thick / 2) + Vector3{0, wallH / 2, 0},
-                                     {length, wallH, thick}, parent, bounce);
+                                     {b.length, wallH, thick}, parent, bounce);
         wall->transform().SetRotation(engine::Quaternion::LookRotation(b.outward));
     }
     // The backstop takes in the net's back panel, so that a ball pressed into
