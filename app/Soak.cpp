@@ -61,7 +61,8 @@ int RunSoak(const Options& base) {
     Json total;
     total.BeginObject().FieldInt("matches", base.soak).FieldInt("brokenMatches", brokenMatches);
     total.Field("play", playSeconds).Field("outOfReach", outOfReachSeconds);
-    total.Field("outOfReachShare", playSeconds > 0 ? outOfReachSeconds / playSeconds : 0.0).EndObject();
+    total.Field("outOfReachPercent", playSeconds > 0 ? 100 * outOfReachSeconds / playSeconds : 0.0)
+        .EndObject();
     std::printf("%s\n", total.str().c_str());
     return brokenMatches ? 1 : 0;
 }
