@@ -95,10 +95,12 @@ void MatchInvariants::CheckBall(const engine::World& world, bool inPlay) {
             p.y > kCeiling)
             Report(world, "ball outside the enclosure at " + Where(p));
     }
-    if (!inPlay) return;
+    // An owner in any state counts (a kick-off's taker owns the ball before play).
     const float dt = world.time.deltaTime;
     const bool free = !ball->Owner;
-    ownerlessFor_ = free ? ownerlessFor_ + dt : 0;
+    if (!free) ownerlessFor_ = 0;
+    if (!inPlay) return;
+    if (free) ownerlessFor_ += dt;
     if (free && ownerlessFor_ > kMaxOwnerlessSeconds && ownerlessFor_ - dt <= kMaxOwnerlessSeconds)
         Report(world, "the ball has had no owner for " + std::to_string(int(kMaxOwnerlessSeconds)) +
                           " s of play, now at " + Where(p));
