@@ -18,10 +18,15 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(Window& window, std::string& erro
     window.MakeCurrent();
     std::unique_ptr<GLRenderer> r(new GLRenderer(window));
     Impl& im = *r->impl_;
-    im.lit = gl::Program::Build(gl::ShaderId::Lit, gl::ShaderDialect::Desktop330, error);
-    if (im.lit) im.unlit = gl::Program::Build(gl::ShaderId::Unlit, gl::ShaderDialect::Desktop330, error);
-    if (im.unlit)
-        im.overlayProgram = gl::Program::Build(gl::ShaderId::Overlay, gl::ShaderDialect::Desktop330, error);
+    for (int fog = 0; fog < 2; ++fog)
+        for (int cutout = 0; cutout < 2; ++cutout) {
+            const gl::ShaderFeatures f{fog == 1, cutout == 1};
+            im.lit[fog][cutout] = gl::Program::Build(gl::ShaderId::Lit, gl::ShaderDialect::Desktop330, error, f);
+            if (!im.lit[fog][cutout]) return nullptr;
+            im.unlit[fog][cutout] = gl::Program::Build(gl::ShaderId::Unlit, gl::ShaderDialect::Desktop330, error, f);
+            if (!im.unlit[fog][cutout]) return nullptr;
+        }
+    im.overlayProgram = gl::Program::Build(gl::ShaderId::Overlay, gl::ShaderDialect::Desktop330, error);
     if (!im.overlayProgram) return nullptr;
     im.white = TextureLibrary::Get("engine.white");
     im.softDisc = TextureLibrary::Get("engine.softdisc");

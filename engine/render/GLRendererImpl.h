@@ -17,7 +17,10 @@ class Texture;
 
 struct GLRenderer::Impl {
     Window& window;
-    std::unique_ptr<gl::Program> lit, unlit, overlayProgram;
+    // Mesh programs by [fog][cutout]; a camera draws with those of its scene's fog.
+    std::unique_ptr<gl::Program> lit[2][2], unlit[2][2], overlayProgram;
+    gl::Program* cameraLit[2] = {};    // by cutout
+    gl::Program* cameraUnlit[2] = {};  // by cutout
     gl::StreamBuffer effects{gl::StreamBuffer::Layout::Mesh};
     gl::StreamBuffer overlayBuffer{gl::StreamBuffer::Layout::Overlay};
     Material defaultMaterial{ShaderKind::Lit, Color{0.8f, 0.8f, 0.8f, 1}};

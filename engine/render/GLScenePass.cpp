@@ -74,7 +74,8 @@ void GLRenderer::Impl::UseMaterialState(const Material& m, gl::Program& p, const
 
 void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
     const Material& m = item.material ? *item.material : defaultMaterial;
-    gl::Program& p = m.shader == ShaderKind::Lit ? *lit : *unlit;
+    const int cutout = !m.transparent() && m.alphaCutoff > 0 ? 1 : 0;
+    gl::Program& p = m.shader == ShaderKind::Lit ? *cameraLit[cutout] : *cameraUnlit[cutout];
     UseMaterialState(m, p, white.get());
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, item.model.data());
     float normal[9];
@@ -92,10 +93,11 @@ void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
 void GLRenderer::Impl::DrawTriangles(const std::vector<Vertex>& vertices, const Material& m,
                                      const Texture* texture) {
     if (vertices.empty()) return;
-    UseMaterialState(m, *unlit, texture);
+    gl::Program& p = *cameraUnlit[0];  // blended: nothing to cut out
+    UseMaterialState(m, p, texture);
     glDisable(GL_CULL_FACE);  // ribbons and billboards have no back
-    glUniformMatrix4fv(unlit->Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
-    glUniformMatrix3fv(unlit->Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
+    glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
+    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
     effects.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++stats->drawCalls;
@@ -154,8 +156,13 @@ void GLRenderer::Impl::DrawCamera(const SceneContents& scene, Camera& camera, fl
     }
 
     Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    SetFrameUniforms(*lit, viewProj, camera, scene.light);
-    SetFrameUniforms(*unlit, viewProj, camera, scene.light);
+    const int fog = scene.light && scene.light->fog ? 1 : 0;
+    for (int cutout = 0; cutout < 2; ++cutout) {
+        cameraLit[cutout] = lit[fog][cutout].get();
+        cameraUnlit[cutout] = unlit[fog][cutout].get();
+        SetFrameUniforms(*cameraLit[cutout], viewProj, camera, scene.light);
+        SetFrameUniforms(*cameraUnlit[cutout], viewProj, camera, scene.light);
+    }
     current = nullptr;
     CameraQueue q = BuildQueue(scene, camera);
 
