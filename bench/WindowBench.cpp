@@ -2,7 +2,7 @@
 // clear-and-swap frame; a floor frame (clear, one full-screen lit and textured
 // quad, the interface's text, swap), the least a match frame could cost; and a
 // match frame of the Court1 demo. Ends with one JSON line. Needs a display.
-//   toop_window_bench [frames] [--screenshot FILE]   (FILE: the match frame)
+//   toop_window_bench [frames] [--scene NAME] [--screenshot FILE]   (FILE: the match frame)
 #include <epoxy/gl.h>
 
 #include <chrono>
@@ -77,9 +77,10 @@ void BuildFloorScene(engine::World& w) {
 
 int main(int argc, char** argv) {
     int frames = 300;
-    std::string screenshot;
+    std::string screenshot, scene = "Court1";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
+        else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) scene = argv[++i];
         else frames = std::max(1, std::atoi(argv[i]));
     }
     if (!std::getenv("DISPLAY")) {
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     o.headless = true;  // fixed frame delta; the window below draws it
     o.fullPresentation = true;
     o.demo = true;
-    o.scene = "Court1";
+    o.scene = scene;
     o.dataDir = (std::filesystem::temp_directory_path() / "toop-window-bench").string();
     toop::Session session(o);
     session.world().log.echo = false;
