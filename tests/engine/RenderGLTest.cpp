@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/GLResources.h"
 #include "engine/render/GLShaders.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -58,10 +60,33 @@ TEST_F(RenderGLTest, ShadersBuildAsGlsl330AndAsGlslEs300) {
     if (epoxy_gl_version() < 43 && !epoxy_has_gl_extension("GL_ARB_ES3_compatibility"))
         GTEST_SKIP() << "this GL cannot compile ES 3.00 shaders";
     for (gl::ShaderId id : {gl::ShaderId::Lit, gl::ShaderId::Unlit, gl::ShaderId::Overlay})
-        for (gl::ShaderDialect d : {gl::ShaderDialect::Desktop330, gl::ShaderDialect::Es300}) {
-            std::string error;
-            EXPECT_TRUE(gl::Program::Build(id, d, error)) << error;
-        }
+        for (gl::ShaderDialect d : {gl::ShaderDialect::Desktop330, gl::ShaderDialect::Es300})
+            for (bool fog : {false, true})
+                for (bool cutout : {false, true}) {
+                    std::string error;
+                    EXPECT_TRUE(gl::Program::Build(id, d, error, {fog, cutout})) << error;
+                }
+}
+
+TEST_F(RenderGLTest, ATextureChangedInARegionUploadsThatRegionAndKeepsTheRest) {
+    auto tex = Texture::Create(64, 32, Color(1, 0, 0, 1));
+    gl::BindTexture(*tex);  // first upload: the whole picture
+    std::vector<uint8_t> green(64 * 32 * 4);
+    for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+    tex->CopyRegion(green.data(), 64, 10, 5, 7, 3);
+    Texture::Region r;
+    gl::BindTexture(*tex);  // a sub-upload of the 7 x 3 block alone
+    std::vector<uint8_t> back(64 * 32 * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+    auto at = [&](int x, int y) { return &back[(static_cast<size_t>(y) * 64 + x) * 4]; };
+    for (auto [x, y, isGreen] : {std::tuple{10, 5, true}, {16, 7, true}, {9, 5, false}, {17, 7, false},
+                                 {10, 8, false}, {0, 0, false}, {63, 31, false}}) {
+        EXPECT_EQ(at(x, y)[0], isGreen ? 0 : 255) << x << "," << y;
+        EXPECT_EQ(at(x, y)[1], isGreen ? 255 : 0) << x << "," << y;
+    }
+    EXPECT_EQ(tex->pixels(), back);
+    EXPECT_FALSE(tex->TakeChanges(r));  // taken by the upload
+    EXPECT_EQ(r.width, 0);
 }
 
 TEST_F(RenderGLTest, GalleryScreenshotIsTheDrawnFrameTheRightWayUp) {
