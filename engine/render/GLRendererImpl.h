@@ -40,6 +40,8 @@ struct GLRenderer::Impl {
 private:
     void SetFrameUniforms(gl::Program& p, const Matrix4& viewProj, const Camera& camera, const Light* light);
     void DrawMeshItem(const DrawItem& item);
+    void DrawOpaque(const std::vector<DrawItem>& items);
+    void DrawBatch(const std::vector<Vertex>& worldVertices, const Material& material);
     void DrawEffectItem(const DrawItem& item, const Camera& camera, float now);
     void DrawShadows(const std::vector<const BlobShadow*>& shadows);
     void DrawTriangles(const std::vector<Vertex>& vertices, const Material& material, const Texture* texture);

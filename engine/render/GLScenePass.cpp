@@ -7,6 +7,7 @@
 #include "engine/render/EffectGeometry.h"
 #include "engine/render/GLRendererImpl.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -24,6 +25,43 @@ void NormalMatrix(const Matrix4& model, float out[9]) {
 }
 
 const float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+// Small opaque parts (a footballer's limbs, boards, flags) drawn with the same
+// material state are put together in world space and drawn at once: a draw
+// costs a software rasterizer (and a phone's driver) far more than moving a
+// few hundred vertices on the CPU. Bigger meshes are drawn as they are.
+constexpr uint32_t kBatchedIndexLimit = 1200;
+
+// Everything UseMaterialState sets, so that equal keys draw alike.
+struct MaterialState {
+    ShaderKind shader = ShaderKind::Lit;
+    float alphaCutoff = 0;
+    Color tint, emission;
+    Vector2 scale, offset;
+    const Texture* texture = nullptr;
+    bool doubleSided = false;
+    bool operator==(const MaterialState&) const = default;
+};
+
+MaterialState StateOf(const Material& m) {
+    return {m.shader,       m.alphaCutoff,   m.EffectiveTint(),     m.emission(),
+            m.textureScale, m.textureOffset, m.mainTexture.get(), m.doubleSided};
+}
+
+void AppendWorldTriangles(const DrawItem& item, std::vector<Vertex>& out) {
+    const MeshData& d = item.mesh->mesh->data();
+    const SubMesh sm = d.GetSubMesh(item.subMesh);
+    float n[9];
+    NormalMatrix(item.model, n);
+    for (uint32_t k = sm.firstIndex; k < sm.firstIndex + sm.indexCount; ++k) {
+        Vertex v = d.vertices[d.indices[k]];
+        v.position = item.model.MultiplyPoint3x4(v.position);
+        const Vector3 a = v.normal;
+        v.normal = {n[0] * a.x + n[3] * a.y + n[6] * a.z, n[1] * a.x + n[4] * a.y + n[7] * a.z,
+                    n[2] * a.x + n[5] * a.y + n[8] * a.z};
+        out.push_back(v);
+    }
+}
 
 }  // namespace
 
@@ -88,6 +126,43 @@ void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
     ++stats->drawCalls;
     stats->triangles += static_cast<int>(sm.indexCount / 3);
+}
+
+void GLRenderer::Impl::DrawBatch(const std::vector<Vertex>& worldVertices, const Material& m) {
+    const int cutout = !m.transparent() && m.alphaCutoff > 0 ? 1 : 0;
+    gl::Program& p = m.shader == ShaderKind::Lit ? *cameraLit[cutout] : *cameraUnlit[cutout];
+    UseMaterialState(m, p, white.get());
+    glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
+    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
+    effects.Upload(worldVertices.data(), worldVertices.size() * sizeof(Vertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldVertices.size()));
+    ++stats->drawCalls;
+    stats->triangles += static_cast<int>(worldVertices.size() / 3);
+}
+
+void GLRenderer::Impl::DrawOpaque(const std::vector<DrawItem>& items) {
+    // A batch is drawn where its nearest part comes in the front-to-back order.
+    std::vector<MaterialState> states(items.size());
+    std::vector<bool> batchable(items.size()), drawn(items.size(), false);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
+        states[i] = StateOf(it.material ? *it.material : defaultMaterial);
+        batchable[i] = it.mesh->mesh->data().GetSubMesh(it.subMesh).indexCount <= kBatchedIndexLimit;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (drawn[i]) continue;
+        if (!batchable[i]) {
+            DrawMeshItem(items[i]);
+            continue;
+        }
+        scratch.clear();
+        for (size_t j = i; j < items.size(); ++j)
+            if (!drawn[j] && batchable[j] && states[j] == states[i]) {
+                AppendWorldTriangles(items[j], scratch);
+                drawn[j] = true;
+            }
+        DrawBatch(scratch, items[i].material ? *items[i].material : defaultMaterial);
+    }
 }
 
 void GLRenderer::Impl::DrawTriangles(const std::vector<Vertex>& vertices, const Material& m,
@@ -170,7 +245,7 @@ void GLRenderer::Impl::DrawCamera(const SceneContents& scene, Camera& camera, fl
     glCullFace(GL_BACK);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const DrawItem& item : q.opaque) DrawMeshItem(item);
+    DrawOpaque(q.opaque);
 
     glDepthMask(GL_FALSE);
     DrawShadows(q.shadows);
