@@ -30,7 +30,7 @@ const float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 // material state are put together in world space and drawn at once: a draw
 // costs a software rasterizer (and a phone's driver) far more than moving a
 // few hundred vertices on the CPU. Bigger meshes are drawn as they are.
-constexpr uint32_t kBatchedIndexLimit = 1200;
+constexpr uint32_t kBatchedIndexLimit = 1400;
 
 // Everything UseMaterialState sets, so that equal keys draw alike.
 struct MaterialState {
