@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "toop_window_bench: needs a display (run under Xvfb)\n");
         return 3;
     }
+    const double rssAtStart = ResidentMegabytes();
     std::string error;
     engine::WindowOptions wo;
     wo.vsync = false;  // measure the work, not the display's refresh
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
         return 3;
     }
+    const double rssWindow = ResidentMegabytes();
     double bare = MillisPerFrame(frames, [&] {
         glClearColor(0.5f, 0.7f, 0.9f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
         return 2;
     }
+    const double rssStarted = ResidentMegabytes();
     engine::UIRenderer ui;
     double floor;
     {
@@ -155,12 +158,16 @@ int main(int argc, char** argv) {
     }
     session.world().hooks.render = nullptr;
     const double rss = ResidentMegabytes();
+    int textures = 0;
+    const double textureMb = engine::TextureLibrary::MadeBytes(&textures) / (1024.0 * 1024.0);
     std::printf("bare clear-and-swap frame: %.3f ms\n", bare);
     std::printf("floor frame:               %.3f ms\n", floor);
     std::printf("windowed match frame:      %.3f ms (%.2f x the floor, %.2f x bare)\n", match, match / floor,
                 match / bare);
     std::printf("match frame draws:         %d (%d triangles)\n", draws, triangles);
-    std::printf("resident memory:           %.1f MB\n", rss);
+    std::printf("resident memory:           %.1f MB (at start %.1f, window and GL %.1f, then content and sounds %.1f, then\n"
+                "                           the match drawn %.1f; %d textures hold %.1f MB of pixels)\n",
+                rss, rssAtStart, rssWindow - rssAtStart, rssStarted - rssWindow, rss - rssStarted, textures, textureMb);
     std::printf("gl:                        %s\n", window->glVersion().c_str());
     std::printf("{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f}\n", bare,
                 floor, match, draws, rss);

@@ -17,8 +17,10 @@ class Texture;
 
 struct GLRenderer::Impl {
     Window& window;
-    // Mesh programs by [fog][cutout]; a camera draws with those of its scene's fog.
+    // Mesh programs by [fog][cutout], built when first wanted (each costs the
+    // driver time and memory); a camera draws with those of its scene's fog.
     std::unique_ptr<gl::Program> lit[2][2], unlit[2][2], overlayProgram;
+    gl::Program* MeshProgram(bool litShader, int fog, int cutout);
     gl::Program* cameraLit[2] = {};    // by cutout
     gl::Program* cameraUnlit[2] = {};  // by cutout
     gl::StreamBuffer effects{gl::StreamBuffer::Layout::Mesh};

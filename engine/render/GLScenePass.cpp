@@ -233,8 +233,8 @@ void GLRenderer::Impl::DrawCamera(const SceneContents& scene, Camera& camera, fl
     Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
     const int fog = scene.light && scene.light->fog ? 1 : 0;
     for (int cutout = 0; cutout < 2; ++cutout) {
-        cameraLit[cutout] = lit[fog][cutout].get();
-        cameraUnlit[cutout] = unlit[fog][cutout].get();
+        cameraLit[cutout] = MeshProgram(true, fog, cutout);
+        cameraUnlit[cutout] = MeshProgram(false, fog, cutout);
         SetFrameUniforms(*cameraLit[cutout], viewProj, camera, scene.light);
         SetFrameUniforms(*cameraUnlit[cutout], viewProj, camera, scene.light);
     }
