@@ -169,7 +169,9 @@ TEST_F(RenderGLTest, WindowIsTitledToopAndF11TogglesFullscreen) {
 }
 
 TEST_F(RenderGLTest, GpuCopiesAreMadeOnFirstDrawAndOutliveTheWindowSafely) {
-    auto mesh = Mesh::Create(MeshBuilder::Box({1, 1, 1}));
+    // Big enough to be drawn as itself (small parts are put together with others).
+    auto mesh = Mesh::Create(MeshBuilder::Sphere(0.5f, 3));
+    ASSERT_GT(mesh->data().indices.size(), 3000u);
     auto tex = Texture::Create(8, 8, {0, 1, 0, 1});
     {
         World world;
@@ -199,6 +201,37 @@ TEST_F(RenderGLTest, GpuCopiesAreMadeOnFirstDrawAndOutliveTheWindowSafely) {
     EXPECT_EQ(gl::CurrentContextSerial(), 0u);
     mesh.reset();
     tex.reset();
+}
+
+TEST_F(RenderGLTest, SmallPartsOfOneMaterialAreDrawnTogetherWhereEachBelongs) {
+    World world;
+    world.log.echo = false;
+    GameObject* camObj = world.CreateGameObject("Cam");
+    auto* cam = camObj->AddComponent<Camera>();
+    auto green = Material::Create(ShaderKind::Unlit, {0, 1, 0, 1});
+    auto alsoGreen = Material::Create(ShaderKind::Unlit, {0, 1, 0, 1});  // another object, the same state
+    auto red = Material::Create(ShaderKind::Unlit, {1, 0, 0, 1});
+    auto box = Mesh::Create(MeshBuilder::Box({0.5f, 0.5f, 0.5f}));
+    std::vector<Vector3> places;
+    for (int i = 0; i < 9; ++i) {
+        GameObject* go = world.CreateGameObject("Box" + std::to_string(i));
+        places.push_back({-2.0f + 2.0f * (i % 3), -1.5f + 1.5f * (i / 3), 6.0f + i * 0.3f});
+        go->transform().SetPosition(places.back());
+        go->transform().SetRotation(Quaternion::Euler(20.0f * i, 35, 0));
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = box;
+        r->SetMaterial(i == 4 ? red : i % 2 ? green : alsoGreen);
+    }
+    renderer->Render(world);
+    EXPECT_EQ(renderer->stats().drawCalls, 2) << "the greens in one draw, the red in another";
+    EXPECT_EQ(renderer->stats().triangles, 9 * 12);
+    Image img;
+    ASSERT_TRUE(renderer->ReadPixels(img));
+    for (int i = 0; i < 9; ++i) {
+        Color c = PixelAt(img, cam->WorldToScreenPoint(places[i]));
+        EXPECT_GT(i == 4 ? c.r : c.g, 0.9f) << "box " << i;
+        EXPECT_LT(i == 4 ? c.g : c.r, 0.1f) << "box " << i;
+    }
 }
 
 TEST(RenderHeadless, NullRendererMakesNoGpuObjects) {
