@@ -63,7 +63,9 @@ std::string TraceOf(const HeadlessRun& r, bool full) {
             s.Frame(1.0f / 60);
             if (r.frames == 0 && s.MatchOver()) break;
         }
-        if (r.frames == 0) EXPECT_TRUE(s.MatchOver()) << "seed " << r.seed;
+        if (r.frames == 0) {
+            EXPECT_TRUE(s.MatchOver()) << "seed " << r.seed;
+        }
     }
     trace = ReadAll(o.traceFile);
     fs::remove_all(dir);
