@@ -79,9 +79,12 @@ int main(int argc, char** argv) {
     int frames = 300;
     std::string screenshot, scene = "Court1";
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
-        else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) scene = argv[++i];
-        else frames = std::max(1, std::atoi(argv[i]));
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
+            screenshot = argv[++i];
+        else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc)
+            scene = argv[++i];
+        else
+            frames = std::max(1, std::atoi(argv[i]));
     }
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "toop_window_bench: needs a display (run under Xvfb)\n");
@@ -151,7 +154,8 @@ int main(int argc, char** argv) {
         session.world().hooks.render = [&](engine::World& w) {
             ui.Submit(w, renderer->overlay());
             renderer->Render(w);
-            if (!renderer->SaveScreenshot(screenshot, &error)) std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
+            if (!renderer->SaveScreenshot(screenshot, &error))
+                std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
         };
         session.Frame(1.0f / 60);
         window->Swap();
@@ -165,11 +169,15 @@ int main(int argc, char** argv) {
     std::printf("windowed match frame:      %.3f ms (%.2f x the floor, %.2f x bare)\n", match, match / floor,
                 match / bare);
     std::printf("match frame draws:         %d (%d triangles)\n", draws, triangles);
-    std::printf("resident memory:           %.1f MB (at start %.1f, window and GL %.1f, then content and sounds %.1f, then\n"
-                "                           the match drawn %.1f; %d textures hold %.1f MB of pixels)\n",
-                rss, rssAtStart, rssWindow - rssAtStart, rssStarted - rssWindow, rss - rssStarted, textures, textureMb);
+    std::printf(
+        "resident memory:           %.1f MB (at start %.1f, window and GL %.1f, then content and sounds "
+        "%.1f, then\n"
+        "                           the match drawn %.1f; %d textures hold %.1f MB of pixels)\n",
+        rss, rssAtStart, rssWindow - rssAtStart, rssStarted - rssWindow, rss - rssStarted, textures,
+        textureMb);
     std::printf("gl:                        %s\n", window->glVersion().c_str());
-    std::printf("{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f}\n", bare,
-                floor, match, draws, rss);
+    std::printf(
+        "{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f}\n",
+        bare, floor, match, draws, rss);
     return 0;
 }

@@ -266,8 +266,9 @@ void World::RunStarts() {
         }
     }
     if (any)
-        unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), [](Component* c) { return c->started_; }),
-                         unstarted_.end());
+        unstarted_.erase(
+            std::remove_if(unstarted_.begin(), unstarted_.end(), [](Component* c) { return c->started_; }),
+            unstarted_.end());
 }
 
 void World::EndOfFrame() {
@@ -320,7 +321,8 @@ void World::FlushDestroys() {
     destroyedSinceFlush_ = false;
     // Drop freed components from the hook lists.
     for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_, &unstarted_})
-        list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c->gameObject_->destroyed_; }),
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [](Component* c) { return c->gameObject_->destroyed_; }),
                     list->end());
     pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(),
                                        [](Component* c) { return c->gameObject_->destroyed_; }),

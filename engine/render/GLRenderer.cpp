@@ -41,8 +41,8 @@ gl::Program* GLRenderer::Impl::MeshProgram(bool litShader, int fog, int cutout) 
     std::unique_ptr<gl::Program>& p = (litShader ? lit : unlit)[fog][cutout];
     if (!p) {
         std::string error;
-        p = gl::Program::Build(litShader ? gl::ShaderId::Lit : gl::ShaderId::Unlit, gl::ShaderDialect::Desktop330,
-                               error, {fog == 1, cutout == 1});
+        p = gl::Program::Build(litShader ? gl::ShaderId::Lit : gl::ShaderId::Unlit,
+                               gl::ShaderDialect::Desktop330, error, {fog == 1, cutout == 1});
     }
     // Should a lighter variant not build, the full one draws the same picture.
     return p ? p.get() : (litShader ? lit : unlit)[1][1].get();

@@ -81,8 +81,8 @@ void BindTexture(const Texture& t) {
                 glPixelStorei(GL_UNPACK_ROW_LENGTH, t.width());
                 glPixelStorei(GL_UNPACK_SKIP_PIXELS, changed.x);
                 glPixelStorei(GL_UNPACK_SKIP_ROWS, changed.y);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height, GL_RGBA,
-                                GL_UNSIGNED_BYTE, t.pixels().data());
+                glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height,
+                                GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
                 glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
                 glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
                 glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);

@@ -44,7 +44,7 @@ struct MaterialState {
 };
 
 MaterialState StateOf(const Material& m) {
-    return {m.shader,       m.alphaCutoff,   m.EffectiveTint(),     m.emission(),
+    return {m.shader,       m.alphaCutoff,   m.EffectiveTint(),   m.emission(),
             m.textureScale, m.textureOffset, m.mainTexture.get(), m.doubleSided};
 }
 

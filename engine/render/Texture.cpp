@@ -51,8 +51,8 @@ void Texture::CopyRegion(const uint8_t* source, int sourceWidth, int x, int y, i
     const int x1 = std::min(x + width, std::min(width_, sourceWidth)), y1 = std::min(y + height, height_);
     if (!source || x1 <= x0 || y1 <= y0) return;
     for (int row = y0; row < y1; ++row)
-        std::copy_n(source + (static_cast<size_t>(row) * sourceWidth + x0) * 4, static_cast<size_t>(x1 - x0) * 4,
-                    &pixels_[(static_cast<size_t>(row) * width_ + x0) * 4]);
+        std::copy_n(source + (static_cast<size_t>(row) * sourceWidth + x0) * 4,
+                    static_cast<size_t>(x1 - x0) * 4, &pixels_[(static_cast<size_t>(row) * width_ + x0) * 4]);
     ++version_;
     if (changedX1_ <= changedX0_) {
         changedX0_ = x0, changedY0_ = y0, changedX1_ = x1, changedY1_ = y1;

@@ -33,7 +33,8 @@ void PublishFontTextures(const Font& font) {
         if (p.texture == tex.get() && tex->width() == page.width && tex->height() == page.height) {
             // The glyphs written since: copied (and later uploaded) alone.
             for (const AtlasWrite& wr : page.writes)
-                if (wr.version > p.version) tex->CopyRegion(page.rgba.data(), page.width, wr.x, wr.y, wr.width, wr.height);
+                if (wr.version > p.version)
+                    tex->CopyRegion(page.rgba.data(), page.width, wr.x, wr.y, wr.width, wr.height);
         } else {
             tex->mutablePixels() = page.rgba;
         }

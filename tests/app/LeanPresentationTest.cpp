@@ -85,7 +85,8 @@ void ExpectSameTraces(const HeadlessRun& r, const std::string& what) {
                           << "\n full: " << lb.substr(0, 400);
             return;
         }
-    ADD_FAILURE() << what << ": one trace is longer (" << lean.size() << " against " << full.size() << " bytes)";
+    ADD_FAILURE() << what << ": one trace is longer (" << lean.size() << " against " << full.size()
+                  << " bytes)";
 }
 
 }  // namespace

@@ -79,8 +79,13 @@ TEST_F(RenderGLTest, ATextureChangedInARegionUploadsThatRegionAndKeepsTheRest) {
     std::vector<uint8_t> back(64 * 32 * 4);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
     auto at = [&](int x, int y) { return &back[(static_cast<size_t>(y) * 64 + x) * 4]; };
-    for (auto [x, y, isGreen] : {std::tuple{10, 5, true}, {16, 7, true}, {9, 5, false}, {17, 7, false},
-                                 {10, 8, false}, {0, 0, false}, {63, 31, false}}) {
+    for (auto [x, y, isGreen] : {std::tuple{10, 5, true},
+                                 {16, 7, true},
+                                 {9, 5, false},
+                                 {17, 7, false},
+                                 {10, 8, false},
+                                 {0, 0, false},
+                                 {63, 31, false}}) {
         EXPECT_EQ(at(x, y)[0], isGreen ? 0 : 255) << x << "," << y;
         EXPECT_EQ(at(x, y)[1], isGreen ? 255 : 0) << x << "," << y;
     }

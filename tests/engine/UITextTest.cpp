@@ -6,10 +6,10 @@
 
 #include "engine/font/Font.h"
 #include "engine/font/TextLayout.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/text/Bidi.h"
 #include "engine/text/Digits.h"
 #include "engine/text/Utf8.h"
-#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITextures.h"
 #include "tests/engine/UITestFixture.h"
