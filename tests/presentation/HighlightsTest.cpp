@@ -14,7 +14,7 @@ TEST(Highlights, EveryGoalIsShownAgainEachCanBeSkippedAndTheEndScreenComesBack) 
     std::vector<std::string> shown;
     for (const auto& line : r.Log())
         if (line.rfind("Highlights:", 0) == 0) shown.push_back(line);
-    const std::vector<std::string> expected = {"Highlights: goal 1 of 4 (1-0)", "Highlights: goal 2 of 4 (1-1)",
+    const std::vector<std::string> expected = {"Highlights: goal 1 of 4 (0-1)", "Highlights: goal 2 of 4 (1-1)",
                                                "Highlights: goal 3 of 4 (2-1)", "Highlights: goal 4 of 4 (2-2)",
                                                "Highlights: done"};
     EXPECT_EQ(shown, expected) << "a second press while playing starts nothing";
