@@ -28,6 +28,7 @@ bool ToLong(const std::string& s, long& out) {
 const char* UsageText() {
     return "usage: toop [options]\n"
            "  --headless             run without a window (fixed frame delta, reproducible)\n"
+           "  --full-presentation    headless, but keep what only a window shows (poses, looks)\n"
            "  --demo                 play a whole match by itself (the computer plays both sides)\n"
            "  --autopilot            the computer plays side 1 too\n"
            "  --scene NAME           start in this scene (Splash, MainMenu, Court1-3, Soccer_Scene_1)\n"
@@ -65,6 +66,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i], v;
         if (a == "--headless") o.headless = true;
+        else if (a == "--full-presentation") o.fullPresentation = true;
         else if (a == "--demo") o.demo = true;
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--summary") o.summary = true;

@@ -9,6 +9,7 @@ namespace toop {
 
 struct Options {
     bool headless = false;
+    bool fullPresentation = false;  // headless, but pose, animate and paint all a window would show
     bool demo = false;           // a match that plays itself through (the play command's headless run)
     bool autopilot = false;      // the computer plays side 1 too
     bool summary = false;

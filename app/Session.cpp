@@ -42,6 +42,7 @@ Session::Session(const Options& options, std::shared_ptr<const SoundSynth::Sound
     world_.random.Seed(options.seed);
     // The log goes to the trace; stderr gets it only when asked for.
     world_.log.echo = options.verbose;
+    world_.presentation = !options.headless || options.fullPresentation;
     assets_->sounds = sounds ? std::move(sounds) : std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
     if (!options.headless) {
         assets_->audio = std::make_unique<engine::AudioSystem>(engine::AudioBackend::Sdl, &world_.log);

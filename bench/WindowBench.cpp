@@ -1,15 +1,31 @@
-// What a windowed match frame costs next to a bare clear-and-swap frame of
-// the same window, measured in the same run. Needs a display.
+// What a windowed frame costs, three ways in the same window and run: a bare
+// clear-and-swap frame; a floor frame (clear, one full-screen lit and textured
+// quad, the interface's text, swap), the least a match frame could cost; and a
+// match frame of the Court1 demo. Ends with one JSON line. Needs a display.
+//   toop_window_bench [frames] [--scene NAME] [--screenshot FILE]   (FILE: the match frame)
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "app/Session.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/render/Window.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "engine/ui/UIRenderer.h"
 
 namespace {
@@ -25,14 +41,56 @@ double MillisPerFrame(int frames, const std::function<void()>& frame) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
 }
 
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// The floor: a camera, a light, one lit and textured quad filling the view,
+// and a line of interface text like the match's clock and score.
+void BuildFloorScene(engine::World& w) {
+    using namespace engine;
+    GameObject* cam = w.CreateGameObject("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    GameObject* sun = w.CreateGameObject("Light");
+    sun->AddComponent<Light>();
+    sun->transform().SetRotation(Quaternion::Euler(50, -30, 0));
+    const float distance = 10;
+    const float height = 2 * distance * std::tan(30 * kDeg2Rad) * 1.05f;
+    GameObject* quad = w.CreateGameObject("Floor");
+    quad->transform().SetPosition({0, 0, distance});
+    auto* r = quad->AddComponent<MeshRenderer>();
+    r->mesh = Mesh::Create(MeshBuilder::Quad(height * 16 / 9, height), "floor");
+    auto m = Material::Create(ShaderKind::Lit);
+    m->mainTexture = TextureLibrary::Get("Floor1");
+    r->materials = {m};
+    GameObject* canvas = CreateCanvasRoot(w, "Hud");
+    GameObject* text = CreateUIObject(w, "Clock", &canvas->transform(), {0.5f, 1}, {600, 80}, {0, -60});
+    AddText(text, "0      4 : 55      0", 56);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = argc > 1 ? std::atoi(argv[1]) : 300;
+    int frames = 300;
+    std::string screenshot, scene = "Court1";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
+            screenshot = argv[++i];
+        else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc)
+            scene = argv[++i];
+        else
+            frames = std::max(1, std::atoi(argv[i]));
+    }
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "toop_window_bench: needs a display (run under Xvfb)\n");
         return 3;
     }
+    const double rssAtStart = ResidentMegabytes();
     std::string error;
     engine::WindowOptions wo;
     wo.vsync = false;  // measure the work, not the display's refresh
@@ -42,6 +100,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
         return 3;
     }
+    const double rssWindow = ResidentMegabytes();
     double bare = MillisPerFrame(frames, [&] {
         glClearColor(0.5f, 0.7f, 0.9f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -50,16 +109,33 @@ int main(int argc, char** argv) {
 
     toop::Options o;
     o.headless = true;  // fixed frame delta; the window below draws it
+    o.fullPresentation = true;
     o.demo = true;
-    o.scene = "Court1";
+    o.scene = scene;
     o.dataDir = (std::filesystem::temp_directory_path() / "toop-window-bench").string();
     toop::Session session(o);
     session.world().log.echo = false;
-    if (!session.Start(error)) {
+    if (!session.Start(error)) {  // content first: the floor uses its textures
         std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
         return 2;
     }
+    const double rssStarted = ResidentMegabytes();
     engine::UIRenderer ui;
+    double floor;
+    {
+        engine::World floorWorld;
+        floorWorld.log.echo = false;
+        BuildFloorScene(floorWorld);
+        floorWorld.hooks.render = [&](engine::World& w) {
+            ui.Submit(w, renderer->overlay());
+            renderer->Render(w);
+        };
+        floor = MillisPerFrame(frames, [&] {
+            floorWorld.Frame(1.0f / 60);
+            window->Swap();
+        });
+    }
+
     session.world().hooks.render = [&](engine::World& w) {
         ui.Submit(w, renderer->overlay());
         renderer->Render(w);
@@ -72,10 +148,36 @@ int main(int argc, char** argv) {
         session.Frame(1.0f / 60);
         window->Swap();
     });
+    const int draws = renderer->stats().drawCalls;
+    const int triangles = renderer->stats().triangles;
+    if (!screenshot.empty()) {
+        session.world().hooks.render = [&](engine::World& w) {
+            ui.Submit(w, renderer->overlay());
+            renderer->Render(w);
+            if (!renderer->SaveScreenshot(screenshot, &error))
+                std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
+        };
+        session.Frame(1.0f / 60);
+        window->Swap();
+    }
     session.world().hooks.render = nullptr;
+    const double rss = ResidentMegabytes();
+    int textures = 0;
+    const double textureMb = engine::TextureLibrary::MadeBytes(&textures) / (1024.0 * 1024.0);
     std::printf("bare clear-and-swap frame: %.3f ms\n", bare);
-    std::printf("windowed match frame:      %.3f ms\n", match);
-    std::printf("ratio:                     %.2f\n", match / bare);
+    std::printf("floor frame:               %.3f ms\n", floor);
+    std::printf("windowed match frame:      %.3f ms (%.2f x the floor, %.2f x bare)\n", match, match / floor,
+                match / bare);
+    std::printf("match frame draws:         %d (%d triangles)\n", draws, triangles);
+    std::printf(
+        "resident memory:           %.1f MB (at start %.1f, window and GL %.1f, then content and sounds "
+        "%.1f, then\n"
+        "                           the match drawn %.1f; %d textures hold %.1f MB of pixels)\n",
+        rss, rssAtStart, rssWindow - rssAtStart, rssStarted - rssWindow, rss - rssStarted, textures,
+        textureMb);
     std::printf("gl:                        %s\n", window->glVersion().c_str());
+    std::printf(
+        "{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f}\n",
+        bare, floor, match, draws, rss);
     return 0;
 }

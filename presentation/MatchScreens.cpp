@@ -48,12 +48,13 @@ void MatchUI::Start() {
 void MatchUI::Update() {
     GameControl* gc = GameControl::m_Main.get();
     if (!gc) return;
+    // The desktop's Escape key is the HUD's pause button.
+    if (!m_IsAndroid && world().input.GetKeyDown(engine::KeyCode::Escape) && !gc->Pause) gc->PauseGame();
+    if (!world().presentation) return;  // the texts below are only seen
     SetText(m_TimeTxt, MatchClockText(gc->MatchTime));
     if (gc->Team1) SetText(m_ScoresTxt[0], std::to_string(gc->Team1->Score));
     if (gc->Team2) SetText(m_ScoresTxt[1], std::to_string(gc->Team2->Score));
     PlaceName();
-    // The desktop's Escape key is the HUD's pause button.
-    if (!m_IsAndroid && world().input.GetKeyDown(engine::KeyCode::Escape) && !gc->Pause) gc->PauseGame();
 }
 
 void MatchUI::PlaceName() {

@@ -62,10 +62,14 @@ bool DebugLabelsWanted() {
 
 // The model: the rig driven by the animator, the body with its two materials,
 // the head's look-about, the hair point and the gloves.
-GameObject* BuildModel(World& w, GameObject* root, const AnimationSet& anim, bool goalkeeper) {
+// Without a window only the bones under the ball point are posed (a ball held
+// in the keeper's hands follows the chest), and the head needs no look-about.
+GameObject* BuildModel(World& w, GameObject* root, const AnimationSet& anim, const BodyKind& kind) {
+    const bool goalkeeper = kind.goalkeeper;
     GameObject* model = Child(w, "Model", root);
     engine::CreateRigObjects(w, *anim->skeleton, model->transform());
     auto* animator = model->AddComponent<engine::Animator>();
+    if (!w.presentation) animator->PoseOnly({kind.ballPoint});
     animator->SetController(goalkeeper ? anim->keeper : anim->footballer);
 
     auto* style = model->AddComponent<Gameplay::PlayerStyle>();
@@ -79,7 +83,8 @@ GameObject* BuildModel(World& w, GameObject* root, const AnimationSet& anim, boo
 
     art::BuildFootballerBody(w, model, goalkeeper);
 
-    if (engine::Transform* head = Find(model, "Head")) {
+    engine::Transform* head = w.presentation ? Find(model, "Head") : nullptr;
+    if (head) {
         // A child of the head bone, so that the look-about and the body's clips do not fight.
         GameObject* look = Child(w, "HeadLook", &head->gameObject());
         auto* loop = look->AddComponent<engine::Animation>();
@@ -111,13 +116,15 @@ GameObject* BuildFootballer(World& w, GameAssets& a, const AnimationSet& anim, c
     player->m_Contents = &a.contents;
     player->m_DataStorage = &a.storage;
 
-    GameObject* model = BuildModel(w, root, anim, kind.goalkeeper);
+    GameObject* model = BuildModel(w, root, anim, kind);
     player->m_Animator = model->GetComponent<engine::Animator>();
     player->BallBone = Find(model, kind.ballPoint);
 
-    GameObject* label = Child(w, "DebugLabel", root, {0, 2.3f, 0});
-    player->m_TextMesh = label->AddComponent<engine::TextMesh>();
-    player->m_TextMesh->visible = showLabel;
+    if (w.presentation) {
+        GameObject* label = Child(w, "DebugLabel", root, {0, 2.3f, 0});
+        player->m_TextMesh = label->AddComponent<engine::TextMesh>();
+        player->m_TextMesh->visible = showLabel;
+    }
 
     auto* line = root->AddComponent<Gameplay::PlayerTargetLine>();
     GameObject* lineObj = Child(w, "TargetLine", root, {0, 0.02f, 0});

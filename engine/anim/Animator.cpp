@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -23,11 +24,28 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     fading_ = false;
     current_ = previous_ = Playing{};
     pose_ = Pose();
+    posed_.clear();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
     current_.state = controller_->defaultState();
     pose_ = Pose(controller_->skeleton().size());
+    if (!poseAll_) PoseOnly(std::vector<std::string>(posedNames_));
     ComputePose();
+}
+
+void Animator::PoseOnly(const std::vector<std::string>& bonesOrPoints) {
+    poseAll_ = false;
+    posedNames_ = bonesOrPoints;
+    if (!controller_) return;
+    const Skeleton& sk = controller_->skeleton();
+    posed_.assign(sk.size(), false);
+    if (posed_.empty()) posed_.push_back(false);  // an empty mask would mean every channel
+    for (const std::string& name : bonesOrPoints) {
+        int bone = sk.FindBone(name);
+        if (int point = sk.FindPoint(name); bone < 0 && point >= 0) bone = sk.points[point].bone;
+        for (; bone >= 0; bone = sk.bones[bone].parent) posed_[bone] = true;
+    }
+    posesNothing_ = std::find(posed_.begin(), posed_.end(), true) == posed_.end();
 }
 
 void Animator::Warn(const std::string& what) const {
@@ -284,7 +302,7 @@ void Animator::SampleState(const Playing& p, Pose& out) {
         into.channels.resize(out.size());
         into.ResetToRest();
         const ClipBinding& b = s.clips[i];
-        SampleClip(b, b.clip->LocalTime(p.normalizedTime * b.clip->length), into);
+        SampleClip(b, b.clip->LocalTime(p.normalizedTime * b.clip->length), into, posed_);
     };
     int first = -1, second = -1;
     for (size_t i = 0; i < weights_.size(); ++i) {
@@ -299,11 +317,11 @@ void Animator::SampleState(const Playing& p, Pose& out) {
     if (second < 0) return;
     sampleChild(second, scratchChild_);
     float t = weights_[second] / (weights_[first] + weights_[second]);
-    BlendPoses(out, scratchChild_, t, out);  // channel by channel, so in place is safe
+    BlendPoses(out, scratchChild_, t, out, posed_);  // channel by channel, so in place is safe
 }
 
 void Animator::ComputePose() {
-    if (!controller_ || current_.state < 0) return;
+    if (!controller_ || current_.state < 0 || (!poseAll_ && posesNothing_)) return;
     SampleState(current_, pose_);
     if (!fading_) return;
     float t = transitionProgress();
@@ -312,7 +330,7 @@ void Animator::ComputePose() {
     } else {
         SampleState(previous_, scratch_);
     }
-    BlendPoses(scratch_, pose_, t, pose_);
+    BlendPoses(scratch_, pose_, t, pose_, posed_);
 }
 
 Vector3 Animator::PositionOf(const std::string& boneOrPoint) const {
@@ -340,6 +358,7 @@ void Animator::BindTransforms(Transform& root) {
 void Animator::ApplyPose() {
     size_t n = std::min(bound_.size(), pose_.size());
     for (size_t i = 0; i < n; ++i) {
+        if (!Posed(posed_, i)) continue;
         Transform* t = bound_[i].transform.get();
         if (!t) continue;
         const ChannelPose& c = pose_.channels[i];

@@ -84,6 +84,11 @@ public:
     void BindTransforms(Transform& root);
     // Model-space position of a bone or attachment point in the current pose.
     Vector3 PositionOf(const std::string& boneOrPoint) const;
+    // Poses only the named bones and attachment points with the bones they
+    // hang from (an empty list: no bone at all); the others stay at rest.
+    // States, parameters and events run as before. For a run without a
+    // window, where only what the rules read needs a pose.
+    void PoseOnly(const std::vector<std::string>& bonesOrPoints);
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -126,6 +131,10 @@ private:
     std::vector<float> weights_;
     std::vector<std::string> events_;
     std::vector<BoundTransform> bound_;
+    std::vector<std::string> posedNames_;
+    bool poseAll_ = true;
+    bool posesNothing_ = false;
+    ChannelMask posed_;  // empty: every channel
     bool bindAttempted_ = false;
     mutable std::set<std::string> warned_;
 };

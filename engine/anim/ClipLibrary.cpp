@@ -32,12 +32,12 @@ ClipBinding BindClip(AnimationClipPtr clip, const Skeleton& skeleton) {
     return b;
 }
 
-void SampleClip(const ClipBinding& binding, float localTime, Pose& pose) {
+void SampleClip(const ClipBinding& binding, float localTime, Pose& pose, const ChannelMask& mask) {
     if (!binding.clip) return;
     const AnimationClip& clip = *binding.clip;
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         int ch = binding.channelOfTrack[i];
-        if (ch < 0 || ch >= static_cast<int>(pose.size())) continue;
+        if (ch < 0 || ch >= static_cast<int>(pose.size()) || !Posed(mask, ch)) continue;
         const AnimationTrack& t = clip.tracks[i];
         ChannelPose& c = pose.channels[ch];
         if (!t.rotation.empty()) {

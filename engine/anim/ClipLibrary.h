@@ -34,7 +34,8 @@ struct ClipBinding {
 ClipBinding BindClip(AnimationClipPtr clip, const Skeleton& skeleton);
 
 // Writes the channels the clip animates at `localTime` seconds (see
-// AnimationClip::LocalTime) into `pose`; other channels are left as they are.
-void SampleClip(const ClipBinding& binding, float localTime, Pose& pose);
+// AnimationClip::LocalTime) into `pose`, those in `mask` only; other channels
+// are left as they are.
+void SampleClip(const ClipBinding& binding, float localTime, Pose& pose, const ChannelMask& mask = {});
 
 }  // namespace engine

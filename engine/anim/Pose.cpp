@@ -46,12 +46,13 @@ void PoseBlender::Result(Pose& out) const {
     }
 }
 
-void BlendPoses(const Pose& a, const Pose& b, float t, Pose& out) {
+void BlendPoses(const Pose& a, const Pose& b, float t, Pose& out, const ChannelMask& mask) {
     t = Mathf::Clamp01(t);
     size_t n = std::max(a.size(), b.size());
     out.channels.resize(n);
     static const ChannelPose kRest{};
     for (size_t i = 0; i < n; ++i) {
+        if (!Posed(mask, i)) continue;
         const ChannelPose& ca = i < a.size() ? a.channels[i] : kRest;
         const ChannelPose& cb = i < b.size() ? b.channels[i] : kRest;
         out.channels[i].rotation = Quaternion::Slerp(ca.rotation, cb.rotation, t);

@@ -51,7 +51,13 @@ private:
     float total_ = 0;
 };
 
+// Which channels of a pose are worked out: empty for all of them, otherwise
+// one flag per channel (an animator that poses only the bones a rule reads).
+using ChannelMask = std::vector<bool>;
+inline bool Posed(const ChannelMask& mask, size_t channel) { return mask.empty() || mask[channel]; }
+
 // Blend of two poses: `t` = 0 gives `a`, 1 gives `b`. `out` may be `a` or `b`.
-void BlendPoses(const Pose& a, const Pose& b, float t, Pose& out);
+// Channels outside `mask` are left as they are in `out`.
+void BlendPoses(const Pose& a, const Pose& b, float t, Pose& out, const ChannelMask& mask = {});
 
 }  // namespace engine

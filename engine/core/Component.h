@@ -36,13 +36,15 @@ public:
     // Enabled, on an object active in the hierarchy, and not being destroyed.
     bool isActiveAndEnabled() const;
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The frame loop keeps one list per frame hook; the
+    // defaults of those hooks tell it that this component does not override
+    // them, and it stops calling them (an override must not call them).
     virtual void Awake() {}            // when created (after the whole template is built)
     virtual void OnEnable() {}
     virtual void Start() {}            // before the first frame it takes part in
-    virtual void FixedUpdate() {}      // every physics step
-    virtual void Update() {}           // every frame
-    virtual void LateUpdate() {}       // after all per-frame updates
+    virtual void FixedUpdate() { lacksHooks_ |= kFixedUpdateHook; }  // every physics step
+    virtual void Update() { lacksHooks_ |= kUpdateHook; }            // every frame
+    virtual void LateUpdate() { lacksHooks_ |= kLateUpdateHook; }    // after all per-frame updates
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnTriggerEnter(Collider*) {}
     virtual void OnDisable() {}
@@ -51,6 +53,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    uint8_t lacksHooks_ = 0;  // frame hooks found not overridden
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -94,6 +94,7 @@ std::vector<GameObject*> World::RootObjects() const {
 
 void World::RegisterComponent(Component* c) {
     components_.push_back(c);
+    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &unstarted_}) list->push_back(c);
     if (building_ > 0) pendingAwake_.push_back(c);
     else UpdateEnabledState(c);
 }
@@ -198,28 +199,40 @@ void World::Frame(float realDelta) {
 
     StepPhysics();
     RunStarts();
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (TakesHooks(c)) c->Update();
-    }
+    RunHook(updates_, &Component::Update, Component::kUpdateHook);
     RunRoutines();
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (TakesHooks(c)) c->LateUpdate();
-    }
+    RunHook(lateUpdates_, &Component::LateUpdate, Component::kLateUpdateHook);
     if (hooks.render) hooks.render(*this);
     EndOfFrame();
 }
 
-bool World::TakesHooks(Component* c) {
-    if (!c->started_ || !c->enabled_ || c->destroyed_) return false;
+void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t hookBit) {
+    // Components added while this runs wait for the next frame (and their Start).
+    const size_t n = list.size();
+    bool found = false;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!TakesHooks(c)) continue;
+        (c->*hook)();
+        found |= (c->lacksHooks_ & hookBit) != 0;
+    }
+    if (found)
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [hookBit](Component* c) { return (c->lacksHooks_ & hookBit) != 0; }),
+                   list.end());
+}
+
+bool World::ActiveCached(Component* c) {
     if (c->activeCacheVersion_ != hierarchyVersion_) {
         c->activeCache_ = c->gameObject_->activeInHierarchy();
         c->activeCacheVersion_ = hierarchyVersion_;
     }
     return c->activeCache_;
+}
+
+bool World::TakesHooks(Component* c) {
+    if (!c->started_ || !c->enabled_ || c->destroyed_) return false;
+    return ActiveCached(c);
 }
 
 void World::StepPhysics() {
@@ -233,11 +246,7 @@ void World::StepPhysics() {
         time.inFixedStep = true;
         time.deltaTime = step;
         time.fixedTime += step;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (TakesHooks(c)) c->FixedUpdate();
-        }
+        RunHook(fixedUpdates_, &Component::FixedUpdate, Component::kFixedUpdateHook);
         physics->Step(step);
         time.inFixedStep = false;
         time.deltaTime = frameDelta;
@@ -245,14 +254,21 @@ void World::StepPhysics() {
 }
 
 void World::RunStarts() {
-    size_t n = components_.size();
+    // Components made by a Start wait for the next frame.
+    const size_t n = unstarted_.size();
+    bool any = false;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+        Component* c = unstarted_[i];
+        if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyed_ && ActiveCached(c)) {
             c->started_ = true;
             c->Start();
+            any = true;
         }
     }
+    if (any)
+        unstarted_.erase(
+            std::remove_if(unstarted_.begin(), unstarted_.end(), [](Component* c) { return c->started_; }),
+            unstarted_.end());
 }
 
 void World::EndOfFrame() {
@@ -303,10 +319,11 @@ void World::FlushDestroys() {
     CompactRoutines();
     if (!destroyedSinceFlush_) return;  // nothing to sweep out of the lists
     destroyedSinceFlush_ = false;
-    // Drop freed components from the hook list.
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return c->gameObject_->destroyed_; }),
-                      components_.end());
+    // Drop freed components from the hook lists.
+    for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_, &unstarted_})
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [](Component* c) { return c->gameObject_->destroyed_; }),
+                    list->end());
     pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(),
                                        [](Component* c) { return c->gameObject_->destroyed_; }),
                         pendingAwake_.end());

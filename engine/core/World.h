@@ -62,6 +62,10 @@ public:
     Input input;
     FrameHooks hooks;
     std::unique_ptr<PhysicsWorld> physics;
+    // False in a lean headless run: components skip what only a window shows
+    // (poses of bones no rule reads, look-abouts, hover, labels, particles).
+    // Nothing a rule reads may depend on it.
+    bool presentation = true;
 
     // --- objects ---
     GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
@@ -137,6 +141,10 @@ private:
 
     // Whether a started component takes this frame's hooks (active, enabled, alive).
     bool TakesHooks(Component* c);
+    bool ActiveCached(Component* c);
+    // Calls one frame hook on the components of its list, then drops those
+    // found not to override it.
+    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t hookBit);
     void StepPhysics();
     void RunStarts();
     void RunRoutines();
@@ -150,6 +158,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // In creation order, as components_: the components that (as far as is
+    // known) override each frame hook, and those not yet started.
+    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
+    std::vector<Component*> unstarted_;
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
     bool destroyedSinceFlush_ = false;  // an object was destroyed since the lists were last swept

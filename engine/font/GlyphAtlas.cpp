@@ -44,6 +44,7 @@ void GlyphAtlas::Write(const AtlasSlot& slot, const uint8_t* coverage, int pitch
         for (int col = 0; col < slot.width; ++col) dst[col * 4 + 3] = src[col];
     }
     ++page.version;
+    page.writes.push_back({page.version, slot.x, slot.y, slot.width, slot.height});
 }
 
 Rect GlyphAtlas::UvOf(const AtlasSlot& slot) const {

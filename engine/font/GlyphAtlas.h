@@ -11,10 +11,19 @@
 
 namespace engine {
 
+// One glyph written into a page: its rectangle, and the page version it made.
+struct AtlasWrite {
+    uint64_t version = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 struct AtlasPage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // rows from the bottom up, like textures
     uint64_t version = 1;
+    // Every write since the page was made, in order, so that a drawer can
+    // refresh only what changed since the version it holds.
+    std::vector<AtlasWrite> writes;
 };
 
 struct AtlasSlot {

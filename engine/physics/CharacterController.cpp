@@ -40,8 +40,7 @@ btVector3 Slide(const btDiscreteDynamicsWorld& world, const Collider::Internal& 
         capsule.halfSegment = std::max(btScalar(0.5) * in.params.height - in.params.radius, btScalar(0));
         capsule.skin = in.params.skin;
         ControllerSweep sweep(in.body.get(), capsule);
-        world.convexSweepTest(in.sweepShape.get(), btTransform(btQuaternion::getIdentity(), pos),
-                              btTransform(btQuaternion::getIdentity(), pos + remaining), sweep);
+        SweepAgainstNearObjects(world, *in.sweepShape, pos, pos + remaining, sweep);
         btScalar f = 1;
         btVector3 n;
         if (!sweep.Nearest(f, n)) return pos + remaining;

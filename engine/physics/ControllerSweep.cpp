@@ -120,4 +120,24 @@ bool ControllerSweep::AgainstUprightCapsule(const btCollisionObject& other) cons
     return true;
 }
 
+void SweepAgainstNearObjects(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& from,
+                             const btVector3& to, ControllerSweep& sweep) {
+    const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
+    btVector3 lo, hi, endLo, endHi;
+    shape.getAabb(start, lo, hi);
+    shape.getAabb(end, endLo, endHi);
+    lo.setMin(endLo);
+    hi.setMax(endHi);
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        if (sweep.m_closestHitFraction == btScalar(0)) return;  // nothing can come nearer
+        btCollisionObject* other = objects[i];
+        btBroadphaseProxy* proxy = other->getBroadphaseHandle();
+        if (!proxy || !TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (!sweep.needsCollision(proxy)) continue;
+        btCollisionWorld::objectQuerySingle(&shape, start, end, other, other->getCollisionShape(),
+                                            other->getWorldTransform(), sweep, 0);
+    }
+}
+
 }  // namespace engine

@@ -42,4 +42,14 @@ private:
     mutable btVector3 exactNormal_{0, 1, 0};
 };
 
+// Sweeps `shape` from `from` to `to` (no turn) against every collision object
+// of `world` whose bounds the sweep's bounds meet, straight through the
+// object list rather than down Bullet's broadphase tree: a stadium holds a
+// few dozen objects, and the tree walk cost more than the tests it saved.
+// The results are those of btCollisionWorld::convexSweepTest, but for which
+// of two objects met at the very same fraction (a footballer pressed between
+// two others) counts: here the one made first.
+void SweepAgainstNearObjects(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& from,
+                             const btVector3& to, ControllerSweep& sweep);
+
 }  // namespace engine

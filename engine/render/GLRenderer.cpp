@@ -18,10 +18,13 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(Window& window, std::string& erro
     window.MakeCurrent();
     std::unique_ptr<GLRenderer> r(new GLRenderer(window));
     Impl& im = *r->impl_;
-    im.lit = gl::Program::Build(gl::ShaderId::Lit, gl::ShaderDialect::Desktop330, error);
-    if (im.lit) im.unlit = gl::Program::Build(gl::ShaderId::Unlit, gl::ShaderDialect::Desktop330, error);
-    if (im.unlit)
-        im.overlayProgram = gl::Program::Build(gl::ShaderId::Overlay, gl::ShaderDialect::Desktop330, error);
+    // The programs with every feature are built now, so that a shader that
+    // does not compile stops the start; the lighter ones when first used.
+    im.lit[1][1] = gl::Program::Build(gl::ShaderId::Lit, gl::ShaderDialect::Desktop330, error);
+    if (!im.lit[1][1]) return nullptr;
+    im.unlit[1][1] = gl::Program::Build(gl::ShaderId::Unlit, gl::ShaderDialect::Desktop330, error);
+    if (!im.unlit[1][1]) return nullptr;
+    im.overlayProgram = gl::Program::Build(gl::ShaderId::Overlay, gl::ShaderDialect::Desktop330, error);
     if (!im.overlayProgram) return nullptr;
     im.white = TextureLibrary::Get("engine.white");
     im.softDisc = TextureLibrary::Get("engine.softdisc");
@@ -33,6 +36,17 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(Window& window, std::string& erro
 }
 
 Overlay2D& GLRenderer::overlay() { return impl_->overlay; }
+
+gl::Program* GLRenderer::Impl::MeshProgram(bool litShader, int fog, int cutout) {
+    std::unique_ptr<gl::Program>& p = (litShader ? lit : unlit)[fog][cutout];
+    if (!p) {
+        std::string error;
+        p = gl::Program::Build(litShader ? gl::ShaderId::Lit : gl::ShaderId::Unlit,
+                               gl::ShaderDialect::Desktop330, error, {fog == 1, cutout == 1});
+    }
+    // Should a lighter variant not build, the full one draws the same picture.
+    return p ? p.get() : (litShader ? lit : unlit)[1][1].get();
+}
 
 void GLRenderer::Render(World& world) {
     Impl& im = *impl_;

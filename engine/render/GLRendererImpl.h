@@ -17,7 +17,12 @@ class Texture;
 
 struct GLRenderer::Impl {
     Window& window;
-    std::unique_ptr<gl::Program> lit, unlit, overlayProgram;
+    // Mesh programs by [fog][cutout], built when first wanted (each costs the
+    // driver time and memory); a camera draws with those of its scene's fog.
+    std::unique_ptr<gl::Program> lit[2][2], unlit[2][2], overlayProgram;
+    gl::Program* MeshProgram(bool litShader, int fog, int cutout);
+    gl::Program* cameraLit[2] = {};    // by cutout
+    gl::Program* cameraUnlit[2] = {};  // by cutout
     gl::StreamBuffer effects{gl::StreamBuffer::Layout::Mesh};
     gl::StreamBuffer overlayBuffer{gl::StreamBuffer::Layout::Overlay};
     Material defaultMaterial{ShaderKind::Lit, Color{0.8f, 0.8f, 0.8f, 1}};
@@ -37,6 +42,8 @@ struct GLRenderer::Impl {
 private:
     void SetFrameUniforms(gl::Program& p, const Matrix4& viewProj, const Camera& camera, const Light* light);
     void DrawMeshItem(const DrawItem& item);
+    void DrawOpaque(const std::vector<DrawItem>& items);
+    void DrawBatch(const std::vector<Vertex>& worldVertices, const Material& material);
     void DrawEffectItem(const DrawItem& item, const Camera& camera, float now);
     void DrawShadows(const std::vector<const BlobShadow*>& shadows);
     void DrawTriangles(const std::vector<Vertex>& vertices, const Material& material, const Texture* texture);

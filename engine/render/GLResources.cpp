@@ -72,10 +72,27 @@ void BindTexture(const Texture& t) {
     }
     glBindTexture(GL_TEXTURE_2D, h.name);
     if (h.uploadedVersion != t.version()) {
+        Texture::Region changed;
+        const bool whole = t.TakeChanges(changed) || h.uploadedVersion == 0;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        bool mips = t.filter == FilterMode::Trilinear;
+        if (!whole) {  // a few new glyphs on an atlas page: send those alone
+            if (changed.width > 0 && changed.height > 0) {
+                glPixelStorei(GL_UNPACK_ROW_LENGTH, t.width());
+                glPixelStorei(GL_UNPACK_SKIP_PIXELS, changed.x);
+                glPixelStorei(GL_UNPACK_SKIP_ROWS, changed.y);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height,
+                                GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+                glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+                glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+                glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+                if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+            }
+            h.uploadedVersion = t.version();
+            return;
+        }
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      t.pixels().data());
-        bool mips = t.filter == FilterMode::Trilinear;
         if (mips) glGenerateMipmap(GL_TEXTURE_2D);
         GLint mag = t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
         GLint min = t.filter == FilterMode::Point ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;

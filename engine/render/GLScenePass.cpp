@@ -7,6 +7,7 @@
 #include "engine/render/EffectGeometry.h"
 #include "engine/render/GLRendererImpl.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -24,6 +25,43 @@ void NormalMatrix(const Matrix4& model, float out[9]) {
 }
 
 const float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+// Small opaque parts (a footballer's limbs, boards, flags) drawn with the same
+// material state are put together in world space and drawn at once: a draw
+// costs a software rasterizer (and a phone's driver) far more than moving a
+// few hundred vertices on the CPU. Bigger meshes are drawn as they are.
+constexpr uint32_t kBatchedIndexLimit = 1400;
+
+// Everything UseMaterialState sets, so that equal keys draw alike.
+struct MaterialState {
+    ShaderKind shader = ShaderKind::Lit;
+    float alphaCutoff = 0;
+    Color tint, emission;
+    Vector2 scale, offset;
+    const Texture* texture = nullptr;
+    bool doubleSided = false;
+    bool operator==(const MaterialState&) const = default;
+};
+
+MaterialState StateOf(const Material& m) {
+    return {m.shader,       m.alphaCutoff,   m.EffectiveTint(),   m.emission(),
+            m.textureScale, m.textureOffset, m.mainTexture.get(), m.doubleSided};
+}
+
+void AppendWorldTriangles(const DrawItem& item, std::vector<Vertex>& out) {
+    const MeshData& d = item.mesh->mesh->data();
+    const SubMesh sm = d.GetSubMesh(item.subMesh);
+    float n[9];
+    NormalMatrix(item.model, n);
+    for (uint32_t k = sm.firstIndex; k < sm.firstIndex + sm.indexCount; ++k) {
+        Vertex v = d.vertices[d.indices[k]];
+        v.position = item.model.MultiplyPoint3x4(v.position);
+        const Vector3 a = v.normal;
+        v.normal = {n[0] * a.x + n[3] * a.y + n[6] * a.z, n[1] * a.x + n[4] * a.y + n[7] * a.z,
+                    n[2] * a.x + n[5] * a.y + n[8] * a.z};
+        out.push_back(v);
+    }
+}
 
 }  // namespace
 
@@ -74,7 +112,8 @@ void GLRenderer::Impl::UseMaterialState(const Material& m, gl::Program& p, const
 
 void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
     const Material& m = item.material ? *item.material : defaultMaterial;
-    gl::Program& p = m.shader == ShaderKind::Lit ? *lit : *unlit;
+    const int cutout = !m.transparent() && m.alphaCutoff > 0 ? 1 : 0;
+    gl::Program& p = m.shader == ShaderKind::Lit ? *cameraLit[cutout] : *cameraUnlit[cutout];
     UseMaterialState(m, p, white.get());
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, item.model.data());
     float normal[9];
@@ -89,13 +128,51 @@ void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
     stats->triangles += static_cast<int>(sm.indexCount / 3);
 }
 
+void GLRenderer::Impl::DrawBatch(const std::vector<Vertex>& worldVertices, const Material& m) {
+    const int cutout = !m.transparent() && m.alphaCutoff > 0 ? 1 : 0;
+    gl::Program& p = m.shader == ShaderKind::Lit ? *cameraLit[cutout] : *cameraUnlit[cutout];
+    UseMaterialState(m, p, white.get());
+    glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
+    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
+    effects.Upload(worldVertices.data(), worldVertices.size() * sizeof(Vertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldVertices.size()));
+    ++stats->drawCalls;
+    stats->triangles += static_cast<int>(worldVertices.size() / 3);
+}
+
+void GLRenderer::Impl::DrawOpaque(const std::vector<DrawItem>& items) {
+    // A batch is drawn where its nearest part comes in the front-to-back order.
+    std::vector<MaterialState> states(items.size());
+    std::vector<bool> batchable(items.size()), drawn(items.size(), false);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
+        states[i] = StateOf(it.material ? *it.material : defaultMaterial);
+        batchable[i] = it.mesh->mesh->data().GetSubMesh(it.subMesh).indexCount <= kBatchedIndexLimit;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (drawn[i]) continue;
+        if (!batchable[i]) {
+            DrawMeshItem(items[i]);
+            continue;
+        }
+        scratch.clear();
+        for (size_t j = i; j < items.size(); ++j)
+            if (!drawn[j] && batchable[j] && states[j] == states[i]) {
+                AppendWorldTriangles(items[j], scratch);
+                drawn[j] = true;
+            }
+        DrawBatch(scratch, items[i].material ? *items[i].material : defaultMaterial);
+    }
+}
+
 void GLRenderer::Impl::DrawTriangles(const std::vector<Vertex>& vertices, const Material& m,
                                      const Texture* texture) {
     if (vertices.empty()) return;
-    UseMaterialState(m, *unlit, texture);
+    gl::Program& p = *cameraUnlit[0];  // blended: nothing to cut out
+    UseMaterialState(m, p, texture);
     glDisable(GL_CULL_FACE);  // ribbons and billboards have no back
-    glUniformMatrix4fv(unlit->Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
-    glUniformMatrix3fv(unlit->Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
+    glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
+    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
     effects.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++stats->drawCalls;
@@ -154,8 +231,13 @@ void GLRenderer::Impl::DrawCamera(const SceneContents& scene, Camera& camera, fl
     }
 
     Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    SetFrameUniforms(*lit, viewProj, camera, scene.light);
-    SetFrameUniforms(*unlit, viewProj, camera, scene.light);
+    const int fog = scene.light && scene.light->fog ? 1 : 0;
+    for (int cutout = 0; cutout < 2; ++cutout) {
+        cameraLit[cutout] = MeshProgram(true, fog, cutout);
+        cameraUnlit[cutout] = MeshProgram(false, fog, cutout);
+        SetFrameUniforms(*cameraLit[cutout], viewProj, camera, scene.light);
+        SetFrameUniforms(*cameraUnlit[cutout], viewProj, camera, scene.light);
+    }
     current = nullptr;
     CameraQueue q = BuildQueue(scene, camera);
 
@@ -163,7 +245,7 @@ void GLRenderer::Impl::DrawCamera(const SceneContents& scene, Camera& camera, fl
     glCullFace(GL_BACK);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const DrawItem& item : q.opaque) DrawMeshItem(item);
+    DrawOpaque(q.opaque);
 
     glDepthMask(GL_FALSE);
     DrawShadows(q.shadows);

@@ -35,6 +35,7 @@ void main() {
 )";
 
 const char* kFog = R"(
+#if TOOP_FOG
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // start, end; no fog when end <= start
@@ -43,6 +44,9 @@ vec3 ApplyFog(vec3 c, vec3 world) {
     float f = clamp((distance(world, uCameraPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     return mix(c, uFogColor, f);
 }
+#else
+vec3 ApplyFog(vec3 c, vec3 world) { return c; }
+#endif
 )";
 
 const char* kLitFragment = R"(
@@ -61,7 +65,9 @@ uniform vec3 uGroundColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 albedo = texture(uTexture, vUv) * vColor * uTint;
+#if TOOP_CUTOUT
     if (albedo.a < uAlphaCutoff) discard;
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     // Wrapped diffuse: the lit side rolls off gently past the terminator.
@@ -83,7 +89,9 @@ uniform float uAlphaCutoff;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor * uTint;
+#if TOOP_CUTOUT
     if (c.a < uAlphaCutoff) discard;
+#endif
     fragColor = vec4(ApplyFog(c.rgb, vWorld), c.a);
 }
 )";
@@ -146,20 +154,23 @@ const char* Name(ShaderId id) {
 
 }  // namespace
 
-std::string ShaderSource(ShaderId id, bool fragment, ShaderDialect dialect) {
+std::string ShaderSource(ShaderId id, bool fragment, ShaderDialect dialect, ShaderFeatures features) {
     std::string src = dialect == ShaderDialect::Es300 ? "#version 300 es\n" : "#version 330 core\n";
     if (id == ShaderId::Overlay) return src + (fragment ? kOverlayFragment : kOverlayVertex);
     if (!fragment) return src + kMeshVertex;
     src += "precision highp float;\n";
+    src += std::string("#define TOOP_FOG ") + (features.fog ? "1" : "0") + "\n";
+    src += std::string("#define TOOP_CUTOUT ") + (features.cutout ? "1" : "0") + "\n";
     src += kFog;
     src += id == ShaderId::Lit ? kLitFragment : kUnlitFragment;
     return src;
 }
 
-std::unique_ptr<Program> Program::Build(ShaderId id, ShaderDialect dialect, std::string& error) {
+std::unique_ptr<Program> Program::Build(ShaderId id, ShaderDialect dialect, std::string& error,
+                                        ShaderFeatures features) {
     std::string why;
-    GLuint vs = Compile(GL_VERTEX_SHADER, ShaderSource(id, false, dialect), why);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, ShaderSource(id, true, dialect), why) : 0;
+    GLuint vs = Compile(GL_VERTEX_SHADER, ShaderSource(id, false, dialect, features), why);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, ShaderSource(id, true, dialect, features), why) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         error = std::string(Name(id)) + " " + why;

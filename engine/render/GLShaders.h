@@ -11,13 +11,22 @@ namespace engine::gl {
 enum class ShaderId { Lit, Unlit, Overlay };
 enum class ShaderDialect { Desktop330, Es300 };
 
+// What a mesh program is built with. Each costs work on every pixel, and a
+// `discard` also keeps a GPU from rejecting hidden pixels early, so a scene
+// without fog and a material that cuts nothing out use programs without them.
+struct ShaderFeatures {
+    bool fog = true;     // fade towards the fog colour with distance
+    bool cutout = true;  // discard texels under the alpha cutoff
+};
+
 // The full source of one stage, version line included.
-std::string ShaderSource(ShaderId id, bool fragment, ShaderDialect dialect);
+std::string ShaderSource(ShaderId id, bool fragment, ShaderDialect dialect, ShaderFeatures features = {});
 
 class Program {
 public:
     // nullptr with `error` holding the compiler's or linker's log.
-    static std::unique_ptr<Program> Build(ShaderId id, ShaderDialect dialect, std::string& error);
+    static std::unique_ptr<Program> Build(ShaderId id, ShaderDialect dialect, std::string& error,
+                                          ShaderFeatures features = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -12,7 +12,9 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(world().time.deltaTime); }
+void ParticleSystem::Update() {
+    if (world().presentation) Simulate(world().time.deltaTime);
+}
 
 void ParticleSystem::Play() {
     // A fresh stream per play, so the 3rd burst of a run is the same in every run.
@@ -20,7 +22,7 @@ void ParticleSystem::Play() {
     playing_ = true;
     playTime_ = 0;
     emitCarry_ = 0;
-    Emit(burstCount);
+    if (world().presentation) Emit(burstCount);
 }
 
 void ParticleSystem::Stop(bool clear) {

@@ -46,6 +46,30 @@ Color Texture::GetPixel(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+void Texture::CopyRegion(const uint8_t* source, int sourceWidth, int x, int y, int width, int height) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, std::min(width_, sourceWidth)), y1 = std::min(y + height, height_);
+    if (!source || x1 <= x0 || y1 <= y0) return;
+    for (int row = y0; row < y1; ++row)
+        std::copy_n(source + (static_cast<size_t>(row) * sourceWidth + x0) * 4,
+                    static_cast<size_t>(x1 - x0) * 4, &pixels_[(static_cast<size_t>(row) * width_ + x0) * 4]);
+    ++version_;
+    if (changedX1_ <= changedX0_) {
+        changedX0_ = x0, changedY0_ = y0, changedX1_ = x1, changedY1_ = y1;
+    } else {
+        changedX0_ = std::min(changedX0_, x0), changedY0_ = std::min(changedY0_, y0);
+        changedX1_ = std::max(changedX1_, x1), changedY1_ = std::max(changedY1_, y1);
+    }
+}
+
+bool Texture::TakeChanges(Region& changed) const {
+    const bool whole = wholeChanged_;
+    changed = {changedX0_, changedY0_, changedX1_ - changedX0_, changedY1_ - changedY0_};
+    wholeChanged_ = false;
+    changedX0_ = changedY0_ = changedX1_ = changedY1_ = 0;
+    return whole;
+}
+
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];

@@ -38,12 +38,26 @@ public:
     void SetPixel(int x, int y, Color c);  // out-of-range pixels are ignored
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     std::vector<uint8_t>& mutablePixels() {
-        ++version_;
+        Apply();
         return pixels_;
     }
     // Call after SetPixel edits: the GPU copy is refreshed on the next draw.
-    void Apply() { ++version_; }
+    void Apply() {
+        ++version_;
+        wholeChanged_ = true;
+    }
+    // Copies a rectangle of an RGBA8 image of `sourceWidth` pixels a row (the
+    // same layout as this texture) to the same place here; the next draw
+    // uploads that part alone.
+    void CopyRegion(const uint8_t* source, int sourceWidth, int x, int y, int width, int height);
     uint64_t version() const { return version_; }
+
+    // What changed since the GPU copy was last refreshed: everything (true),
+    // or only the rectangle given (false). Clears the record.
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    bool TakeChanges(Region& changed) const;
 
     GpuTexture& gpu() const { return gpu_; }
 
@@ -51,6 +65,8 @@ private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
+    mutable bool wholeChanged_ = true;
+    mutable int changedX0_ = 0, changedY0_ = 0, changedX1_ = 0, changedY1_ = 0;  // empty when x1 <= x0
     mutable GpuTexture gpu_;
 };
 

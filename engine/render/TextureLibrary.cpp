@@ -92,4 +92,16 @@ void TextureLibrary::ReleaseAll() {
     for (auto& [name, e] : Lib().entries) Drop(e);
 }
 
+size_t TextureLibrary::MadeBytes(int* count) {
+    size_t bytes = 0;
+    int n = 0;
+    for (const auto& [name, e] : Lib().entries)
+        if (e.texture) {
+            bytes += e.texture->pixels().size();
+            ++n;
+        }
+    if (count) *count = n;
+    return bytes;
+}
+
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     // with it, so a generator should make the whole picture.
     static void Release(const std::string& name);
     static void ReleaseAll();
+    // Pixel bytes held on the CPU by the made textures, and how many they are.
+    static size_t MadeBytes(int* count = nullptr);
 };
 
 }  // namespace engine

@@ -17,7 +17,9 @@ void TrailRenderer::Sample(Vector3 position, float now) {
     points_.push_back({position, now});
 }
 
-void TrailRenderer::LateUpdate() { Sample(transform().position(), world().time.time); }
+void TrailRenderer::LateUpdate() {
+    if (world().presentation) Sample(transform().position(), world().time.time);
+}
 
 float TrailRenderer::AgeFraction(const TrailPoint& p, float now) const {
     return time > 0 ? Mathf::Clamp01((now - p.time) / time) : 1.0f;

@@ -157,7 +157,7 @@ void EventSystem::Process() {
         if (ScrollRect* view = InParents<ScrollRect>(Raycast(in.mousePosition()))) view->OnScroll(wheel_);
         wheel_ = {};
     }
-    UpdateHover();
+    if (world().presentation) UpdateHover();  // a hover is only seen
 }
 
 void EventSystem::DrawTexture(const Rect& r, const std::string& texture, Color tint) {

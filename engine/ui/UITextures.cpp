@@ -30,7 +30,14 @@ void PublishFontTextures(const Font& font) {
         if (!tex) continue;
         Published& p = published[name];
         if (p.texture == tex.get() && p.version == page.version) continue;
-        tex->mutablePixels() = page.rgba;
+        if (p.texture == tex.get() && tex->width() == page.width && tex->height() == page.height) {
+            // The glyphs written since: copied (and later uploaded) alone.
+            for (const AtlasWrite& wr : page.writes)
+                if (wr.version > p.version)
+                    tex->CopyRegion(page.rgba.data(), page.width, wr.x, wr.y, wr.width, wr.height);
+        } else {
+            tex->mutablePixels() = page.rgba;
+        }
         p = {tex.get(), page.version};
     }
 }

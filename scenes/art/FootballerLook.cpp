@@ -2,6 +2,7 @@
 // step with the body's BodyMaterials (set by the footballer factory after
 // the template is made, and again whenever a kit changes).
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureLibrary.h"
@@ -26,8 +27,12 @@ class BodyLook : public engine::Component {
 public:
     std::vector<engine::Ref<engine::MeshRenderer>> parts;
 
-    void Start() override { Refresh(); }
+    // Materials are only seen: a run without a window paints no kit.
+    void Start() override {
+        if (world().presentation) Refresh();
+    }
     void LateUpdate() override {
+        if (!world().presentation) return;
         auto* body = gameObject().GetComponent<Gameplay::BodyMaterials>();
         if (body && (!applied_ || !SameDesc(body->materials[0], shown_[0]) ||
                      !SameDesc(body->materials[1], shown_[1])))

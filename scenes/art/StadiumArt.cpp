@@ -22,6 +22,20 @@ using engine::Vector2;
 
 namespace {
 
+// A level rectangle with a rectangular hole, both centred on the origin.
+engine::MeshData FlatFrame(Vector2 outerHalf, Vector2 innerHalf, float y) {
+    engine::MeshData out;
+    auto strip = [&](float x0, float x1, float z0, float z1) {
+        out.Append(engine::MeshBuilder::Plane(x1 - x0, z1 - z0),
+                   Matrix4::Translate({(x0 + x1) * 0.5f, y, (z0 + z1) * 0.5f}));
+    };
+    strip(-outerHalf.x, outerHalf.x, innerHalf.y, outerHalf.y);
+    strip(-outerHalf.x, outerHalf.x, -outerHalf.y, -innerHalf.y);
+    strip(innerHalf.x, outerHalf.x, -innerHalf.y, innerHalf.y);
+    strip(-outerHalf.x, -innerHalf.x, -innerHalf.y, innerHalf.y);
+    return out;
+}
+
 // Sets the main camera's clear colour to the sky before the first frame, as
 // the camera is made after the stadium.
 class SkyColor : public engine::Component {
@@ -152,16 +166,16 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
         stand("StandWest", g.ends, {-hx - kStandGap, 0, 0}, -90);
     }
 
-    // The ground around the pitch: a surround under the stands and the land beyond.
+    // The ground around the pitch: a surround under the stands and the land
+    // beyond, each a frame round what lies inside it (a metre under its edge),
+    // so that no pixel of the screen is drawn twice over by them.
     const Vector2 outer = StadiumOuterExtent(L);
-    AddMeshObject(w, "Surround", root,
-                  engine::Transformed(engine::MeshBuilder::Plane(2 * outer.x + 8, 2 * outer.y + 8),
-                                      Matrix4::Translate({0, -0.02f, 0})),
+    const Vector2 surroundHalf{outer.x + 4, outer.y + 4};
+    const Vector2 pitchHalf = PitchSurfaceSize(L) * 0.5f;
+    AddMeshObject(w, "Surround", root, FlatFrame(surroundHalf, pitchHalf - Vector2{1, 1}, -0.02f),
                   {LitMaterial(mood.surroundColor)});
-    AddMeshObject(
-        w, "Land", root,
-        engine::Transformed(engine::MeshBuilder::Plane(700, 700), Matrix4::Translate({0, -0.06f, 0})),
-        {LitMaterial(mood.outerGroundColor)});
+    AddMeshObject(w, "Land", root, FlatFrame({350, 350}, surroundHalf - Vector2{1, 1}, -0.06f),
+                  {LitMaterial(mood.outerGroundColor)});
 
     BuildCornerFlags(w, L, mood.flagColor, root);
     if (L.floodlights) BuildFloodlights(w, outer, root);

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/GLResources.h"
 #include "engine/render/GLShaders.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -58,10 +60,38 @@ TEST_F(RenderGLTest, ShadersBuildAsGlsl330AndAsGlslEs300) {
     if (epoxy_gl_version() < 43 && !epoxy_has_gl_extension("GL_ARB_ES3_compatibility"))
         GTEST_SKIP() << "this GL cannot compile ES 3.00 shaders";
     for (gl::ShaderId id : {gl::ShaderId::Lit, gl::ShaderId::Unlit, gl::ShaderId::Overlay})
-        for (gl::ShaderDialect d : {gl::ShaderDialect::Desktop330, gl::ShaderDialect::Es300}) {
-            std::string error;
-            EXPECT_TRUE(gl::Program::Build(id, d, error)) << error;
-        }
+        for (gl::ShaderDialect d : {gl::ShaderDialect::Desktop330, gl::ShaderDialect::Es300})
+            for (bool fog : {false, true})
+                for (bool cutout : {false, true}) {
+                    std::string error;
+                    EXPECT_TRUE(gl::Program::Build(id, d, error, {fog, cutout})) << error;
+                }
+}
+
+TEST_F(RenderGLTest, ATextureChangedInARegionUploadsThatRegionAndKeepsTheRest) {
+    auto tex = Texture::Create(64, 32, Color(1, 0, 0, 1));
+    gl::BindTexture(*tex);  // first upload: the whole picture
+    std::vector<uint8_t> green(64 * 32 * 4);
+    for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+    tex->CopyRegion(green.data(), 64, 10, 5, 7, 3);
+    Texture::Region r;
+    gl::BindTexture(*tex);  // a sub-upload of the 7 x 3 block alone
+    std::vector<uint8_t> back(64 * 32 * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+    auto at = [&](int x, int y) { return &back[(static_cast<size_t>(y) * 64 + x) * 4]; };
+    for (auto [x, y, isGreen] : {std::tuple{10, 5, true},
+                                 {16, 7, true},
+                                 {9, 5, false},
+                                 {17, 7, false},
+                                 {10, 8, false},
+                                 {0, 0, false},
+                                 {63, 31, false}}) {
+        EXPECT_EQ(at(x, y)[0], isGreen ? 0 : 255) << x << "," << y;
+        EXPECT_EQ(at(x, y)[1], isGreen ? 255 : 0) << x << "," << y;
+    }
+    EXPECT_EQ(tex->pixels(), back);
+    EXPECT_FALSE(tex->TakeChanges(r));  // taken by the upload
+    EXPECT_EQ(r.width, 0);
 }
 
 TEST_F(RenderGLTest, GalleryScreenshotIsTheDrawnFrameTheRightWayUp) {
@@ -144,7 +174,9 @@ TEST_F(RenderGLTest, WindowIsTitledToopAndF11TogglesFullscreen) {
 }
 
 TEST_F(RenderGLTest, GpuCopiesAreMadeOnFirstDrawAndOutliveTheWindowSafely) {
-    auto mesh = Mesh::Create(MeshBuilder::Box({1, 1, 1}));
+    // Big enough to be drawn as itself (small parts are put together with others).
+    auto mesh = Mesh::Create(MeshBuilder::Sphere(0.5f, 3));
+    ASSERT_GT(mesh->data().indices.size(), 3000u);
     auto tex = Texture::Create(8, 8, {0, 1, 0, 1});
     {
         World world;
@@ -174,6 +206,37 @@ TEST_F(RenderGLTest, GpuCopiesAreMadeOnFirstDrawAndOutliveTheWindowSafely) {
     EXPECT_EQ(gl::CurrentContextSerial(), 0u);
     mesh.reset();
     tex.reset();
+}
+
+TEST_F(RenderGLTest, SmallPartsOfOneMaterialAreDrawnTogetherWhereEachBelongs) {
+    World world;
+    world.log.echo = false;
+    GameObject* camObj = world.CreateGameObject("Cam");
+    auto* cam = camObj->AddComponent<Camera>();
+    auto green = Material::Create(ShaderKind::Unlit, {0, 1, 0, 1});
+    auto alsoGreen = Material::Create(ShaderKind::Unlit, {0, 1, 0, 1});  // another object, the same state
+    auto red = Material::Create(ShaderKind::Unlit, {1, 0, 0, 1});
+    auto box = Mesh::Create(MeshBuilder::Box({0.5f, 0.5f, 0.5f}));
+    std::vector<Vector3> places;
+    for (int i = 0; i < 9; ++i) {
+        GameObject* go = world.CreateGameObject("Box" + std::to_string(i));
+        places.push_back({-2.0f + 2.0f * (i % 3), -1.5f + 1.5f * (i / 3), 6.0f + i * 0.3f});
+        go->transform().SetPosition(places.back());
+        go->transform().SetRotation(Quaternion::Euler(20.0f * i, 35, 0));
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = box;
+        r->SetMaterial(i == 4 ? red : i % 2 ? green : alsoGreen);
+    }
+    renderer->Render(world);
+    EXPECT_EQ(renderer->stats().drawCalls, 2) << "the greens in one draw, the red in another";
+    EXPECT_EQ(renderer->stats().triangles, 9 * 12);
+    Image img;
+    ASSERT_TRUE(renderer->ReadPixels(img));
+    for (int i = 0; i < 9; ++i) {
+        Color c = PixelAt(img, cam->WorldToScreenPoint(places[i]));
+        EXPECT_GT(i == 4 ? c.r : c.g, 0.9f) << "box " << i;
+        EXPECT_LT(i == 4 ? c.g : c.r, 0.1f) << "box " << i;
+    }
 }
 
 TEST(RenderHeadless, NullRendererMakesNoGpuObjects) {

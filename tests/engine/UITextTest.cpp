@@ -6,10 +6,12 @@
 
 #include "engine/font/Font.h"
 #include "engine/font/TextLayout.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/text/Bidi.h"
 #include "engine/text/Digits.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITextures.h"
 #include "tests/engine/UITestFixture.h"
 
 using namespace engine;
@@ -178,6 +180,22 @@ TEST_F(InterfaceFont, BestFitShrinksALongTextIntoItsRectangle) {
     for (const auto& line : l.lines) EXPECT_LE(line.width, rect.width + 1e-3f);
     t->bestFit = false;
     EXPECT_GT(t->LayOut(rect).height, rect.height);
+}
+
+TEST_F(InterfaceFont, AtlasTexturesFollowTheirPagesAsNewGlyphsComeOneRegionAtATime) {
+    Font& f = Font::Interface();
+    PublishFontTextures(f);
+    // Glyphs at a size nothing else asks for, so that they are new to the atlas.
+    for (char32_t c : DecodeUtf8("Zq7#")) f.Picture(c, 91.5f);
+    PublishFontTextures(f);
+    const auto& pages = f.atlas().pages();
+    ASSERT_FALSE(pages.empty());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        auto tex = TextureLibrary::Get(FontPageTextureName(f, static_cast<int>(i)));
+        ASSERT_TRUE(tex);
+        EXPECT_TRUE(tex->pixels() == pages[i].rgba) << "page " << i;
+    }
+    EXPECT_GE(pages.back().writes.size(), 4u);
 }
 
 }  // namespace

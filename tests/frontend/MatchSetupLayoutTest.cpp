@@ -87,6 +87,7 @@ TEST_F(Layout, EveryButtonIsOnTheScreenAndNoTwoOverlap) {
             engine::GameObject* top = ui->m_UIStack.back().get();
             const engine::Vector2 canvas = engine::Canvas::CanvasSizeFor(
                 {static_cast<float>(size.width), static_cast<float>(size.height)});
+            engine::EventSystem::Ensure(world()).frame();  // laid out, as a pointer's hit-test would
             std::vector<engine::Button*> buttons;
             top->GetComponentsInChildren<engine::Button>(buttons);
             ASSERT_FALSE(buttons.empty());

@@ -2,6 +2,7 @@
 // upgrading, pressed by path as scripts press them, checked in memory and in
 // the key-value store.
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
@@ -103,7 +104,8 @@ TEST_F(SquadScreen, ListShowsEveryFootballerInListOrderWithLockAndPriceOnTheOnes
             EXPECT_TRUE(prevOwned > owned || (prevOwned == owned && prev.m_ItemIndex <= p.m_ItemIndex)) << k;
         }
     }
-    // Laid out in that order from the top.
+    // Laid out in that order from the top (headless, as a pointer's hit-test would lay it out).
+    engine::EventSystem::Find(session->world())->frame();
     auto top = [&](size_t k) { return engine::RectOf(&screen->m_Buttons[k]->gameObject()).canvasRect().y; };
     EXPECT_GT(top(0), top(1));
     EXPECT_GT(top(order.size() - 2), top(order.size() - 1));

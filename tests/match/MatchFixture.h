@@ -20,6 +20,7 @@ protected:
     std::filesystem::path dataDir;
     std::unique_ptr<Session> session;
     std::string platform = "desktop";
+    bool fullPresentation = false;  // headless runs skip what only a window shows
 
     void StartMatch(std::vector<std::pair<std::string, std::string>> sets = {}, const std::string& scene = "Court1") {
         dataDir = std::filesystem::temp_directory_path() /
@@ -31,6 +32,7 @@ protected:
         o.dataDir = dataDir.string();
         o.sets = std::move(sets);
         o.platform = platform;
+        o.fullPresentation = fullPresentation;
         // One sound bank for every match of the test run: making it takes a while.
         static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
         session = std::make_unique<Session>(o, sounds);

@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(MatchScreens, HudShowsClockAndScoresAndEscapePauses) {
+    fullPresentation = true;  // the texts are only seen
     StartMatch();
     KickOff();
     gc().SecondHalf = true;
