@@ -25,21 +25,27 @@ engine::Vector2 Axis(FocusDirection d) {
 int NextInDirection(const std::vector<engine::Rect>& rects, int from, FocusDirection d) {
     if (from < 0 || from >= static_cast<int>(rects.size())) return -1;
     const engine::Vector2 axis = Axis(d), origin = Centre(rects[from]);
-    int best = -1;
-    float bestScore = std::numeric_limits<float>::max();
-    for (int i = 0; i < static_cast<int>(rects.size()); ++i) {
-        if (i == from) continue;
-        const engine::Vector2 delta = Centre(rects[i]) - origin;
-        const float along = delta.x * axis.x + delta.y * axis.y;
-        if (along < 1) continue;  // beside or behind
-        const float aside = std::fabs(delta.x * axis.y - delta.y * axis.x);
-        const float score = along + 2 * aside;
-        if (score < bestScore) {
-            bestScore = score;
-            best = i;
+    // Within 45 degrees of the direction first; only when nothing is there,
+    // anything on that side (so that no button is out of reach).
+    for (bool cone : {true, false}) {
+        int best = -1;
+        float bestScore = std::numeric_limits<float>::max();
+        for (int i = 0; i < static_cast<int>(rects.size()); ++i) {
+            if (i == from) continue;
+            const engine::Vector2 delta = Centre(rects[i]) - origin;
+            const float along = delta.x * axis.x + delta.y * axis.y;
+            if (along < 1) continue;  // beside or behind
+            const float aside = std::fabs(delta.x * axis.y - delta.y * axis.x);
+            if (cone && aside > along) continue;
+            const float score = along + 2 * aside;
+            if (score < bestScore) {
+                bestScore = score;
+                best = i;
+            }
         }
+        if (best >= 0) return best;
     }
-    return best;
+    return -1;
 }
 
 std::vector<int> ReadingOrder(const std::vector<engine::Rect>& rects) {

@@ -10,8 +10,9 @@ namespace UI {
 enum class FocusDirection { Left, Right, Up, Down };
 
 // The nearest rectangle whose centre lies in direction `d` from the centre of
-// `rects[from]`; sideways offset counts twice as much as distance along `d`,
-// so a press stays in its row or column when it can. -1 when there is none.
+// `rects[from]`, preferring those within 45 degrees of it; sideways offset
+// counts twice as much as distance along `d`, so a press stays in its row or
+// column when it can. -1 when there is none.
 int NextInDirection(const std::vector<engine::Rect>& rects, int from, FocusDirection d);
 
 // Indices in reading order: rows from the top, each row from the right (the

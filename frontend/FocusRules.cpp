@@ -15,7 +15,7 @@ struct ScreenDefault {
 const ScreenDefault kDefaults[] = {
     {"MainMenuUI", "BtnFriendly"},       {"TeamMenuUI", "BtnNext"},  {"CupPlayerTeamUI", "BtnNext"},
     {"MatchOptionsMenuUI", "BtnNext"},   {"SquadUI", "BtnNext"},     {"OfflineCupUI", "BtnNext"},
-    {"PauseMenuUI", "BtnContinue"},      {"SoccerEndUI", "ExtiBtn"}, {"HighlightsMenuUI", "BtnResume"},
+    {"PauseMenuUI", "BtnContinue"},      {"MatchEndMenuUI", "ExtiBtn"}, {"HighlightsMenuUI", "BtnResume"},
 };
 
 const char* const kNoFocus[] = {"MatchUI", "MatchStartMenuUI"};

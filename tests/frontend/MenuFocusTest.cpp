@@ -23,16 +23,18 @@ TEST(FocusGeometry, RowsReadFromTheTopAndEachFromTheRight) {
 TEST(FocusGeometry, APressGoesToTheNearestInItsDirection) {
     //        3(0,300)      1(300,300)
     //  4(-300,0)   0(0,0)      2(300,0)
+    //            6(80,-100)
     //        5(0,-300)
-    const std::vector<Rect> rects = {At(0, 0),    At(300, 300), At(300, 0),
-                                     At(0, 300), At(-300, 0),   At(0, -300)};
+    const std::vector<Rect> rects = {At(0, 0),    At(300, 300), At(300, 0), At(0, 300),
+                                     At(-300, 0), At(0, -300),  At(80, -100)};
     struct Case {
         int from;
         FocusDirection d;
         int to;
     } cases[] = {
-        {0, FocusDirection::Right, 2}, {0, FocusDirection::Left, 4}, {0, FocusDirection::Up, 3},
-        {0, FocusDirection::Down, 5},  {2, FocusDirection::Up, 1},   {3, FocusDirection::Right, 1},
+        {0, FocusDirection::Right, 2},  // 6 scores lower but lies more aside than ahead
+        {0, FocusDirection::Left, 4},  {0, FocusDirection::Up, 3},   {0, FocusDirection::Down, 6},
+        {2, FocusDirection::Up, 1},    {3, FocusDirection::Right, 1}, {6, FocusDirection::Right, 2},
         {4, FocusDirection::Left, -1},  // nothing further: the focus stays
         {1, FocusDirection::Up, -1},   {5, FocusDirection::Up, 0},
     };
@@ -93,7 +95,9 @@ TEST_F(MenuFocusScreen, ArrowsMoveAmongTheShownInteractableButtons) {
     } cases[] = {
         {{}, "Grid/BtnA", ""},  // the top row's right-most
         {{KeyCode::LeftArrow}, "Grid/BtnB", ""},
-        {{KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::LeftArrow}, "Grid/BtnC", ""},  // stops at the end
+        {{KeyCode::LeftArrow, KeyCode::LeftArrow}, "Grid/BtnC", ""},
+        // Past the row's end to the nearest button that way, then no further.
+        {{KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::LeftArrow}, "Grid/BtnD", ""},
         {{KeyCode::LeftArrow, KeyCode::RightArrow}, "Grid/BtnA", ""},
         {{KeyCode::DownArrow}, "Grid/BtnBack", ""},
         {{KeyCode::DownArrow, KeyCode::LeftArrow}, "Grid/BtnD", ""},  // past hidden, locked and grouped
