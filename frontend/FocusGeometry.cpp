@@ -20,13 +20,25 @@ engine::Vector2 Axis(FocusDirection d) {
     return {};
 }
 
+// Does `b` lie wholly past the edge of `a` in direction `d`?
+bool Beyond(const engine::Rect& a, const engine::Rect& b, FocusDirection d) {
+    switch (d) {
+        case FocusDirection::Left: return b.x + b.width <= a.x + 1;
+        case FocusDirection::Right: return b.x >= a.x + a.width - 1;
+        case FocusDirection::Up: return b.y >= a.y + a.height - 1;
+        case FocusDirection::Down: return b.y + b.height <= a.y + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 int NextInDirection(const std::vector<engine::Rect>& rects, int from, FocusDirection d) {
     if (from < 0 || from >= static_cast<int>(rects.size())) return -1;
     const engine::Vector2 axis = Axis(d), origin = Centre(rects[from]);
     // Within 45 degrees of the direction first; only when nothing is there,
-    // anything on that side (so that no button is out of reach).
+    // a button wholly beyond this one's edge that way (so that no button is
+    // out of reach, yet a press at a row's end does not slip into the next row).
     for (bool cone : {true, false}) {
         int best = -1;
         float bestScore = std::numeric_limits<float>::max();
@@ -37,6 +49,7 @@ int NextInDirection(const std::vector<engine::Rect>& rects, int from, FocusDirec
             if (along < 1) continue;  // beside or behind
             const float aside = std::fabs(delta.x * axis.y - delta.y * axis.x);
             if (cone && aside > along) continue;
+            if (!cone && !Beyond(rects[from], rects[i], d)) continue;
             const float score = along + 2 * aside;
             if (score < bestScore) {
                 bestScore = score;

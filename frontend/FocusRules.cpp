@@ -32,7 +32,8 @@ const std::vector<std::string>& BackButtonNames() {
     static const std::vector<std::string> names = {
         "BtnExitRewardsPanel", "BtnClosePlayerPanel", "BtnCloseStats", "BtnCloseAdvert", "BtnCancel",
         "cancel",              "no",                  "exit",          "BtnClose",       "BtnBack",
-        "BtnBackToMenu",       "BtnExit"};
+        "BtnBackToMenu",       "BtnExit",
+        "ok"};  // a box whose only answer is ok
     return names;
 }
 

@@ -10,7 +10,7 @@ namespace UI {
 // Back and close buttons in the order Escape tries them on the newest screen:
 // a panel's own close first, then the answers that dismiss a message box,
 // then the screen's way back; on the main menu the exit button, which asks
-// the exit question.
+// the exit question; last a box's "ok" when it has no other answer.
 const std::vector<std::string>& BackButtonNames();
 
 // The button a screen's focus starts on ("" when the screen names none: then

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UITree.h"
 #include "frontend/FocusRules.h"
 #include "frontend/UISystem.h"
@@ -30,13 +31,20 @@ Button* ButtonAbove(GameObject* obj) {
     return nullptr;
 }
 
-Rect ScreenBounds(const engine::UIElement& e) {
-    Rect r = engine::PointBounds(engine::RectCorners(e.toScreen, e.rect));
-    if (!e.clipped) return r;
-    const float x0 = std::max(r.x, e.clip.x), y0 = std::max(r.y, e.clip.y);
-    const float x1 = std::min(r.x + r.width, e.clip.x + e.clip.width);
-    const float y1 = std::min(r.y + r.height, e.clip.y + e.clip.height);
+Rect ScreenBounds(const engine::UIElement& e) { return engine::PointBounds(engine::RectCorners(e.toScreen, e.rect)); }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Vector2 Middle(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+
+engine::ScrollRect* ScrollAbove(GameObject& obj) {
+    for (engine::Transform* t = &obj.transform(); t; t = t->parent())
+        if (auto* s = t->gameObject().GetComponent<engine::ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+    return nullptr;
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -62,6 +70,8 @@ struct Placement {
     Rect rect;
     bool own = false;
     bool pressable = false;
+    bool clipped = false;
+    Rect clip;
 };
 
 }  // namespace
@@ -101,8 +111,8 @@ MenuFocus::Screen MenuFocus::Collect() {
             auto [it, fresh] = placed.try_emplace(b);
             Placement& p = it->second;
             if (fresh) order.push_back(b);
-            if (own) p = {ScreenBounds(e), true, pressable};
-            else if (fresh) p = {ScreenBounds(e), false, pressable};
+            if (own) p = {ScreenBounds(e), true, pressable, e.clipped, e.clip};
+            else if (fresh) p = {ScreenBounds(e), false, pressable, e.clipped, e.clip};
             else if (!p.own) p.rect = Union(p.rect, ScreenBounds(e));
         }
 
@@ -112,11 +122,23 @@ MenuFocus::Screen MenuFocus::Collect() {
             if (!b->interactable || !p.pressable || !Under(b->gameObject(), *screen)) continue;
             if (p.rect.width < 2 || p.rect.height < 2) continue;
             // Only what a tap at its middle would reach: nothing covers it, it is on the screen.
-            const Vector2 mid{p.rect.x + p.rect.width * 0.5f, p.rect.y + p.rect.height * 0.5f};
-            if (mid.x < 0 || mid.y < 0 || mid.x >= frame.screen.x || mid.y >= frame.screen.y) continue;
-            const engine::UIElement* hit = frame.Raycast(mid);
-            if (!hit || ButtonAbove(&hit->graphic->gameObject()) != b) continue;
-            out.buttons.push_back({b, p.rect});
+            const Rect shown = p.clipped ? Intersect(p.rect, p.clip) : p.rect;
+            auto reached = [&](Vector2 at, auto&& isIt) {
+                if (at.x < 0 || at.y < 0 || at.x >= frame.screen.x || at.y >= frame.screen.y) return false;
+                const engine::UIElement* hit = frame.Raycast(at);
+                return hit && isIt(hit->graphic->gameObject());
+            };
+            if (shown.width >= 2 && shown.height >= 2 &&
+                reached(Middle(shown), [b](GameObject& o) { return ButtonAbove(&o) == b; })) {
+                out.buttons.push_back({b, p.rect, p.clipped ? ScrollAbove(b->gameObject()) : nullptr, p.clip});
+                continue;
+            }
+            // Scrolled out of its list's view: still reachable when the list itself is.
+            engine::ScrollRect* scroll = p.clipped ? ScrollAbove(b->gameObject()) : nullptr;
+            if (scroll && reached(Middle(p.clip), [scroll](GameObject& o) {
+                    return Under(o, scroll->gameObject());
+                }))
+                out.buttons.push_back({b, p.rect, scroll, p.clip});
         }
         if (!out.buttons.empty()) {
             out.root = screen;
@@ -156,8 +178,10 @@ int MenuFocus::Settle(const Screen& s) {
 
 void MenuFocus::SetFocus(const Screen& s, int index) {
     Button* b = s.buttons[index].button;
-    focusRect_ = s.buttons[index].rect;
+    const Candidate& c = s.buttons[index];
+    focusRect_ = c.scroll ? Intersect(c.rect, c.view) : c.rect;
     if (focus_.get() == b && focusScreen_.get() == s.root) return;
+    ScrollIntoView(c);
     focus_ = b;
     focusScreen_ = s.root;
     remembered_.erase(std::remove_if(remembered_.begin(), remembered_.end(),
@@ -165,6 +189,20 @@ void MenuFocus::SetFocus(const Screen& s, int index) {
                       remembered_.end());
     remembered_.push_back({s.root, b});
     if (ringShown_) world().log.Write("focus: " + FocusedPath());
+}
+
+void MenuFocus::ScrollIntoView(const Candidate& c) {
+    if (!c.scroll) return;
+    // Pixels the button sticks out of the view, turned into canvas units.
+    auto outside = [](float lo, float size, float viewLo, float viewSize) {
+        if (lo < viewLo) return viewLo - lo;
+        if (lo + size > viewLo + viewSize) return (viewLo + viewSize) - (lo + size);
+        return 0.0f;
+    };
+    const float dx = outside(c.rect.x, c.rect.width, c.view.x, c.view.width);
+    const float dy = outside(c.rect.y, c.rect.height, c.view.y, c.view.height);
+    const float scale = engine::EventSystem::ScreenPixels(world()).y / engine::Canvas::kReferenceHeight;
+    if ((dx != 0 || dy != 0) && scale > 0) c.scroll->ScrollBy({dx / scale, dy / scale});
 }
 
 void MenuFocus::ShowRing() {
@@ -181,6 +219,22 @@ void MenuFocus::Move(FocusDirection d) {
     std::vector<Rect> rects;
     for (const Candidate& c : s.buttons) rects.push_back(c.rect);
     if (int to = NextInDirection(rects, from, d); to >= 0) SetFocus(s, to);
+}
+
+std::vector<Button*> MenuFocus::FocusableButtons() {
+    std::vector<Button*> out;
+    for (const Candidate& c : Collect().buttons) out.push_back(c.button);
+    return out;
+}
+
+bool MenuFocus::FocusOn(Button* button) {
+    Screen s = Collect();
+    for (size_t i = 0; i < s.buttons.size(); ++i)
+        if (s.buttons[i].button == button) {
+            SetFocus(s, static_cast<int>(i));
+            return true;
+        }
+    return false;
 }
 
 bool MenuFocus::PressFocused() {
@@ -292,7 +346,7 @@ void MenuFocus::DrawRing() {
     const Rect r = focusRect_;
     if (!es || !focus_ || r.width <= 0) return;
     const float H = es->screenPixels.y;
-    const float t = std::max(3.0f, H / 200);  // ring thickness, pixels
+    const float t = std::max(3.0f, H / 150);  // ring thickness, pixels
     auto frameAround = [&](float gap, float thick, engine::Color c) {
         // Top-left-origin rectangles, as DrawTexture takes them.
         const float x0 = r.x - gap - thick, x1 = r.x + r.width + gap;

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class ScrollRect;
 }
 
 namespace UI {
@@ -43,6 +44,11 @@ public:
     void ShowRing();
     void HideRing() { ringShown_ = false; }
 
+    // The buttons the focus can go to now (those of the newest screen that
+    // has any), and putting the focus on one of them (false for any other).
+    std::vector<engine::Button*> FocusableButtons();
+    bool FocusOn(engine::Button* button);
+
     // The focused button's rectangle on the screen (pixels, bottom-left
     // origin) as last worked out; empty without a focus.
     engine::Rect focusRect() const { return focusRect_; }
@@ -50,7 +56,9 @@ public:
 private:
     struct Candidate {
         engine::Button* button = nullptr;
-        engine::Rect rect;
+        engine::Rect rect;                     // whole, even where a scroll view hides it
+        engine::ScrollRect* scroll = nullptr;  // the list it sits in, scrolled to show it
+        engine::Rect view;                     // that list's viewport on the screen
     };
     struct Screen {
         engine::GameObject* root = nullptr;
@@ -62,6 +70,7 @@ private:
     // else its default); returns its index there, -1 when there is none.
     int Settle(const Screen& s);
     void SetFocus(const Screen& s, int index);
+    void ScrollIntoView(const Candidate& c);
     bool PointerUsed();
     bool ReadDirection(FocusDirection& d);
     void DrawRing();
