@@ -64,6 +64,16 @@ int SortingOrder(GameObject& screen) {
     return canvas ? canvas->sortingOrder : 0;
 }
 
+// Has the screen a button that could take presses, wherever it is drawn?
+bool HasLiveButton(GameObject& screen) {
+    std::vector<Button*> buttons;
+    screen.GetComponentsInChildren<Button>(buttons);
+    for (Button* b : buttons)
+        if (b->isActiveAndEnabled() && b->interactable && engine::GroupStateOf(b->gameObject()).interactable)
+            return true;
+    return false;
+}
+
 // What a button shows on the screen: the element of its own object, else
 // the elements under it together; and whether its groups let it be pressed.
 struct Placement {
@@ -144,6 +154,9 @@ MenuFocus::Screen MenuFocus::Collect() {
             out.root = screen;
             return out;
         }
+        // A screen still coming on (faded out, grown from nothing, sliding
+        // in) keeps the keys from the screens under it until it is there.
+        if (HasLiveButton(*screen)) return out;
     }
     return out;
 }

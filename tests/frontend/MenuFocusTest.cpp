@@ -133,8 +133,13 @@ TEST_F(MenuFocusScreen, AMessageBoxTakesTheFocusAndEscapeClosesIt) {
     UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", 3, "?");
     ASSERT_NE(box, nullptr);
     box->f_Clicked_No = [&no] { return no = true; };
+    bool yes = false;
+    box->f_Clicked_Yes = [&yes] { return yes = true; };
     Frame();
-    Frame();
+    Press(KeyCode::Return);  // while the box comes on
+    EXPECT_TRUE(pressed.empty()) << "nothing under a box that is coming on is pressed";
+    EXPECT_FALSE(yes);
+    Seconds(1);
     EXPECT_EQ(focus->FocusedPath(), "UIMessage_A/yes") << "the first answer, on the right";
     Press(KeyCode::LeftArrow);
     EXPECT_EQ(focus->FocusedPath(), "UIMessage_A/no");
