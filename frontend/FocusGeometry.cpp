@@ -12,10 +12,14 @@ engine::Vector2 Centre(const engine::Rect& r) { return {r.x + r.width * 0.5f, r.
 
 engine::Vector2 Axis(FocusDirection d) {
     switch (d) {
-        case FocusDirection::Left: return {-1, 0};
-        case FocusDirection::Right: return {1, 0};
-        case FocusDirection::Up: return {0, 1};
-        case FocusDirection::Down: return {0, -1};
+        case FocusDirection::Left:
+            return {-1, 0};
+        case FocusDirection::Right:
+            return {1, 0};
+        case FocusDirection::Up:
+            return {0, 1};
+        case FocusDirection::Down:
+            return {0, -1};
     }
     return {};
 }
@@ -23,10 +27,14 @@ engine::Vector2 Axis(FocusDirection d) {
 // Does `b` lie wholly past the edge of `a` in direction `d`?
 bool Beyond(const engine::Rect& a, const engine::Rect& b, FocusDirection d) {
     switch (d) {
-        case FocusDirection::Left: return b.x + b.width <= a.x + 1;
-        case FocusDirection::Right: return b.x >= a.x + a.width - 1;
-        case FocusDirection::Up: return b.y >= a.y + a.height - 1;
-        case FocusDirection::Down: return b.y + b.height <= a.y + 1;
+        case FocusDirection::Left:
+            return b.x + b.width <= a.x + 1;
+        case FocusDirection::Right:
+            return b.x >= a.x + a.width - 1;
+        case FocusDirection::Up:
+            return b.y >= a.y + a.height - 1;
+        case FocusDirection::Down:
+            return b.y + b.height <= a.y + 1;
     }
     return false;
 }

@@ -13,9 +13,9 @@ struct ScreenDefault {
 
 // Screens whose primary button is not the right-most of the top row.
 const ScreenDefault kDefaults[] = {
-    {"MainMenuUI", "BtnFriendly"},       {"TeamMenuUI", "BtnNext"},  {"CupPlayerTeamUI", "BtnNext"},
-    {"MatchOptionsMenuUI", "BtnNext"},   {"SquadUI", "BtnNext"},     {"OfflineCupUI", "BtnNext"},
-    {"PauseMenuUI", "BtnContinue"},      {"MatchEndMenuUI", "ExtiBtn"}, {"HighlightsMenuUI", "BtnResume"},
+    {"MainMenuUI", "BtnFriendly"},     {"TeamMenuUI", "BtnNext"},     {"CupPlayerTeamUI", "BtnNext"},
+    {"MatchOptionsMenuUI", "BtnNext"}, {"SquadUI", "BtnNext"},        {"OfflineCupUI", "BtnNext"},
+    {"PauseMenuUI", "BtnContinue"},    {"MatchEndMenuUI", "ExtiBtn"}, {"HighlightsMenuUI", "BtnResume"},
 };
 
 const char* const kNoFocus[] = {"MatchUI", "MatchStartMenuUI"};
@@ -29,11 +29,19 @@ bool Listed(const char* const (&list)[N], const std::string& name) {
 }  // namespace
 
 const std::vector<std::string>& BackButtonNames() {
-    static const std::vector<std::string> names = {
-        "BtnExitRewardsPanel", "BtnClosePlayerPanel", "BtnCloseStats", "BtnCloseAdvert", "BtnCancel",
-        "cancel",              "no",                  "exit",          "BtnClose",       "BtnBack",
-        "BtnBackToMenu",       "BtnExit",
-        "ok"};  // a box whose only answer is ok
+    static const std::vector<std::string> names = {"BtnExitRewardsPanel",
+                                                   "BtnClosePlayerPanel",
+                                                   "BtnCloseStats",
+                                                   "BtnCloseAdvert",
+                                                   "BtnCancel",
+                                                   "cancel",
+                                                   "no",
+                                                   "exit",
+                                                   "BtnClose",
+                                                   "BtnBack",
+                                                   "BtnBackToMenu",
+                                                   "BtnExit",
+                                                   "ok"};  // a box whose only answer is ok
     return names;
 }
 

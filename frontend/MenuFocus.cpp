@@ -31,7 +31,9 @@ Button* ButtonAbove(GameObject* obj) {
     return nullptr;
 }
 
-Rect ScreenBounds(const engine::UIElement& e) { return engine::PointBounds(engine::RectCorners(e.toScreen, e.rect)); }
+Rect ScreenBounds(const engine::UIElement& e) {
+    return engine::PointBounds(engine::RectCorners(e.toScreen, e.rect));
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -43,7 +45,8 @@ Vector2 Middle(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0
 
 engine::ScrollRect* ScrollAbove(GameObject& obj) {
     for (engine::Transform* t = &obj.transform(); t; t = t->parent())
-        if (auto* s = t->gameObject().GetComponent<engine::ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+        if (auto* s = t->gameObject().GetComponent<engine::ScrollRect>(); s && s->isActiveAndEnabled())
+            return s;
     return nullptr;
 }
 
@@ -102,7 +105,8 @@ MenuFocus::Screen MenuFocus::Collect() {
     if (!ui || !es) return out;
     std::vector<GameObject*> screens;
     for (auto& r : ui->m_UIStack)
-        if (GameObject* s = r.get(); s && s->activeInHierarchy() && !ScreenTakesNoFocus(s->name)) screens.push_back(s);
+        if (GameObject* s = r.get(); s && s->activeInHierarchy() && !ScreenTakesNoFocus(s->name))
+            screens.push_back(s);
     if (screens.empty()) return out;
     // Newest on top: by canvas order (message boxes sit at 100 and above), then by opening.
     std::stable_sort(screens.begin(), screens.end(),
@@ -121,9 +125,12 @@ MenuFocus::Screen MenuFocus::Collect() {
             auto [it, fresh] = placed.try_emplace(b);
             Placement& p = it->second;
             if (fresh) order.push_back(b);
-            if (own) p = {ScreenBounds(e), true, pressable, e.clipped, e.clip};
-            else if (fresh) p = {ScreenBounds(e), false, pressable, e.clipped, e.clip};
-            else if (!p.own) p.rect = Union(p.rect, ScreenBounds(e));
+            if (own)
+                p = {ScreenBounds(e), true, pressable, e.clipped, e.clip};
+            else if (fresh)
+                p = {ScreenBounds(e), false, pressable, e.clipped, e.clip};
+            else if (!p.own)
+                p.rect = Union(p.rect, ScreenBounds(e));
         }
 
     for (GameObject* screen : screens) {
@@ -140,14 +147,14 @@ MenuFocus::Screen MenuFocus::Collect() {
             };
             if (shown.width >= 2 && shown.height >= 2 &&
                 reached(Middle(shown), [b](GameObject& o) { return ButtonAbove(&o) == b; })) {
-                out.buttons.push_back({b, p.rect, p.clipped ? ScrollAbove(b->gameObject()) : nullptr, p.clip});
+                out.buttons.push_back(
+                    {b, p.rect, p.clipped ? ScrollAbove(b->gameObject()) : nullptr, p.clip});
                 continue;
             }
             // Scrolled out of its list's view: still reachable when the list itself is.
             engine::ScrollRect* scroll = p.clipped ? ScrollAbove(b->gameObject()) : nullptr;
-            if (scroll && reached(Middle(p.clip), [scroll](GameObject& o) {
-                    return Under(o, scroll->gameObject());
-                }))
+            if (scroll &&
+                reached(Middle(p.clip), [scroll](GameObject& o) { return Under(o, scroll->gameObject()); }))
                 out.buttons.push_back({b, p.rect, scroll, p.clip});
         }
         if (!out.buttons.empty()) {
@@ -371,7 +378,7 @@ void MenuFocus::DrawRing() {
         es->DrawTexture({x1, top, thick, h}, "", c);
     };
     frameAround(t, 2, engine::Color{0.05f, 0.05f, 0.1f, 0.85f});  // a dark edge inside and out,
-    frameAround(t + 2, t, engine::Color{1.0f, 0.84f, 0.2f, 1});    // so the gold reads on any colour
+    frameAround(t + 2, t, engine::Color{1.0f, 0.84f, 0.2f, 1});   // so the gold reads on any colour
     frameAround(2 * t + 2, 2, engine::Color{0.05f, 0.05f, 0.1f, 0.85f});
 }
 

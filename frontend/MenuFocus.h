@@ -16,7 +16,7 @@
 namespace engine {
 class Button;
 class ScrollRect;
-}
+}  // namespace engine
 
 namespace UI {
 

@@ -36,16 +36,16 @@ TEST(KeyboardJourney, ArrowsReturnAndEscapeReachAFriendlyAndPauseIt) {
     // back with Escape, open it again and take the three screens to the match;
     // there Return skips the intro and Escape pauses and resumes.
     auto r = Play(dir,
-                  Keys(0.5, {"Return", "LeftArrow", "RightArrow", "Return", "Escape", "Return", "Return", "Return",
-                             "Return"}) +
+                  Keys(0.5, {"Return", "LeftArrow", "RightArrow", "Return", "Escape", "Return", "Return",
+                             "Return", "Return"}) +
                       Keys(5.5, {"Return", "Escape", "Escape"}),  // skip the intro, pause, resume
                   "--scene MainMenu --seconds 8");
     ASSERT_EQ(r.code, 0) << r.output;
     ASSERT_FALSE(r.frames.empty());
-    for (const char* line : {"focus: MainMenuUI/BtnFriendly", "focus: MainMenuUI/BtnOfflineCup",
-                             "key press: MainMenuUI/BtnFriendly", "key back: TeamMenuUI/BtnBack",
-                             "focus: TeamMenuUI/BtnNext", "focus: MatchOptionsMenuUI/BtnNext",
-                             "key press: MatchOptionsMenuUI/BtnNext"})
+    for (const char* line :
+         {"focus: MainMenuUI/BtnFriendly", "focus: MainMenuUI/BtnOfflineCup",
+          "key press: MainMenuUI/BtnFriendly", "key back: TeamMenuUI/BtnBack", "focus: TeamMenuUI/BtnNext",
+          "focus: MatchOptionsMenuUI/BtnNext", "key press: MatchOptionsMenuUI/BtnNext"})
         EXPECT_TRUE(r.Logged(line)) << line << "\n" << r.output;
     EXPECT_FALSE(r.Logged("key press: MainMenuUI/BtnOfflineCup")) << "Right came back before Return";
     EXPECT_LT(FrameLogging(r, "key back: TeamMenuUI/BtnBack"),
@@ -60,10 +60,12 @@ TEST(KeyboardJourney, ArrowsReturnAndEscapeReachAFriendlyAndPauseIt) {
     };
     const auto& paused = at(6.15);
     EXPECT_EQ(paused["timeScale"], 0);
-    EXPECT_NE(std::find(paused["screens"].begin(), paused["screens"].end(), "PauseMenuUI"), paused["screens"].end());
+    EXPECT_NE(std::find(paused["screens"].begin(), paused["screens"].end(), "PauseMenuUI"),
+              paused["screens"].end());
     const auto& resumed = at(6.55);
     EXPECT_EQ(resumed["timeScale"], 1);
-    EXPECT_EQ(std::find(resumed["screens"].begin(), resumed["screens"].end(), "PauseMenuUI"), resumed["screens"].end());
+    EXPECT_EQ(std::find(resumed["screens"].begin(), resumed["screens"].end(), "PauseMenuUI"),
+              resumed["screens"].end());
     EXPECT_NE(r.frames.back()["state"], "MatchIntro") << "Return skipped the intro";
 }
 

@@ -43,8 +43,8 @@ protected:
         while (!todo.empty()) {
             engine::Button* from = todo.front();
             todo.pop_front();
-            for (FocusDirection d : {FocusDirection::Left, FocusDirection::Right, FocusDirection::Up,
-                                     FocusDirection::Down}) {
+            for (FocusDirection d :
+                 {FocusDirection::Left, FocusDirection::Right, FocusDirection::Up, FocusDirection::Down}) {
                 focus.FocusOn(from);
                 focus.Move(d);
                 visit(focus.focused());

@@ -25,7 +25,7 @@ TEST(FocusGeometry, APressGoesToTheNearestInItsDirection) {
     //  4(-300,0)   0(0,0)      2(300,0)
     //            6(80,-100)
     //        5(0,-300)
-    const std::vector<Rect> rects = {At(0, 0),    At(300, 300), At(300, 0), At(0, 300),
+    const std::vector<Rect> rects = {At(0, 0),    At(300, 300), At(300, 0),  At(0, 300),
                                      At(-300, 0), At(0, -300),  At(80, -100)};
     struct Case {
         int from;
@@ -33,7 +33,7 @@ TEST(FocusGeometry, APressGoesToTheNearestInItsDirection) {
         int to;
     } cases[] = {
         {0, FocusDirection::Right, 2},  // 6 scores lower but lies more aside than ahead
-        {0, FocusDirection::Left, 4},  {0, FocusDirection::Up, 3},   {0, FocusDirection::Down, 6},
+        {0, FocusDirection::Left, 4},  {0, FocusDirection::Up, 3},    {0, FocusDirection::Down, 6},
         {2, FocusDirection::Up, 1},    {3, FocusDirection::Right, 1}, {6, FocusDirection::Right, 2},
         {4, FocusDirection::Left, -1},  // nothing further: the focus stays
         {1, FocusDirection::Up, -1},   {5, FocusDirection::Up, 0},
@@ -174,7 +174,9 @@ TEST_F(MenuFocusScreen, TheMouseHidesTheRingAndAStickRepeatsAfterADelay) {
     EXPECT_EQ(focus->FocusedPath(), "Grid/BtnC");
     world.hooks.readInput = [](engine::World& w) { w.input.SetGamepadStick({}); };
     Frame();
-    world.hooks.readInput = [](engine::World& w) { w.input.SetGamepadButton(engine::GamepadButton::South, true); };
+    world.hooks.readInput = [](engine::World& w) {
+        w.input.SetGamepadButton(engine::GamepadButton::South, true);
+    };
     Frame();
     EXPECT_EQ(pressed, std::vector<std::string>{"BtnC"}) << "pad A presses";
 }
