@@ -22,6 +22,8 @@ constexpr std::pair<SDL_Scancode, KeyCode> kOtherKeys[] = {
     {SDL_SCANCODE_LCTRL, KeyCode::LeftControl}, {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
     {SDL_SCANCODE_F1, KeyCode::F1},            {SDL_SCANCODE_F11, KeyCode::F11},
     {SDL_SCANCODE_F12, KeyCode::F12},
+    {SDL_SCANCODE_PAGEUP, KeyCode::PageUp},    {SDL_SCANCODE_PAGEDOWN, KeyCode::PageDown},
+    {SDL_SCANCODE_EQUALS, KeyCode::Equals},    {SDL_SCANCODE_MINUS, KeyCode::Minus},
 };
 // clang-format on
 

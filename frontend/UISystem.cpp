@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "frontend/MenuFocus.h"
 #include "frontend/RewardPopups.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UIMessage_B.h"
@@ -23,6 +24,8 @@ void UISystem::Awake() {
     m_MessageLayerOrder = 100;
     // Screens need pointers delivered to their buttons.
     engine::EventSystem::Ensure(world());
+    // Keys and pads reach the same buttons.
+    if (!gameObject().GetComponent<UI::MenuFocus>()) gameObject().AddComponent<UI::MenuFocus>();
 }
 
 void UISystem::Start() {

@@ -59,8 +59,13 @@ Vector3 CameraControl::ClampedBallTarget() const {
 void CameraControl::Update() {
     const auto& in = world().input;
     float dt = time().deltaTime;
-    if (in.GetKey(engine::KeyCode::KeypadPlus)) CameraHeightAngle += 20 * dt;
-    else if (in.GetKey(engine::KeyCode::KeypadMinus)) CameraHeightAngle -= 20 * dt;
+    // The keypad's + and -, or for keyboards without a keypad Page Up / Page
+    // Down and the + (=) and - keys of the main row.
+    using engine::KeyCode;
+    const bool up = in.GetKey(KeyCode::KeypadPlus) || in.GetKey(KeyCode::PageUp) || in.GetKey(KeyCode::Equals);
+    const bool down = in.GetKey(KeyCode::KeypadMinus) || in.GetKey(KeyCode::PageDown) || in.GetKey(KeyCode::Minus);
+    if (up && !down) CameraHeightAngle += 20 * dt;
+    else if (down && !up) CameraHeightAngle -= 20 * dt;
     CameraHeightAngle = Clamp(CameraHeightAngle, 20, 80);
 }
 

@@ -25,6 +25,10 @@ void SetText(engine::Text* t, const std::string& s) {
 }
 }  // namespace
 
+bool PausePressed(const engine::Input& in) {
+    return in.GetKeyDown(engine::KeyCode::Escape) || in.GetGamepadButtonDown(engine::GamepadButton::Start);
+}
+
 // ---------------------------------------------------------------- intro
 
 void MatchStartMenu::Start() {
@@ -48,8 +52,8 @@ void MatchUI::Start() {
 void MatchUI::Update() {
     GameControl* gc = GameControl::m_Main.get();
     if (!gc) return;
-    // The desktop's Escape key is the HUD's pause button.
-    if (!m_IsAndroid && world().input.GetKeyDown(engine::KeyCode::Escape) && !gc->Pause) gc->PauseGame();
+    // The desktop's Escape key and a pad's Start are the HUD's pause button.
+    if (!m_IsAndroid && PausePressed(world().input) && !gc->Pause) gc->PauseGame();
     if (!world().presentation) return;  // the texts below are only seen
     SetText(m_TimeTxt, MatchClockText(gc->MatchTime));
     if (gc->Team1) SetText(m_ScoresTxt[0], std::to_string(gc->Team1->Score));
@@ -97,6 +101,14 @@ void MatchHighlightMenu::ResumeGame() {
 }
 
 // ---------------------------------------------------------------- pause
+
+void PauseUI::Update() {
+    // The key that paused resumes, and so does the pad's back button. The menu
+    // opened in the frame of the pausing press first runs the frame after, so
+    // one press never does both.
+    const engine::Input& in = world().input;
+    if (PausePressed(in) || in.GetGamepadButtonDown(engine::GamepadButton::East)) BtnContinue();
+}
 
 void PauseUI::BtnContinue() {
     if (GameControl* gc = GameControl::m_Main.get()) gc->ResumeGame();

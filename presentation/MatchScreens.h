@@ -6,10 +6,13 @@
 #include "engine/core/Behaviour.h"
 #include "presentation/MatchScreenLinks.h"
 
-namespace engine { class UIImage; class Text; class RectTransform; }
+namespace engine { class Input; class UIImage; class Text; class RectTransform; }
 namespace ScriptableObjects { class DataStorage; }
 
 namespace Gameplay {
+
+// Escape or a pad's Start this frame: what pauses and resumes the match.
+bool PausePressed(const engine::Input& in);
 
 // "MatchStartMenuUI": the two sides; closes itself once the intro is over.
 class MatchStartMenu : public engine::Behaviour {
@@ -61,6 +64,7 @@ public:
     engine::Text* m_CamDis = nullptr;
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
     void Start() override { ShowSettings(); }
+    void Update() override;
     void BtnContinue();
     void BtnRetry();
     void BtnExit();

@@ -13,7 +13,7 @@ const char* const kNames[] = {
     "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
     "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7", "Keypad8",
     "Keypad9", "KeypadPlus", "KeypadMinus", "LeftShift", "RightShift", "LeftControl", "RightControl",
-    "F1", "F11", "F12"};
+    "F1", "F11", "F12", "PageUp", "PageDown", "Equals", "Minus"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(KeyCode::Count));
 }  // namespace
 

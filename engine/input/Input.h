@@ -18,6 +18,7 @@ enum class KeyCode {
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
     KeypadPlus, KeypadMinus, LeftShift, RightShift, LeftControl, RightControl, F1, F11, F12,
+    PageUp, PageDown, Equals, Minus,  // Equals and Minus: the + and - keys of the main row
     Count
 };
 // Name as written in input scripts ("Return", "LeftArrow", "Z", "Keypad4", ...).

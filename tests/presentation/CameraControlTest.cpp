@@ -71,6 +71,26 @@ TEST_F(MatchCamera, KeypadKeysTurnTheAngleWithinTwentyToEighty) {
     EXPECT_FLOAT_EQ(cam().CameraHeightAngle, 20);
 }
 
+TEST_F(MatchCamera, LaptopKeysTurnTheAngleAsTheKeypadDoes) {
+    struct Case {
+        engine::KeyCode key;
+        float sign;
+    } cases[] = {{engine::KeyCode::PageUp, 1},
+                 {engine::KeyCode::Equals, 1},
+                 {engine::KeyCode::PageDown, -1},
+                 {engine::KeyCode::Minus, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::KeyName(c.key));
+        cam().CameraHeightAngle = 50;
+        const engine::KeyCode k = c.key;
+        world().hooks.readInput = [k](engine::World& w) { w.input.SetKey(k, true); };
+        StepSeconds(0.5f);
+        EXPECT_NEAR(cam().CameraHeightAngle, 50 + c.sign * 10, 0.5f);
+        world().hooks.readInput = [k](engine::World& w) { w.input.SetKey(k, false); };
+        Step();
+    }
+}
+
 TEST_F(MatchCamera, TimedMoveEndsExactlyAtItsPointWhateverTheCurve) {
     gc().EndMatchIntro();  // stops the intro's fly-in
     Step();

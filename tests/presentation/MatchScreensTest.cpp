@@ -1,5 +1,7 @@
 // The match's screens: the clock, the pause menu's camera settings and the
 // end-of-match pay.
+#include <functional>
+
 #include "data/DataStorage.h"
 #include "data/LeagueControl_OfflineCup.h"
 #include "engine/ui/Button.h"
@@ -48,6 +50,34 @@ TEST_F(MatchScreens, HudShowsClockAndScoresAndEscapePauses) {
     EXPECT_TRUE(gc().Pause);
     EXPECT_NE(UISystem::FindOpenUIByName("PauseMenuUI"), nullptr);
     EXPECT_EQ(UISystem::FindOpenUIByName("MatchUI"), nullptr);
+}
+
+TEST_F(MatchScreens, EscapeAndStartTogglePause) {
+    StartMatch();
+    KickOff();
+    auto press = [this](std::function<void(engine::Input&, bool)> set) {
+        world().hooks.readInput = [set](engine::World& w) { set(w.input, true); };
+        Step();
+        world().hooks.readInput = [set](engine::World& w) { set(w.input, false); };
+        Step();
+    };
+    auto escape = [](engine::Input& in, bool down) { in.SetKey(engine::KeyCode::Escape, down); };
+    auto start = [](engine::Input& in, bool down) { in.SetGamepadButton(engine::GamepadButton::Start, down); };
+    struct Case {
+        const char* what;
+        std::function<void(engine::Input&, bool)> key;
+        bool paused;
+    } cases[] = {{"Escape pauses", escape, true}, {"Escape resumes", escape, false},
+                 {"Start pauses", start, true},   {"Escape resumes what Start paused", escape, false},
+                 {"Escape pauses again", escape, true}, {"Start resumes", start, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        press(c.key);
+        EXPECT_EQ(gc().Pause, c.paused);
+        EXPECT_EQ(world().time.timeScale, c.paused ? 0 : 1);
+        EXPECT_EQ(UISystem::FindOpenUIByName("PauseMenuUI") != nullptr, c.paused);
+        EXPECT_EQ(UISystem::FindOpenUIByName("MatchUI") != nullptr, !c.paused);
+    }
 }
 
 TEST_F(MatchScreens, PauseMenuCameraSettingsStayWithinZeroToTen) {

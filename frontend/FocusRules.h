@@ -1,0 +1,27 @@
+#pragma once
+// The names keyboard and pad navigation goes by, in one place: the buttons
+// Escape (pad B) presses, the button a screen opens with, and the screens
+// that read their keys themselves.
+#include <string>
+#include <vector>
+
+namespace UI {
+
+// Back and close buttons in the order Escape tries them on the newest screen:
+// a panel's own close first, then the answers that dismiss a message box,
+// then the screen's way back; on the main menu the exit button, which asks
+// the exit question; last a box's "ok" when it has no other answer.
+const std::vector<std::string>& BackButtonNames();
+
+// The button a screen's focus starts on ("" when the screen names none: then
+// the right-most button of its top row, where the Persian layout starts).
+std::string DefaultFocusName(const std::string& screen);
+
+// Screens that take no focus at all: the match's HUD and intro card read the
+// keys for play (arrows move the footballer, Return starts the match).
+bool ScreenTakesNoFocus(const std::string& screen);
+
+// Screens whose Escape is their own (the pause menu resumes the match).
+bool ScreenHandlesEscape(const std::string& screen);
+
+}  // namespace UI
