@@ -111,6 +111,35 @@ void MatchInvariants::CheckBall(const engine::World& world, bool inPlay) {
         Report(world, "the ball lies still out of every outfield footballer's reach at " + Where(p));
 }
 
+void MatchInvariants::CheckBallAndKickOffs(const engine::World& world, GameStates before) {
+    const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.get();
+    const GameStates now = gc->GameState;
+    const Gameplay::Ball* ball = Gameplay::Ball::MainBall.get();
+    if (!reportedNoBall_ && (!ball || !ball->gameObject().activeInHierarchy())) {
+        Report(world, "a match without a ball");
+        reportedNoBall_ = true;
+    }
+    const bool halfBegins = (before == GameStates::MatchIntro || before == GameStates::MatchHalf) && now != before;
+    if (halfBegins) {
+        const char* half = before == GameStates::MatchIntro ? "the first half" : "the second half";
+        // The kick-off may be taken in the frame that sets it up; then the kick has
+        // freed the ball. Play with the taker still holding it began without a kick.
+        const bool kickedAtOnce = now == GameStates::Play && ball && !ball->Owner;
+        if (now != GameStates::ReadyToStart && !kickedAtOnce) {
+            Report(world, std::string(half) + " started without its kick-off (" + Gameplay::GameStateName(now) + ")");
+        } else if (now == GameStates::ReadyToStart) {
+            awaitingKickOff_ = true;
+            halfClock_ = gc->MatchTime;
+        }
+    }
+    if (awaitingKickOff_ && now != GameStates::ReadyToStart) {
+        awaitingKickOff_ = false;
+        // The clock stands until the kick; the kick's own frame may run one frame of it.
+        if (now == GameStates::Play && gc->MatchTime < halfClock_ - 0.1f)
+            Report(world, "the clock ran before the kick-off");
+    }
+}
+
 void MatchInvariants::Check(const engine::World& world) {
     const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.get();
     if (!gc) return;
@@ -120,6 +149,7 @@ void MatchInvariants::Check(const engine::World& world) {
     if (haveState_ && !TransitionAllowed(last_, gc->GameState) && !viaKickOff)
         Report(world, std::string("state ") + Gameplay::GameStateName(last_) + " -> " +
                           Gameplay::GameStateName(gc->GameState) + " is not allowed");
+    CheckBallAndKickOffs(world, haveState_ ? last_ : gc->GameState);
     last_ = gc->GameState;
     haveState_ = true;
     if (!std::isfinite(gc->MatchTime)) Report(world, "match time is not a number");

@@ -1,8 +1,8 @@
 #pragma once
 // Checks, frame by frame, what must hold in every match: numbers that are
 // numbers, the ball inside the enclosure and never left lying out of reach,
-// outfield footballers inside their clamp, and only the state changes the
-// match rules allow.
+// outfield footballers inside their clamp, only the state changes the match
+// rules allow, a ball in every match and a kick-off at the start of each half.
 #include <string>
 #include <vector>
 
@@ -33,6 +33,9 @@ public:
 private:
     void Report(const engine::World& world, const std::string& what);
     void CheckBall(const engine::World& world, bool inPlay);
+    // A match has its ball, and each half starts from a kick-off taken with
+    // the half's whole clock still to play.
+    void CheckBallAndKickOffs(const engine::World& world, Gameplay::GameStates before);
 
     std::vector<std::string> broken_;
     bool haveState_ = false;
@@ -40,6 +43,9 @@ private:
     double playSeconds_ = 0, outOfReachSeconds_ = 0;
     float outOfReachFor_ = 0;  // the present spell, seconds
     float ownerlessFor_ = 0;   // seconds of Play since the ball last had an owner
+    bool reportedNoBall_ = false;
+    bool awaitingKickOff_ = false;  // a half has begun and its kick-off is not taken yet
+    float halfClock_ = 0;           // the clock that half starts with
 };
 
 }  // namespace toop

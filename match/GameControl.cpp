@@ -222,6 +222,15 @@ void GameControl::ResetBall(Vector3 pos) {
     });
 }
 
+void GameControl::CancelPendingKicks() {
+    ForEachFootballer(true, [](Player* p) {
+        if (p->AIControl) p->AIControl->CancelJobs();
+        p->Commandes.fill(false);
+        p->Command_DelayedShot = false;
+        p->Command_DelayedPass = false;
+    });
+}
+
 void GameControl::ResetCollider() {
     Ball* ball = Ball::MainBall.get();
     if (engine::Collider* col = ball ? ball->collider() : nullptr) {

@@ -95,6 +95,9 @@ private:
     void UpdateJoystickVisibility();
     void ForEachFootballer(bool allPlaces, const std::function<void(Player*)>& fn);
     void ResetCollider();
+    // Every brain's pending plan, kick and job and every footballer's command
+    // are dropped, so that each half starts from its own kick-off.
+    void CancelPendingKicks();
 };
 
 }  // namespace Gameplay

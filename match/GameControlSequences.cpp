@@ -32,6 +32,7 @@ engine::Routine GameControl::Co_HandleHalfTime() {
     StartState(GameStates::MatchHalf);
     SecondHalf = true;
     MatchTime = MatchLimitTime * 0.5f;
+    CancelPendingKicks();
     ReleaseBall();
     if (Ball* ball = Ball::MainBall.get()) ball->Lock = true;
     SoundGallery::PlaySound("Vesel1");
@@ -55,6 +56,7 @@ engine::Routine GameControl::Co_HandleHalfTime() {
     OwnerTeam = firstWasSide1 ? Team2 : Team1;
     world().log.Write(std::string("half-") + GameStateName(GameState));
     UISystem::ShowUI("MatchUI");
+    CancelPendingKicks();  // also what the break itself may have started
     StartState(GameStates::ReadyToStart);
     SetupMatchStart();
     if (Ball* ball = Ball::MainBall.get()) ball->Lock = false;

@@ -32,6 +32,12 @@ void AIPlayerControl::StartJob(Jobs job, float delay) {
     }
 }
 
+void AIPlayerControl::CancelJobs() {
+    StopAllCoroutines();
+    m_KeepSprinting = false;
+    StartJob(Jobs::None, 0);
+}
+
 bool AIPlayerControl::JobEndTime() const { return Now() > JobStartTime + JobDelay; }
 
 bool AIPlayerControl::JobWaitedFor(float t) const { return Now() - JobStartTime >= t; }

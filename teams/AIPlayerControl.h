@@ -36,6 +36,9 @@ public:
 
     // Sets the current job; Idle, WaitForPass and WaitForBall also stop the steering.
     virtual void StartJob(Jobs job, float delay);
+    // Ends every plan and kick routine and the job: at half time nothing the
+    // brain meant to do in the first half may act in the second.
+    void CancelJobs();
     bool JobEndTime() const;
     bool JobWaitedFor(float t) const;
 
