@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/CoinArithmetic.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyValueStore.h"
@@ -45,6 +46,16 @@ void OwnFirst(const std::vector<std::unique_ptr<Item>>& items) {
 void DataStorage::Note(const std::string& line) const {
     if (m_Log) m_Log->Write("DataStorage: " + line);
 }
+
+void DataStorage::AddCoins(int64_t amount) {
+    const int32_t before = Coins;
+    Coins = CoinsAfter(Coins, amount);
+    if (amount > 0 && static_cast<int64_t>(Coins) - std::max(before, 0) < amount)
+        Note("balance " + std::to_string(before) + " + " + std::to_string(amount) + " stops at " +
+             std::to_string(Coins));
+}
+
+bool DataStorage::SpendCoins(int32_t price) { return TrySpendCoins(Coins, price); }
 
 bool DataStorage::CheckInternet() const {
     if (!m_Platform) return false;

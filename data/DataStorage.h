@@ -61,6 +61,11 @@ public:
     // Reads every stored field and item flag; absent keys give the defaults,
     // values that would break the game later are brought back to sound ones.
     void LoadData();
+    // Pays amount coins (a match, a video, a reward): the balance stops at
+    // kMaxCoins rather than wrapping, with a log line when coins are lost so.
+    void AddCoins(int64_t amount);
+    // Takes price coins when the balance covers it; false, nothing taken, otherwise.
+    bool SpendCoins(int32_t price);
     // The network is reachable by carrier data or by a local area network.
     bool CheckInternet() const;
 

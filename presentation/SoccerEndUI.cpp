@@ -1,5 +1,7 @@
 #include "presentation/SoccerEndUI.h"
 
+#include <limits>
+
 #include "data/DataStorage.h"
 #include "data/LeagueControl.h"
 #include "engine/core/GameObject.h"
@@ -57,7 +59,7 @@ void SoccerEndUI::Start() {
     }
     if (m_CoinText) m_CoinText->text = std::to_string(m_CoinNum);
     if (m_DataStorage) {
-        m_DataStorage->Coins += m_CoinNum;
+        m_DataStorage->AddCoins(m_CoinNum);
         m_DataStorage->SaveData();
     }
     if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey))
@@ -93,8 +95,8 @@ void SoccerEndUI::BtnFreeCoin() {
 void SoccerEndUI::HandleGetFreeCoin() {
     if (data.m_GameplayData) data.m_GameplayData->m_CheckReward = true;
     if (m_DataStorage) {
-        m_DataStorage->VideoCountSeen += 1;
-        m_DataStorage->Coins += kFreeCoins;
+        if (m_DataStorage->VideoCountSeen < std::numeric_limits<int32_t>::max()) m_DataStorage->VideoCountSeen += 1;
+        m_DataStorage->AddCoins(kFreeCoins);
     }
     m_CoinNum = kFreeCoins;
     UISystem::ShowCoinReward(kFreeCoins);

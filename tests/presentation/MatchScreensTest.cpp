@@ -2,6 +2,7 @@
 // end-of-match pay.
 #include <functional>
 
+#include "data/CoinArithmetic.h"
 #include "data/DataStorage.h"
 #include "data/LeagueControl_OfflineCup.h"
 #include "engine/ui/Button.h"
@@ -115,6 +116,22 @@ TEST_F(MatchScreens, DrawPaysTwentyAndTheFreeCoinsFiftyOnce) {
     EXPECT_FALSE(end->m_FreeCoinBtn->gameObject().activeSelf());
     // What was paid is saved.
     EXPECT_EQ(session->assets().store.GetInt("Coins", -1), before + 70);
+}
+
+// A balance at or near the top of the range stops there: no wrap to a negative
+// balance that the save would then turn into 0.
+TEST_F(MatchScreens, PayNearTheLargestBalanceStopsAtIt) {
+    StartMatch();
+    KickOff();
+    auto& storage = session->assets().storage;
+    storage.Coins = ScriptableObjects::kMaxCoins - 10;  // a draw pays 20
+    Gameplay::SoccerEndUI* end = EndScreen();
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(storage.Coins, ScriptableObjects::kMaxCoins);
+    end->BtnFreeCoin();
+    Step(2);
+    EXPECT_EQ(storage.Coins, ScriptableObjects::kMaxCoins);
+    EXPECT_EQ(session->assets().store.GetInt("Coins", -1), ScriptableObjects::kMaxCoins);
 }
 
 TEST_F(MatchScreens, FreeCoinsWithoutInternetShowTheMessageAndPayNothing) {
