@@ -177,6 +177,12 @@ void DataStorage::LoadCoins() {
         case S::Intact:
             Coins = r.value;
             break;
+        case S::Unchecked:
+            Note("\"Coins\" = " + std::to_string(r.value) +
+                 ": a row of its check (\"CoinsCheck\", \"CoinsSalt\", \"CoinsSealed\") is missing or damaged; "
+                 "keeping the balance as stored");
+            Coins = r.value;
+            break;
         case S::Restored:
             Note("\"Coins\" = " + std::to_string(m_Store->GetInt("Coins")) +
                  " was changed outside the game (it fails its check value); using the last checked balance " +

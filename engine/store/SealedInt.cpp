@@ -1,5 +1,6 @@
 #include "engine/store/SealedInt.h"
 
+#include <optional>
 #include <random>
 
 #include "engine/core/Random.h"
@@ -19,6 +20,13 @@ int32_t Mask(int32_t salt) {
     return static_cast<int32_t>(static_cast<uint32_t>(Mix(static_cast<uint32_t>(salt) ^ (0x5EA1ull << 32))));
 }
 
+// The key's value when it holds an integer (a row of another type is damage).
+std::optional<int32_t> IntAt(const KeyValueStore& store, const std::string& key) {
+    const int32_t a = store.GetInt(key, 0), b = store.GetInt(key, 1);
+    if (a != b) return std::nullopt;
+    return a;
+}
+
 }  // namespace
 
 int32_t SealedInt::Check(int32_t salt, int32_t value) {
@@ -28,7 +36,7 @@ int32_t SealedInt::Check(int32_t salt, int32_t value) {
 
 void SealedInt::Seal(KeyValueStore& store, const std::string& key, int32_t value) {
     const std::string saltKey = key + "Salt";
-    if (!store.HasKey(saltKey)) {
+    if (!IntAt(store, saltKey)) {
         // Made once per install. Drawn from the device rather than the game's
         // seeded generator, so that it never shifts the sequence a seeded run
         // depends on; its value has no effect on play.
@@ -45,23 +53,32 @@ SealedReading SealedInt::Read(const KeyValueStore& store, const std::string& key
     SealedReading r;
     const std::string saltKey = key + "Salt", checkKey = key + "Check", sealedKey = key + "Sealed";
     if (!store.HasKey(key)) return r;
-    r.value = store.GetInt(key);
+    const std::optional<int32_t> value = IntAt(store, key);
+    r.value = value.value_or(0);
     if (!store.HasKey(saltKey) && !store.HasKey(checkKey) && !store.HasKey(sealedKey)) {
         r.status = SealedReading::Status::Unsealed;
         return r;
     }
-    int32_t salt = store.GetInt(saltKey), check = store.GetInt(checkKey);
-    if (store.HasKey(saltKey) && store.HasKey(checkKey) && Check(salt, r.value) == check) {
+    const std::optional<int32_t> salt = IntAt(store, saltKey), check = IntAt(store, checkKey);
+    if (salt && check && value && Check(*salt, *value) == *check) {
         r.status = SealedReading::Status::Intact;
         return r;
     }
-    int32_t sealed = store.GetInt(sealedKey) ^ Mask(salt);
-    if (store.HasKey(sealedKey) && Check(salt, sealed) == check) {
-        r.status = SealedReading::Status::Restored;
-        r.value = sealed;
+    // A missing or damaged salt or check row is damage, not an edit: there is
+    // nothing to hold the value against, so the value stands.
+    if (!salt || !check) {
+        r.status = value ? SealedReading::Status::Unchecked : SealedReading::Status::Broken;
         return r;
     }
-    r.status = SealedReading::Status::Broken;
+    const std::optional<int32_t> sealedRow = IntAt(store, sealedKey);
+    const std::optional<int32_t> sealed = sealedRow ? std::optional<int32_t>(*sealedRow ^ Mask(*salt)) : std::nullopt;
+    if (sealed && Check(*salt, *sealed) == *check) {
+        r.status = SealedReading::Status::Restored;  // the value was changed behind the game's back
+        r.value = *sealed;
+        return r;
+    }
+    // The value and its sealed copy agree: it is the check row that changed.
+    r.status = value && sealed && *sealed == *value ? SealedReading::Status::Unchecked : SealedReading::Status::Broken;
     return r;
 }
 

@@ -17,9 +17,11 @@ struct SealedReading {
     enum class Status {
         Absent,    // no value stored: value is 0
         Unsealed,  // a value but no seal at all (written before sealing existed): value as stored
-        Intact,    // the value matches its seal
-        Restored,  // the value was edited; value is the last sealed one
-        Broken     // value and seal disagree and nothing can be recovered: value as stored
+        Intact,     // the value matches its seal
+        Unchecked,  // a row of the seal is missing or damaged, so nothing says the value
+                    // was edited: value as stored
+        Restored,   // the value was edited; value is the last sealed one
+        Broken      // value and seal disagree and nothing can be recovered: value as stored
     };
     Status status = Status::Absent;
     int32_t value = 0;

@@ -344,6 +344,10 @@ TEST_F(DataStorageTest, CoinBalanceEditedOutsideTheGame) {
              s.SetInt("CoinsSealed", 2);
          },
          0, 1},
+        // A damaged or missing check row is not an edit: the real balance stays.
+        {"check row deleted", [](engine::KeyValueStore& s) { s.DeleteKey("CoinsCheck"); }, 1234, 1},
+        {"salt made a string", [](engine::KeyValueStore& s) { s.SetString("CoinsSalt", "x"); }, 1234, 1},
+        {"sealed copy deleted", [](engine::KeyValueStore& s) { s.DeleteKey("CoinsSealed"); }, 1234, 0},
         {"saved by a build without the check",
          [](engine::KeyValueStore& s) {
              for (const char* k : {"CoinsCheck", "CoinsSealed", "CoinsSalt"}) s.DeleteKey(k);

@@ -49,12 +49,57 @@ TEST(StoreSealedInt, ReadingTellsAnOutsideEditFromALegitimateValue) {
              s.SetInt("CoinsCheck", 12345);
          },
          Status::Broken, 99999},
+        // A damaged or missing row of the seal is not an edit: the value stands.
         {"salt removed",
          [](KeyValueStore& s) {
              SealedInt::Seal(s, "Coins", 50);
              s.DeleteKey("CoinsSalt");
          },
-         Status::Broken, 50},
+         Status::Unchecked, 50},
+        {"salt made a string",
+         [](KeyValueStore& s) {
+             SealedInt::Seal(s, "Coins", 50);
+             s.SetString("CoinsSalt", "pepper");
+         },
+         Status::Unchecked, 50},
+        {"check removed",
+         [](KeyValueStore& s) {
+             SealedInt::Seal(s, "Coins", 50);
+             s.DeleteKey("CoinsCheck");
+         },
+         Status::Unchecked, 50},
+        {"check made a float",
+         [](KeyValueStore& s) {
+             SealedInt::Seal(s, "Coins", 50);
+             s.SetFloat("CoinsCheck", 1.5f);
+         },
+         Status::Unchecked, 50},
+        {"check changed, value and sealed copy agree",
+         [](KeyValueStore& s) {
+             SealedInt::Seal(s, "Coins", 50);
+             s.SetInt("CoinsCheck", s.GetInt("CoinsCheck") ^ 1);
+         },
+         Status::Unchecked, 50},
+        {"sealed copy removed",
+         [](KeyValueStore& s) {
+             SealedInt::Seal(s, "Coins", 50);
+             s.DeleteKey("CoinsSealed");
+         },
+         Status::Intact, 50},
+        {"value edited and sealed copy removed",
+         [](KeyValueStore& s) {
+             SealedInt::Seal(s, "Coins", 50);
+             s.DeleteKey("CoinsSealed");
+             s.SetInt("Coins", 99999);
+         },
+         Status::Broken, 99999},
+        {"value made a string and check removed",
+         [](KeyValueStore& s) {
+             SealedInt::Seal(s, "Coins", 50);
+             s.SetString("Coins", "x");
+             s.DeleteKey("CoinsCheck");
+         },
+         Status::Broken, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,6 +109,15 @@ TEST(StoreSealedInt, ReadingTellsAnOutsideEditFromALegitimateValue) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.value, c.value);
     }
+}
+
+TEST(StoreSealedInt, ADamagedSaltIsMadeAgainAtTheNextSeal) {
+    KeyValueStore store;
+    SealedInt::Seal(store, "Coins", 10);
+    store.SetString("CoinsSalt", "pepper");
+    SealedInt::Seal(store, "Coins", 20);
+    EXPECT_EQ(store.GetInt("CoinsSalt", 0), store.GetInt("CoinsSalt", 1)) << "an integer again";
+    EXPECT_EQ(SealedInt::Read(store, "Coins").status, Status::Intact);
 }
 
 TEST(StoreSealedInt, SaltIsMadeOncePerStoreAndDiffersBetweenStores) {
