@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace toop {
@@ -26,7 +28,8 @@ std::string FindContentDir(const std::string& option, std::string& error) {
     }
     std::string tried;
     for (const std::string& dir : ContentCandidates(exe.string())) {
-        if (fs::exists(fs::path(dir) / "catalogue.json", ec)) return dir;
+        // A place that is there but cannot be read is passed over like a missing one.
+        if (::access((fs::path(dir) / "catalogue.json").c_str(), R_OK) == 0) return dir;
         tried += (tried.empty() ? "" : ", ") + dir;
     }
     error = "cannot find the content files (looked in " + tried + "); give --content DIR or set TOOP_CONTENT";

@@ -16,6 +16,7 @@
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "frontend/ButtonPath.h"
+#include "scenes/ContentReferences.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/ArtTextures.h"
 #include "teams/TeamControl.h"
@@ -82,6 +83,10 @@ bool Session::Start(std::string& error) {
         return false;
     }
     art::RegisterArtTextures(assets_->contents, &assets_->graphics);
+    auto inContent = [&](const char* file) { return (fs::path(contentDir) / file).string(); };
+    error = ContentReferenceError(assets_->contents, assets_->graphics, inContent("catalogue.json"),
+                                  inContent("messages.json"));
+    if (!error.empty()) return false;
     for (auto& [field, value] : options_.sets)
         if (!ApplySetupField(assets_->gameplay, assets_->contents, field, value, error)) return false;
 

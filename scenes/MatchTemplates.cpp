@@ -53,6 +53,15 @@ GameObject* BuildBall(World& w, const BallKind& kind) {
 
 }  // namespace
 
+const std::vector<std::string>& BallTemplateNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const BallKind& kind : kBalls) n.push_back(kind.name);
+        return n;
+    }();
+    return names;
+}
+
 void RegisterMatchTemplates(World& world, GameAssets& assets) {
     for (const BallKind& kind : kBalls) world.RegisterTemplate(kind.name, [kind](World& w) { return BuildBall(w, kind); });
     world.RegisterTemplate("LandPoint", [](World& w) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <unistd.h>
 
@@ -118,6 +120,63 @@ TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {
         EXPECT_NE(r.code, 0) << c.args;
         EXPECT_NE(r.out.find(c.mentions), std::string::npos) << c.args << "\n" << r.out;
     }
+}
+
+// Content naming art that nothing builds loads no more than broken JSON does.
+TEST_F(CommandLine, ContentNamingMissingArtStopsWithExitTwoNamingTheField) {
+    const fs::path shipped = fs::path(TOOP_SOURCE_DIR) / "content";
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> breakIt;
+        const char* mentions;
+    } cases[] = {
+        {"ball template", [](nlohmann::json& j) { j["m_Balls"][1]["m_BallPrefab"] = "NoSuchBall"; },
+         "catalogue.json: m_Balls[1].m_BallPrefab: no ball template \"NoSuchBall\""},
+        {"a template of another kind", [](nlohmann::json& j) { j["m_Balls"][0]["m_BallPrefab"] = "Hair1"; },
+         "m_Balls[0].m_BallPrefab: no ball template \"Hair1\""},
+        {"stadium scene", [](nlohmann::json& j) { j["m_Stadiums"][2]["m_SceneName"] = "Nowhere"; },
+         "catalogue.json: m_Stadiums[2].m_SceneName: no stadium scene \"Nowhere\""},
+        {"the menu as a stadium", [](nlohmann::json& j) { j["m_Stadiums"][0]["m_SceneName"] = "MainMenu"; },
+         "m_Stadiums[0].m_SceneName: no stadium scene \"MainMenu\""},
+        {"skin texture", [](nlohmann::json& j) { j["m_Players"][3]["m_SkinTexture"] = "Skin9"; },
+         "m_Players[3].m_SkinTexture: no skin texture \"Skin9\""},
+        {"hair template", [](nlohmann::json& j) { j["m_Players"][4]["m_HairPrefab"] = "Hair0"; },
+         "m_Players[4].m_HairPrefab: no hair template \"Hair0\""},
+        {"floor texture", [](nlohmann::json& j) { j["m_Floors"][1]["m_FloorTexture"] = "Lava"; },
+         "m_Floors[1].m_FloorTexture: no floor texture \"Lava\""},
+    };
+    fs::create_directories(dir / "content");
+    for (const char* name : {"messages.json", "gameplay.json"})
+        fs::copy_file(shipped / name, dir / "content" / name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json j = nlohmann::json::parse(ReadFile(shipped / "catalogue.json"), nullptr, true, true);
+        c.breakIt(j);
+        std::ofstream(dir / "content" / "catalogue.json", std::ios::trunc) << j.dump(1);
+        Result r = RunToop("--headless --frames 2 --content " + (dir / "content").string() + DataDir());
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
+    }
+}
+
+// A content folder beside the binary that cannot be read is passed over for the next place.
+TEST_F(CommandLine, UnreadableContentBesideTheBinaryFallsBackToTheNextPlace) {
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "share" / "toop");
+    fs::copy_file(TOOP_BINARY, dir / "bin" / "toop");
+    // The installed place, first in the search, is a link to itself: every look inside fails.
+    fs::create_symlink("content", dir / "share" / "toop" / "content");
+    fs::create_symlink(fs::path(TOOP_SOURCE_DIR) / "content", dir / "bin" / "content");
+    const std::string cmd = (dir / "bin" / "toop").string() + " --headless --frames 2" + DataDir() + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    const int status = pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_EQ(out.find("filesystem error"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Content with one fault each: the load fails with an error that names the file
 // and the field, and leaves the assets it was given as they were.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -186,7 +187,56 @@ TEST_F(BrokenContent, UnreadableFilesNameTheFile) {
 
     fs::remove(dir / "gameplay.json");
     fs::copy_file(kShipped / "messages.json", dir / "messages.json", fs::copy_options::overwrite_existing);
-    EXPECT_EQ(LoadError(), (dir / "gameplay.json").string() + ": cannot be read");
+    error = LoadError();
+    EXPECT_EQ(error.rfind((dir / "gameplay.json").string() + ": cannot be read", 0), 0u) << error;
+}
+
+// Files that are not content files at all, and numbers JSON can write but the
+// game cannot hold: each refused with the file (and field) named, none read
+// without bound or waited on.
+TEST_F(BrokenContent, HostileFilesAndNumbersAreRefusedByName) {
+    const fs::path file = dir / "catalogue.json";
+    auto withNumber = [this](const char* number) {
+        json j = Read("catalogue.json");
+        j["m_Players"][9]["m_PowerBase"][1] = 0.123456789;
+        j["m_Balls"][1]["m_PriceInCoin"] = 123456789;
+        std::string text = j.dump(2);
+        const std::string marker = number[0] == 'i' ? "123456789" : "0.123456789";
+        text.replace(text.find(marker), marker.size(), number + (number[0] == 'i' ? 1 : 0));
+        WriteText("catalogue.json", text);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* expected;  // after "<dir>/catalogue.json: "
+    } cases[] = {
+        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, "is not a regular file"},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
+        {"directory", [&] { fs::create_directory(file); }, "is a directory"},
+        {"17 MB", [&] { std::ofstream(file) << std::string(17u << 20, ' '); }, "17825792 bytes, more than"},
+        {"missing", [] {}, "cannot be read"},
+        {"number beyond any double", [&] { withNumber("1e400"); }, "m_Players[9].m_PowerBase[1]: "},
+        {"number beyond a float", [&] { withNumber("1e39"); },
+         "m_Players[9].m_PowerBase[1]: the number 1e+39 is out of range"},
+        {"whole number beyond 32 bits", [&] { withNumber("i99999999999"); },
+         "m_Balls[1].m_PriceInCoin: the number 99999999999 is out of range"},
+        {"whole number beyond 64 bits", [&] { withNumber("i99999999999999999999999"); },
+         "m_Balls[1].m_PriceInCoin: expected a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        fs::copy_file(kShipped / "catalogue.json", file);
+        if (std::string(c.what).find("number") == std::string::npos) fs::remove_all(file);
+        c.make();
+        const std::string error = LoadError();
+        const std::string expected = file.string() + ": " + c.expected;
+        EXPECT_EQ(error.substr(0, expected.size()), expected) << "got: " << error;
+    }
+    withNumber("1e400");
+    const std::string error = LoadError();
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    EXPECT_NE(error.find("line "), std::string::npos) << error;
 }
 
 TEST_F(BrokenContent, CommentsAndIndicesAreAccepted) {
