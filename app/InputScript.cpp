@@ -1,24 +1,44 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "app/Json.h"
 
 namespace toop {
 
 namespace {
 
+// A number of a script line: finite, in plain notation (digits, a sign, a
+// point, an exponent); strtod's inf, nan and hexadecimal forms are refused.
 bool ReadNumber(std::istringstream& in, double& out) {
     std::string tok;
     if (!(in >> tok)) return false;
+    if (tok.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     char* end = nullptr;
     out = std::strtod(tok.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// The time that starts a line: a finite decimal number of seconds, "2", "0.5" or ".25".
+bool ReadTime(std::istringstream& in, double& out) {
+    std::string tok;
+    if (!(in >> tok)) return false;
+    const bool digitsAndPoint = tok.find_first_not_of("0123456789.") == std::string::npos &&
+                                std::count(tok.begin(), tok.end(), '.') <= 1 &&
+                                tok.find_first_of("0123456789") != std::string::npos;
+    if (!digitsAndPoint) return false;
+    out = std::strtod(tok.c_str(), nullptr);
+    return std::isfinite(out);
 }
 
 bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
     std::istringstream in(raw);
-    if (!ReadNumber(in, ev.time) || ev.time < 0) { why = "expected a time of 0 or more first"; return false; }
+    if (!ReadTime(in, ev.time)) { why = "expected a time first: seconds of 0 or more, as digits with an optional point"; return false; }
     std::string verb;
     if (!(in >> verb)) { why = "missing event after the time"; return false; }
     auto numbers = [&](int n, double* out) {
@@ -109,6 +129,13 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, std:
         auto hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (size_t bad = FirstInvalidUtf8(line); bad != std::string::npos) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02x", static_cast<unsigned char>(line[bad]));
+            error = fileName + ":" + std::to_string(number) + ": not UTF-8 text (byte " + byte + " at column " +
+                    std::to_string(bad + 1) + ")";
+            return false;
+        }
         ScriptEvent ev;
         ev.line = number;
         std::string why;
@@ -124,13 +151,37 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, std:
 }
 
 bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>& out, std::string& error) {
-    std::ifstream f(path);
+    // A script is a small text file: a directory, a device or a pipe is none.
+    constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(st)) {
+        error = path + ": cannot be read" + (ec ? " (" + ec.message() + ")" : std::string(" (missing)"));
+        return false;
+    }
+    if (std::filesystem::is_directory(st)) {
+        error = path + ": is a directory, not an input script";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(st)) {
+        error = path + ": is not a regular file (a device, a pipe or a socket)";
+        return false;
+    }
+    if (std::filesystem::file_size(path, ec) > kMaxScriptBytes || ec) {
+        error = path + ": larger than an input script may be (16 MB)";
+        return false;
+    }
+    std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = path + ": cannot be read";
         return false;
     }
     std::stringstream ss;
     ss << f.rdbuf();
+    if (f.bad()) {
+        error = path + ": cannot be read";
+        return false;
+    }
     return ParseInputScript(ss.str(), path, out, error);
 }
 

@@ -37,6 +37,11 @@ int RunHeadless(const Options& o) {
         session.Frame(static_cast<float>(o.dt));
         if (untilOver && session.MatchOver()) break;
         if (session.assets().platform.quitRequested()) break;
+        if (session.TraceFailed()) break;
+    }
+    if (!session.FinishTrace(error)) {
+        std::fprintf(stderr, "toop: %s\n", error.c_str());
+        return 2;
     }
     if (o.summary || o.demo) std::printf("%s\n", session.SummaryLine().c_str());
     return 0;

@@ -1,7 +1,10 @@
 #include "app/Session.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <unistd.h>
@@ -118,6 +121,24 @@ bool Session::Start(std::string& error) {
     return true;
 }
 
+bool Session::FinishTrace(std::string& error) {
+    if (!trace_.is_open()) return true;
+    if (!traceFailed_) trace_.flush();
+    if (traceFailed_ || !trace_) {
+        const int err = errno;
+        error = "option --trace: writing " + options_.traceFile + " failed" +
+                (err ? std::string(" (") + std::strerror(err) + ")" : std::string());
+        trace_.close();
+        return false;
+    }
+    trace_.close();
+    if (trace_.fail()) {
+        error = "option --trace: closing " + options_.traceFile + " failed";
+        return false;
+    }
+    return true;
+}
+
 std::string Session::FirstScene() const {
     if (!options_.scene.empty()) return options_.scene;
     if (options_.headless || options_.demo) return "Court1";
@@ -128,8 +149,9 @@ void Session::Frame(float realDelta) {
     world_.Frame(realDelta);
     assets_->audio->Advance(world_.time.unscaledDeltaTime);
     assets_->ads.Tick(world_.time.unscaledDeltaTime);
-    if (trace_.is_open()) {
+    if (trace_.is_open() && !traceFailed_) {
         trace_ << TraceFrame(world_, world_.log.TakeFrameLines()) << '\n';
+        if (!trace_) traceFailed_ = true;
     } else {
         world_.log.TakeFrameLines();
     }

@@ -26,6 +26,12 @@ public:
     // The match has ended and its end screen is up.
     bool MatchOver() const;
     std::string SummaryLine() const;
+    // Flushes the trace. False, with error naming the file, when anything the
+    // run wrote to it (in any frame) did not reach it; the run must then end
+    // with a failure rather than report success over a lost trace.
+    bool FinishTrace(std::string& error);
+    // The trace could not be written: the run should stop now.
+    bool TraceFailed() const { return traceFailed_; }
 
     engine::World& world() { return world_; }
     GameAssets& assets() { return *assets_; }
@@ -64,6 +70,7 @@ private:
         int framesSeen = 0, saved = 0;
     } recording_;
     void RecordFrame();
+    bool traceFailed_ = false;
 };
 
 }  // namespace toop

@@ -105,6 +105,11 @@ int RunWindowed(const Options& o) {
             window->Swap();
             PaceFrame(session.assets().platform.targetFrameRate, now);
             if (session.assets().platform.quitRequested()) break;
+            if (session.TraceFailed()) break;
+        }
+        if (!session.FinishTrace(error)) {
+            std::fprintf(stderr, "toop: %s\n", error.c_str());
+            code = 2;
         }
         if (o.summary) std::printf("%s\n", session.SummaryLine().c_str());
         session.world().hooks.render = nullptr;

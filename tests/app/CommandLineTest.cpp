@@ -114,10 +114,13 @@ TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {
         {"--headless --scene Nowhere", "Nowhere"},
         {"--headless --input " + (dir / "bad.txt").string(), "bad.txt:2"},
         {"--headless --content " + (dir / "content").string(), "catalogue.json"},
+        {"--headless --frames 50 --trace /dev/full", "--trace: writing /dev/full failed"},
+        {"--headless --input " + dir.string(), "is a directory, not an input script"},
+        {"--headless --input /dev/zero", "/dev/zero: is not a regular file"},
     };
     for (auto& c : cases) {
         Result r = RunToop(c.args + DataDir());
-        EXPECT_NE(r.code, 0) << c.args;
+        EXPECT_EQ(r.code, 2) << c.args;
         EXPECT_NE(r.out.find(c.mentions), std::string::npos) << c.args << "\n" << r.out;
     }
 }

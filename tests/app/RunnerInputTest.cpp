@@ -90,17 +90,41 @@ TEST(InputScripts, EventsParseInTimeOrder) {
 }
 
 TEST(InputScripts, BadLinesAreNamedWithTheirLineNumber) {
-    const char* bad[] = {"x key down Return", "1 key push Return", "1 key down Enterr", "1 touch down a 1 2",
-                         "1 mouse down 1", "1 ball 1 2", "1 ball 1 2 3 4", "1 state Goal", "1 jump",
-                         "-1 key down Z", "1 key down Z extra", "1 record", "1 record 0 f", "1 record 2.5 f",
-                         "1 record 3", "1 record stop now"};
-    for (const char* line : bad) {
+    struct Case { std::string line; const char* mentions; } bad[] = {
+        {"x key down Return", "time"}, {"1 key push Return", "down or up"}, {"1 key down Enterr", "Enterr"},
+        {"1 touch down a 1 2", "finger"}, {"1 mouse down 1", "x and y"}, {"1 ball 1 2", "x y z"},
+        {"1 ball 1 2 3 4", "velocity"}, {"1 state Goal", "Play"}, {"1 jump", "jump"},
+        {"-1 key down Z", "time"}, {"1 key down Z extra", "extra"}, {"1 record", ""}, {"1 record 0 f", ""},
+        {"1 record 2.5 f", ""}, {"1 record 3", ""}, {"1 record stop now", ""},
+        // Times are finite decimal numbers of seconds, nothing strtod would also take.
+        {"nan key down Z", "time"}, {"inf key down Z", "time"}, {"1e308 key down Z", "time"},
+        {"0x10 key down Z", "time"}, {"+1 key down Z", "time"}, {"1.2.3 key down Z", "time"},
+        {". key down Z", "time"}, {std::string(400, '9') + " key down Z", "time"},
+        // Other numbers are finite too.
+        {"1 ball nan 0 0", "x y z"}, {"1 ball 0 inf 0", "x y z"}, {"1 mouse move 0x10 5", "x and y"},
+        {"1 ball 0 0 0 1 1e999 0", "velocity"},
+        // Bytes that are not UTF-8 would end up in the trace as invalid JSON.
+        {"1 click Btn\xff\xfeX", "not UTF-8 text (byte 0xff at column 12)"},
+        {"1 click \xc0\xafBtn", "byte 0xc0"},           // an overlong '/'
+        {"1 click Btn\xed\xa0\x80", "byte 0xed"},      // a surrogate
+        {"1 click Btn\xe2\x82", "byte 0xe2"},          // cut short
+    };
+    for (const Case& c : bad) {
         std::vector<ScriptEvent> ev;
         std::string error;
-        std::string text = std::string("0 key down Z\n") + line + "\n";
-        EXPECT_FALSE(ParseInputScript(text, "in.txt", ev, error)) << line;
+        std::string text = "0 key down Z\n" + c.line + "\n3 key up Z\n";
+        EXPECT_FALSE(ParseInputScript(text, "in.txt", ev, error)) << c.line;
         EXPECT_EQ(error.rfind("in.txt:2: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.line << ": " << error;
     }
+    // Decimal times in every spelling a person writes them, and Persian names.
+    std::vector<ScriptEvent> ev;
+    std::string error;
+    EXPECT_TRUE(ParseInputScript("2. key down Z\n.25 key up Z\n007 click \xd8\xaa\xd8\xa7\n", "in.txt", ev, error))
+        << error;
+    ASSERT_EQ(ev.size(), 3u);
+    EXPECT_DOUBLE_EQ(ev[0].time, 0.25);
+    EXPECT_DOUBLE_EQ(ev[2].time, 7);
 }
 
 TEST(SetupOverrides, FieldsAreCheckedAgainstTheCatalogue) {
@@ -131,4 +155,20 @@ TEST(TraceJson, NumbersAreCompactAndNotFiniteIsNull) {
     j.BeginObject().Field("a", 1.5).Field("b", 2.0).Field("c", -0.00001).Field("d", std::nan(""));
     j.Key("v").Vec({1, 0.123456f, -3}).Field("s", std::string("q\"\n")).EndObject();
     EXPECT_EQ(j.str(), "{\"a\":1.5,\"b\":2,\"c\":0,\"d\":null,\"v\":[1,0.1235,-3],\"s\":\"q\\\"\\n\"}");
+}
+
+TEST(TraceJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    struct Case { std::string in, out; } cases[] = {
+        {"Btn\xff", "\"Btn\\ufffd\""},
+        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},
+        {"a\xe2\x82", "\"a\\ufffd\\ufffd\""},
+        {"\xd8\xaa\xd8\xa7", "\"\xd8\xaa\xd8\xa7\""},  // Persian stays as it is
+        {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+    };
+    for (const Case& c : cases) {
+        Json j;
+        j.Str(c.in);
+        EXPECT_EQ(j.str(), c.out);
+        EXPECT_EQ(FirstInvalidUtf8(j.str()), std::string::npos);
+    }
 }
