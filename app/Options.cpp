@@ -1,26 +1,45 @@
 #include "app/Options.h"
 
-#include "engine/platform/RewardedVideo.h"
-
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/platform/RewardedVideo.h"
 
 namespace toop {
 
 namespace {
 
-bool ToDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+// A whole number in decimal digits only (no sign, no spaces) within lo..hi.
+bool ToWhole(const std::string& s, uint64_t lo, uint64_t hi, uint64_t& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    out = std::strtoull(s.c_str(), nullptr, 10);
+    return errno != ERANGE && out >= lo && out <= hi;
 }
 
-bool ToLong(const std::string& s, long& out) {
-    if (s.empty()) return false;
+// A finite number in plain notation (no inf, nan or hexadecimal) within lo..hi.
+bool ToDecimal(const std::string& s, double lo, double hi, double& out) {
+    if (s.empty() || s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     char* end = nullptr;
-    out = std::strtol(s.c_str(), &end, 10);
-    return end && *end == '\0';
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out) && out >= lo && out <= hi;
+}
+
+// Bounds that keep every run finite and every count inside its type.
+constexpr uint64_t kMaxFrames = 1000000000;       // about 190 days at 60 frames a second
+constexpr uint64_t kMaxSoakMatches = 1000000;
+constexpr double kMaxSeconds = 10000000;          // about 115 days
+constexpr double kMinDt = 0.001, kMaxDt = 1;
+constexpr double kMaxDateTime = 253402300799;     // 9999-12-31 23:59:59 UTC
+
+std::string Text(double d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    return buf;
 }
 
 }  // namespace
@@ -94,10 +113,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
         } else if (a == "--window") {
             if (!need(i, "--window", v)) return false;
-            long width = 0, height = 0;
+            uint64_t width = 0, height = 0;
             const auto x = v.find('x');
-            if (x == std::string::npos || !ToLong(v.substr(0, x), width) || !ToLong(v.substr(x + 1), height) ||
-                width < 320 || height < 240 || width > 7680 || height > 4320) {
+            if (x == std::string::npos || !ToWhole(v.substr(0, x), 320, 7680, width) ||
+                !ToWhole(v.substr(x + 1), 240, 4320, height)) {
                 error = "option --window: '" + v + "' is not WIDTHxHEIGHT from 320x240 to 7680x4320";
                 return false;
             }
@@ -112,22 +131,25 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--seconds" || a == "--dt" || a == "--date-time") {
             double d;
             if (!need(i, a.c_str(), v)) return false;
-            if (!ToDouble(v, d) || !(d >= 0) || (a == "--dt" && (d <= 0 || d > 1))) {
-                error = "option " + a + ": '" + v + "' is not a valid number";
+            const double lo = a == "--dt" ? kMinDt : 0;
+            const double hi = a == "--dt" ? kMaxDt : a == "--seconds" ? kMaxSeconds : kMaxDateTime;
+            if (!ToDecimal(v, lo, hi, d)) {
+                error = "option " + a + ": '" + v + "' is not a number from " + Text(lo) + " to " + Text(hi);
                 return false;
             }
             if (a == "--seconds") o.seconds = d;
             else if (a == "--dt") o.dt = d;
             else o.dateTime = d;
         } else if (a == "--frames" || a == "--seed" || a == "--soak") {
-            long n;
+            uint64_t n;
             if (!need(i, a.c_str(), v)) return false;
-            if (!ToLong(v, n) || n < 0) {
-                error = "option " + a + ": '" + v + "' is not a whole number of 0 or more";
+            const uint64_t hi = a == "--frames" ? kMaxFrames : a == "--soak" ? kMaxSoakMatches : UINT64_MAX;
+            if (!ToWhole(v, 0, hi, n)) {
+                error = "option " + a + ": '" + v + "' is not a whole number from 0 to " + std::to_string(hi);
                 return false;
             }
-            if (a == "--frames") o.frames = n;
-            else if (a == "--seed") o.seed = static_cast<uint64_t>(n);
+            if (a == "--frames") o.frames = static_cast<long>(n);
+            else if (a == "--seed") o.seed = n;
             else o.soak = static_cast<int>(n);
         } else if (a == "--set") {
             if (!need(i, "--set", v)) return false;
@@ -141,6 +163,26 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option '" + a + "' (see --help)";
             return false;
         }
+    }
+    // An empty directory or file name would quietly mean the default (the real store, say).
+    const std::pair<const char*, const std::string*> names[] = {
+        {"--data-dir", &o.dataDir}, {"--content", &o.contentDir}, {"--input", &o.inputFile},
+        {"--trace", &o.traceFile}, {"--screenshot", &o.screenshotFile}, {"--scene", &o.scene}};
+    for (int i = 1; i < argc; ++i)
+        for (const auto& [name, value] : names)
+            if (argv[i] == std::string(name) && i + 1 < argc && argv[i + 1][0] == '\0') {
+                error = std::string("option ") + name + ": an empty value names nothing";
+                return false;
+            }
+    if (o.soak > 1 && o.seed > UINT64_MAX - static_cast<uint64_t>(o.soak - 1)) {
+        error = "option --seed: " + std::to_string(o.seed) + " + " + std::to_string(o.soak) +
+                " matches of --soak runs past the largest seed";
+        return false;
+    }
+    if (o.seconds && *o.seconds / o.dt > static_cast<double>(kMaxFrames)) {
+        error = "option --seconds: " + Text(*o.seconds) + " s at --dt " + Text(o.dt) + " is more than " +
+                std::to_string(kMaxFrames) + " frames";
+        return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "app/SetupOverrides.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -14,9 +16,12 @@ bool ParseInts(const std::string& value, std::vector<int32_t>& out) {
     std::stringstream ss(value);
     std::string part;
     while (std::getline(ss, part, ',')) {
-        char* end = nullptr;
-        long n = std::strtol(part.c_str(), &end, 10);
-        if (part.empty() || !end || *end != '\0') return false;
+        // Digits with an optional minus sign, within 32 bits: 4294967297 must not become 1.
+        const size_t digits = part.rfind('-', 0) == 0 ? 1 : 0;
+        if (part.size() <= digits || part.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+        errno = 0;
+        const long long n = std::strtoll(part.c_str(), nullptr, 10);
+        if (errno == ERANGE || n < INT32_MIN || n > INT32_MAX) return false;
         out.push_back(static_cast<int32_t>(n));
     }
     return !out.empty();
@@ -28,7 +33,8 @@ bool ApplySetupField(ScriptableObjects::GameplayData& s, const ScriptableObjects
                      const std::string& field, const std::string& value, std::string& error) {
     std::vector<int32_t> v;
     if (!ParseInts(value, v)) {
-        error = "--set " + field + ": '" + value + "' is not a number or a comma-separated list of numbers";
+        error = "--set " + field + ": '" + value +
+                "' is not a whole number of 32 bits or a comma-separated list of them";
         return false;
     }
     auto fail = [&](const std::string& why) {

@@ -50,13 +50,46 @@ TEST(RunnerOptions, BadOptionsAreNamed) {
         {{"--window", "10x10"}, "--window"},
         {{"--set", "MatchMaxTime"}, "--set"},
         {{"--scene"}, "--scene"},
+        // Numbers past their type's range were once saturated or wrapped without a word.
+        {{"--seed", "99999999999999999999999"}, "--seed"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "0x10"}, "--seed"},
+        {{"--soak", "4294967298"}, "--soak"},
+        {{"--soak", "3000000000"}, "--soak"},
+        {{"--frames", "99999999999999999999"}, "--frames"},
+        {{"--frames", "1e3"}, "--frames"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "1e400"}, "--seconds"},
+        {{"--seconds", "0x10"}, "--seconds"},
+        {{"--seconds", "100000", "--dt", "0.0001"}, "--dt"},
+        {{"--seconds", "9000000", "--dt", "0.001"}, "--seconds"},
+        {{"--dt", "1e-50"}, "--dt"},
+        {{"--dt", "1e-9"}, "--dt"},
+        {{"--dt", "inf"}, "--dt"},
+        {{"--date-time", "1e300"}, "--date-time"},
+        {{"--date-time", "-5"}, "--date-time"},
+        {{"--soak", "5", "--seed", "18446744073709551613"}, "--seed"},
+        // An empty name would quietly fall back to the default: the real store, say.
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--content", ""}, "--content"},
+        {{"--input", ""}, "--input"},
+        {{"--trace", ""}, "--trace"},
     };
     for (auto& c : cases) {
         Options o;
         std::string error;
-        EXPECT_FALSE(Parse(c.args, o, error)) << c.args[0];
+        EXPECT_FALSE(Parse(c.args, o, error)) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
+    // The edges themselves are fine.
+    Options o;
+    std::string error;
+    EXPECT_TRUE(Parse({"--seed", "18446744073709551615", "--frames", "1000000000", "--dt", "0.001", "--soak", "1",
+                       "--date-time", "253402300799"},
+                      o, error))
+        << error;
+    EXPECT_EQ(o.seed, UINT64_MAX);
 }
 
 TEST(InputScripts, EventsParseInTimeOrder) {
@@ -142,7 +175,9 @@ TEST(SetupOverrides, FieldsAreCheckedAgainstTheCatalogue) {
     struct Bad { const char* field; const char* value; } bad[] = {
         {"m_MatchTeams", "2"}, {"m_MatchTeams", "2,10"}, {"m_TeamPlayers_1", "0,1,2,8"},
         {"MatchMaxScore", "11"}, {"MatchMaxTime", "0"}, {"m_BallNum", "1"}, {"Nope", "1"},
-        {"MatchMaxTime", "three"}, {"m_CheckReward", "2"}};
+        {"MatchMaxTime", "three"}, {"m_CheckReward", "2"},
+        {"MatchMaxTime", "4294967297"}, {"MatchMaxTime", "99999999999999999999"}, {"m_BallNum", "0x0"},
+        {"m_MatchTeams", "2,-4294967294"}, {"MatchMaxTime", " 3"}, {"MatchMaxTime", "3.0"}};
     for (auto& b : bad) {
         error.clear();
         EXPECT_FALSE(ApplySetupField(s, c, b.field, b.value, error)) << b.field << "=" << b.value;
