@@ -27,6 +27,14 @@ void PaceFrame(int targetFrameRate, Uint64 frameStart) {
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
+// How long a hidden window sleeps between looks at its events.
+constexpr int kHiddenWindowSleepMs = 100;
+
+bool WindowShown(const engine::Window& window) {
+    const Uint32 flags = SDL_GetWindowFlags(window.sdlWindow());
+    return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 }  // namespace
 
 int RunWindowed(const Options& o) {
@@ -98,6 +106,16 @@ int RunWindowed(const Options& o) {
             last = now;
             if (session.recording()) dt = 1.0 / 60;
             elapsed += dt;
+            if (!WindowShown(*window)) {
+                // Nobody sees a hidden or minimised window: sleep until an event
+                // (the window coming back, a close) instead of drawing unseen frames.
+                // The game stands still meanwhile, as it would in the background.
+                --frame;
+                SDL_WaitEventTimeout(nullptr, kHiddenWindowSleepMs);
+                if (PumpSdlEvents(*window, session.world().input)) quit = true;
+                if (secondsLimit >= 0 && elapsed >= secondsLimit) break;  // run time counts on
+                continue;
+            }
             lastFrame = (frameLimit >= 0 && frame + 1 >= frameLimit) || (secondsLimit >= 0 && elapsed >= secondsLimit);
             // A scripted run takes its final screenshot of the last frame it draws.
             if (lastFrame && !o.screenshotFile.empty()) pendingShots.push_back(o.screenshotFile);
