@@ -151,24 +151,12 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, std:
 }
 
 bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>& out, std::string& error) {
-    // A script is a small text file: a directory, a device or a pipe is none.
-    constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+    // A script is a small text file. A pipe is fine (--input <(...)); a
+    // directory is not a script, and no device is read past the limit.
+    constexpr size_t kMaxScriptBytes = 16u << 20;
     std::error_code ec;
-    const auto st = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(st)) {
-        error = path + ": cannot be read" + (ec ? " (" + ec.message() + ")" : std::string(" (missing)"));
-        return false;
-    }
-    if (std::filesystem::is_directory(st)) {
+    if (std::filesystem::is_directory(path, ec)) {
         error = path + ": is a directory, not an input script";
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(st)) {
-        error = path + ": is not a regular file (a device, a pipe or a socket)";
-        return false;
-    }
-    if (std::filesystem::file_size(path, ec) > kMaxScriptBytes || ec) {
-        error = path + ": larger than an input script may be (16 MB)";
         return false;
     }
     std::ifstream f(path, std::ios::binary);
@@ -176,13 +164,18 @@ bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>& out, std
         error = path + ": cannot be read";
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
+    std::string text(kMaxScriptBytes + 1, '\0');
+    f.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (f.bad()) {
         error = path + ": cannot be read";
         return false;
     }
-    return ParseInputScript(ss.str(), path, out, error);
+    text.resize(static_cast<size_t>(f.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = path + ": longer than an input script may be (16 MB)";
+        return false;
+    }
+    return ParseInputScript(text, path, out, error);
 }
 
 }  // namespace toop

@@ -93,10 +93,17 @@ bool Session::Start(std::string& error) {
     for (auto& [field, value] : options_.sets)
         if (!ApplySetupField(assets_->gameplay, assets_->contents, field, value, error)) return false;
 
-    std::string dir = ResolveDataDir(error);
-    if (dir.empty()) return false;
-    // A store that cannot be opened runs in memory only (logged): the game still plays.
-    assets_->store.Open(engine::KeyValueStore::PathInDirectory(dir), world_.log);
+    if (options_.demo) {
+        // The computer plays both sides: nothing the user owns may change. The
+        // store stays in memory, so the demo starts from a first start's
+        // progress and what its end screen pays or saves ends with the run.
+        world_.log.Write("runner: a demo keeps no progress (the store is in memory only; no file is read or written)");
+    } else {
+        std::string dir = ResolveDataDir(error);
+        if (dir.empty()) return false;
+        // A store that cannot be opened runs in memory only (logged): the game still plays.
+        assets_->store.Open(engine::KeyValueStore::PathInDirectory(dir), world_.log);
+    }
     engine::Platform::KindFromName(options_.platform, assets_->platform.kind);
     assets_->platform.internetReachability =
         options_.network == "none"      ? engine::Platform::NetworkReachability::NotReachable

@@ -10,6 +10,10 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/SealedInt.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -103,6 +107,36 @@ TEST_F(CommandLine, WithoutAPersianFontTheWindowedGameSaysWhichPackagesToInstall
     EXPECT_NE(r.out.find("fonts-dejavu-core"), std::string::npos);
 }
 
+// The computer plays both sides of a demo: the user's saved progress is neither
+// paid into nor saved over, headless or with a script that leaves the end screen.
+TEST_F(CommandLine, DemoLeavesTheSavedProgressAlone) {
+    const fs::path data = dir / "data";
+    {
+        engine::Log log;
+        log.echo = false;
+        engine::KeyValueStore store;
+        ASSERT_TRUE(store.Open(engine::KeyValueStore::PathInDirectory(data.string()), log));
+        engine::SealedInt::Seal(store, "Coins", 500);
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::string before = ReadFile(data / "progress.sqlite");
+    ASSERT_FALSE(before.empty());
+    // A 3-minute demo is over by 250 s of game time; then the free coins and the way out.
+    std::ofstream(dir / "leave.txt") << "300 click BtnFreeCoin\n301 click ExtiBtn\n";
+    for (const std::string& extra : {std::string(), " --seconds 320 --input " + (dir / "leave.txt").string()}) {
+        SCOPED_TRACE(extra);
+        Result r = RunToop("--headless --demo --verbose --set MatchMaxTime=3" + extra + DataDir());
+        ASSERT_EQ(r.code, 0) << r.out;
+        EXPECT_NE(r.out.find("a demo keeps no progress"), std::string::npos) << r.out;
+        EXPECT_EQ(ReadFile(data / "progress.sqlite"), before) << "the store file changed";
+    }
+    engine::Log log;
+    log.echo = false;
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(engine::KeyValueStore::PathInDirectory(data.string()), log));
+    EXPECT_EQ(engine::SealedInt::Read(store, "Coins").value, 500);
+}
+
 TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {
     std::ofstream(dir / "bad.txt") << "1 key down Return\n2 kick ball\n";
     fs::create_directories(dir / "content");
@@ -116,7 +150,7 @@ TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {
         {"--headless --content " + (dir / "content").string(), "catalogue.json"},
         {"--headless --frames 50 --trace /dev/full", "--trace: writing /dev/full failed"},
         {"--headless --input " + dir.string(), "is a directory, not an input script"},
-        {"--headless --input /dev/zero", "/dev/zero: is not a regular file"},
+        {"--headless --input /dev/zero", "/dev/zero: longer than an input script may be"},
     };
     for (auto& c : cases) {
         Result r = RunToop(c.args + DataDir());
