@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/Json.h"
@@ -21,7 +22,8 @@ bool ReadNumber(std::istringstream& in, double& out) {
     if (tok.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     char* end = nullptr;
     out = std::strtod(tok.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    // Positions and velocities are floats: a double past their range would become inf.
+    return end && *end == '\0' && std::isfinite(out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 // The time that starts a line: a finite decimal number of seconds, "2", "0.5" or ".25".
@@ -63,7 +65,7 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
         }
         if (ev.kind == ScriptEvent::Kind::Touch) {
             double id;
-            if (!ReadNumber(in, id) || id < 0 || id != static_cast<int>(id)) { why = "touch needs a finger id"; return false; }
+            if (!ReadNumber(in, id) || id < 0 || id > 1000 || id != std::floor(id)) { why = "touch needs a finger id (0 to 1000)"; return false; }
             ev.touchId = static_cast<int>(id);
         }
         if (!numbers(2, v)) { why = verb + " needs x and y"; return false; }

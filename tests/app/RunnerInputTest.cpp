@@ -136,9 +136,12 @@ TEST(InputScripts, BadLinesAreNamedWithTheirLineNumber) {
         // Other numbers are finite too.
         {"1 ball nan 0 0", "x y z"}, {"1 ball 0 inf 0", "x y z"}, {"1 mouse move 0x10 5", "x and y"},
         {"1 ball 0 0 0 1 1e999 0", "velocity"},
+        {"1 ball 5 3 01e39 20 4 0", "x y z"},  // finite as a double, inf as the float it becomes
+        {"1 touch down 1e30 1 2", "finger"},    // once cast to int without a range check
+        {"1 touch down 1.5 1 2", "finger"},
         // Bytes that are not UTF-8 would end up in the trace as invalid JSON.
         {"1 click Btn\xff\xfeX", "not UTF-8 text (byte 0xff at column 12)"},
-        {"1 click \xc0\xafBtn", "byte 0xc0"},           // an overlong '/'
+        {"1 click \xc0\xaf" "Btn", "byte 0xc0"},      // an overlong '/'
         {"1 click Btn\xed\xa0\x80", "byte 0xed"},      // a surrogate
         {"1 click Btn\xe2\x82", "byte 0xe2"},          // cut short
     };
