@@ -1,7 +1,6 @@
 #include "rewards/RewardPay.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "data/Contents.h"
 #include "data/DataStorage.h"
@@ -14,10 +13,7 @@
 
 namespace rewards {
 
-void AddCoins(ScriptableObjects::DataStorage& s, long long amount) {
-    long long sum = static_cast<long long>(std::max(s.Coins, 0)) + std::max(amount, 0LL);
-    s.Coins = static_cast<int32_t>(std::min<long long>(sum, INT32_MAX));
-}
+void AddCoins(ScriptableObjects::DataStorage& s, long long amount) { s.AddCoins(std::max(amount, 0LL)); }
 
 void PayReward(ScriptableObjects::DataStorage& s, const ScriptableObjects::RewardData& r) {
     if (r.m_Type == "coin") {
