@@ -40,7 +40,10 @@ bool ReadTime(std::istringstream& in, double& out) {
 
 bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
     std::istringstream in(raw);
-    if (!ReadTime(in, ev.time)) { why = "expected a time first: seconds of 0 or more, as digits with an optional point"; return false; }
+    if (!ReadTime(in, ev.time)) {
+        why = "expected a time first: seconds of 0 or more, as digits with an optional point";
+        return false;
+    }
     std::string verb;
     if (!(in >> verb)) { why = "missing event after the time"; return false; }
     auto numbers = [&](int n, double* out) {
@@ -65,7 +68,10 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
         }
         if (ev.kind == ScriptEvent::Kind::Touch) {
             double id;
-            if (!ReadNumber(in, id) || id < 0 || id > 1000 || id != std::floor(id)) { why = "touch needs a finger id (0 to 1000)"; return false; }
+            if (!ReadNumber(in, id) || id < 0 || id > 1000 || id != std::floor(id)) {
+                why = "touch needs a finger id (0 to 1000)";
+                return false;
+            }
             ev.touchId = static_cast<int>(id);
         }
         if (!numbers(2, v)) { why = verb + " needs x and y"; return false; }
@@ -134,8 +140,8 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, std:
         if (size_t bad = FirstInvalidUtf8(line); bad != std::string::npos) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02x", static_cast<unsigned char>(line[bad]));
-            error = fileName + ":" + std::to_string(number) + ": not UTF-8 text (byte " + byte + " at column " +
-                    std::to_string(bad + 1) + ")";
+            error = fileName + ":" + std::to_string(number) + ": not UTF-8 text (byte " + byte +
+                    " at column " + std::to_string(bad + 1) + ")";
             return false;
         }
         ScriptEvent ev;

@@ -119,7 +119,8 @@ void MatchInvariants::CheckBallAndKickOffs(const engine::World& world, GameState
         Report(world, "a match without a ball");
         reportedNoBall_ = true;
     }
-    const bool halfBegins = (before == GameStates::MatchIntro || before == GameStates::MatchHalf) && now != before;
+    const bool halfBegins =
+        (before == GameStates::MatchIntro || before == GameStates::MatchHalf) && now != before;
     if (halfBegins) {
         const char* half = before == GameStates::MatchIntro ? "the first half" : "the second half";
         // The kick-off may be taken in the frame that sets it up; then the kick has

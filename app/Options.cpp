@@ -30,11 +30,11 @@ bool ToDecimal(const std::string& s, double lo, double hi, double& out) {
 }
 
 // Bounds that keep every run finite and every count inside its type.
-constexpr uint64_t kMaxFrames = 1000000000;       // about 190 days at 60 frames a second
+constexpr uint64_t kMaxFrames = 1000000000;  // about 190 days at 60 frames a second
 constexpr uint64_t kMaxSoakMatches = 1000000;
-constexpr double kMaxSeconds = 10000000;          // about 115 days
+constexpr double kMaxSeconds = 10000000;  // about 115 days
 constexpr double kMinDt = 0.001, kMaxDt = 1;
-constexpr double kMaxDateTime = 253402300799;     // 9999-12-31 23:59:59 UTC
+constexpr double kMaxDateTime = 253402300799;  // 9999-12-31 23:59:59 UTC
 
 std::string Text(double d) {
     char buf[32];
@@ -148,8 +148,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = "option " + a + ": '" + v + "' is not a whole number from 0 to " + std::to_string(hi);
                 return false;
             }
-            if (a == "--frames") o.frames = static_cast<long>(n);
-            else if (a == "--seed") o.seed = n;
+            if (a == "--frames")
+                o.frames = static_cast<long>(n);
+            else if (a == "--seed")
+                o.seed = n;
             else o.soak = static_cast<int>(n);
         } else if (a == "--set") {
             if (!need(i, "--set", v)) return false;
@@ -166,8 +168,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
     // An empty directory or file name would quietly mean the default (the real store, say).
     const std::pair<const char*, const std::string*> names[] = {
-        {"--data-dir", &o.dataDir}, {"--content", &o.contentDir}, {"--input", &o.inputFile},
-        {"--trace", &o.traceFile}, {"--screenshot", &o.screenshotFile}, {"--scene", &o.scene}};
+        {"--data-dir", &o.dataDir}, {"--content", &o.contentDir},        {"--input", &o.inputFile},
+        {"--trace", &o.traceFile},  {"--screenshot", &o.screenshotFile}, {"--scene", &o.scene}};
     for (int i = 1; i < argc; ++i)
         for (const auto& [name, value] : names)
             if (argv[i] == std::string(name) && i + 1 < argc && argv[i + 1][0] == '\0') {

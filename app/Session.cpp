@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/ContentPath.h"
 #include "app/MatchTrace.h"
@@ -15,10 +16,10 @@
 #include "data/ContentLoader.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
+#include "frontend/ButtonPath.h"
 #include "frontend/UISystem.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
-#include "frontend/ButtonPath.h"
 #include "scenes/ContentReferences.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/ArtTextures.h"
@@ -97,7 +98,8 @@ bool Session::Start(std::string& error) {
         // The computer plays both sides: nothing the user owns may change. The
         // store stays in memory, so the demo starts from a first start's
         // progress and what its end screen pays or saves ends with the run.
-        world_.log.Write("runner: a demo keeps no progress (the store is in memory only; no file is read or written)");
+        world_.log.Write(
+            "runner: a demo keeps no progress (the store is in memory only; no file is read or written)");
     } else {
         std::string dir = ResolveDataDir(error);
         if (dir.empty()) return false;

@@ -18,7 +18,8 @@ bool ParseInts(const std::string& value, std::vector<int32_t>& out) {
     while (std::getline(ss, part, ',')) {
         // Digits with an optional minus sign, within 32 bits: 4294967297 must not become 1.
         const size_t digits = part.rfind('-', 0) == 0 ? 1 : 0;
-        if (part.size() <= digits || part.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+        if (part.size() <= digits || part.find_first_not_of("0123456789", digits) != std::string::npos)
+            return false;
         errno = 0;
         const long long n = std::strtoll(part.c_str(), nullptr, 10);
         if (errno == ERANGE || n < INT32_MIN || n > INT32_MAX) return false;

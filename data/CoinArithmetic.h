@@ -13,7 +13,9 @@ constexpr int32_t kMaxCoins = std::numeric_limits<int32_t>::max();
 constexpr int32_t CoinsAfter(int32_t balance, int64_t amount) {
     const int64_t base = balance < 0 ? 0 : balance;
     // amount may itself be near the int64 limits: clamp it before adding.
-    const int64_t step = amount > kMaxCoins ? kMaxCoins : amount < -int64_t{kMaxCoins} ? -int64_t{kMaxCoins} : amount;
+    const int64_t step = amount > kMaxCoins             ? kMaxCoins
+                         : amount < -int64_t{kMaxCoins} ? -int64_t{kMaxCoins}
+                                                        : amount;
     const int64_t sum = base + step;
     return static_cast<int32_t>(sum < 0 ? 0 : sum > kMaxCoins ? kMaxCoins : sum);
 }

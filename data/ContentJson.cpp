@@ -4,9 +4,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "engine/text/Bidi.h"
 
@@ -35,7 +35,9 @@ public:
     bool boolean(bool v) override { return Value() && dom_.boolean(v); }
     bool number_integer(number_integer_t v) override { return Value() && dom_.number_integer(v); }
     bool number_unsigned(number_unsigned_t v) override { return Value() && dom_.number_unsigned(v); }
-    bool number_float(number_float_t v, const string_t& s) override { return Value() && dom_.number_float(v, s); }
+    bool number_float(number_float_t v, const string_t& s) override {
+        return Value() && dom_.number_float(v, s);
+    }
     bool string(string_t& v) override { return Value() && dom_.string(v); }
     bool binary(binary_t& v) override { return Value() && dom_.binary(v); }
     bool start_object(std::size_t n) override {
@@ -60,7 +62,8 @@ public:
         frames_.pop_back();
         return dom_.end_array();
     }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
         position_ = position;
         std::string what = ex.what();
         // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." reads well without its tag.
@@ -92,8 +95,10 @@ private:
     std::string Path() const {
         std::string p;
         for (const Frame& f : frames_) {
-            if (f.array) p += "[" + std::to_string(std::max(f.index, 0L)) + "]";
-            else if (!f.key.empty()) p += (p.empty() ? "" : ".") + f.key;
+            if (f.array)
+                p += "[" + std::to_string(std::max(f.index, 0L)) + "]";
+            else if (!f.key.empty())
+                p += (p.empty() ? "" : ".") + f.key;
         }
         return p;
     }
@@ -113,13 +118,16 @@ int LineAt(const std::string& text, std::size_t position) {
 std::string ReadWholeFile(const std::string& name) {
     std::error_code ec;
     const fs::file_status st = fs::status(name, ec);  // follows a link to what it names
-    if (ec || !fs::exists(st)) throw ContentError(name + ": cannot be read (" + (ec ? ec.message() : "missing") + ")");
+    if (ec || !fs::exists(st))
+        throw ContentError(name + ": cannot be read (" + (ec ? ec.message() : "missing") + ")");
     if (fs::is_directory(st)) throw ContentError(name + ": is a directory, not a content file");
-    if (!fs::is_regular_file(st)) throw ContentError(name + ": is not a regular file (a device, a pipe or a socket)");
+    if (!fs::is_regular_file(st))
+        throw ContentError(name + ": is not a regular file (a device, a pipe or a socket)");
     const std::uintmax_t size = fs::file_size(name, ec);
     if (ec) throw ContentError(name + ": cannot be read (" + ec.message() + ")");
     if (size > kMaxContentFileBytes)
-        throw ContentError(name + ": " + std::to_string(size) + " bytes, more than a content file may hold (" +
+        throw ContentError(name + ": " + std::to_string(size) +
+                           " bytes, more than a content file may hold (" +
                            std::to_string(kMaxContentFileBytes) + ")");
     std::ifstream in(name, std::ios::binary);
     if (!in) throw ContentError(name + ": cannot be read");
@@ -128,7 +136,8 @@ std::string ReadWholeFile(const std::string& name) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) throw ContentError(name + ": cannot be read");
     text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxContentFileBytes) throw ContentError(name + ": grew past the size a content file may hold");
+    if (text.size() > kMaxContentFileBytes)
+        throw ContentError(name + ": grew past the size a content file may hold");
     return text;
 }
 
@@ -144,8 +153,8 @@ ContentFile ReadContentFile(const std::string& dir, const std::string& fileName)
         const std::string at = "line " + std::to_string(LineAt(text, sax.position()));
         if (sax.outOfRange())
             Fail(file, sax.path(), sax.message() + " (" + at + "): the number is out of range");
-        throw ContentError(file.name + ": not valid JSON (" + at + (sax.path().empty() ? "" : ", in " + sax.path()) +
-                           "): " + sax.message());
+        throw ContentError(file.name + ": not valid JSON (" + at +
+                           (sax.path().empty() ? "" : ", in " + sax.path()) + "): " + sax.message());
     }
     if (!file.root.is_object())
         throw ContentError(file.name + ": expected an object at the top, " + Found(file.root));
@@ -171,7 +180,8 @@ int32_t AsInt(const ContentFile& file, const json& value, const std::string& pat
                           ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
                           : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                                 value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-    if (!fits) Fail(file, path, "the number " + value.dump() + " is out of range (a whole number of 32 bits)");
+    if (!fits)
+        Fail(file, path, "the number " + value.dump() + " is out of range (a whole number of 32 bits)");
     return static_cast<int32_t>(value.get<int64_t>());
 }
 

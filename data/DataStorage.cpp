@@ -1,10 +1,9 @@
 #include "data/DataStorage.h"
 
-#include "data/RewardProgress.h"
-
 #include <algorithm>
 
 #include "data/CoinArithmetic.h"
+#include "data/RewardProgress.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyValueStore.h"
@@ -179,7 +178,8 @@ void DataStorage::LoadCoins() {
             break;
         case S::Unchecked:
             Note("\"Coins\" = " + std::to_string(r.value) +
-                 ": a row of its check (\"CoinsCheck\", \"CoinsSalt\", \"CoinsSealed\") is missing or damaged; "
+                 ": a row of its check (\"CoinsCheck\", \"CoinsSalt\", \"CoinsSealed\") is missing or "
+                 "damaged; "
                  "keeping the balance as stored");
             Coins = r.value;
             break;

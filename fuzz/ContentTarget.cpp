@@ -41,8 +41,9 @@ public:
         // Names and keys of the files themselves make good tokens.
         for (const json& t : tree_)
             for (auto it = t.begin(); it != t.end(); ++it) dictionary_.push_back("\"" + it.key() + "\"");
-        for (const char* n : {"\"Ball1\"", "\"Court2\"", "\"Hair3\"", "\"Skin4\"", "\"Floor2\"", "\"p_kian_mehrpour\"",
-                              "\"aseman\"", "\"coin\"", "\"gem\"", "\"nothing\"", "\"#FFFFFF\"", "\"stripes\""})
+        for (const char* n :
+             {"\"Ball1\"", "\"Court2\"", "\"Hair3\"", "\"Skin4\"", "\"Floor2\"", "\"p_kian_mehrpour\"",
+              "\"aseman\"", "\"coin\"", "\"gem\"", "\"nothing\"", "\"#FFFFFF\"", "\"stripes\""})
             dictionary_.push_back(n);
     }
 
@@ -74,12 +75,14 @@ public:
             } else if (++loaded_ % 50 == 0) {
                 // Content the game accepts must play: a short match on it.
                 std::string start = RunSession(dir_.string(), "", "", "Court1", 240);
-                if (!start.empty()) out = {Outcome::Kind::Finding, "content loaded but the game did not start: " + start};
+                if (!start.empty())
+                    out = {Outcome::Kind::Finding, "content loaded but the game did not start: " + start};
             }
         } catch (const ScriptableObjects::ContentError& e) {
             out = {Outcome::Kind::Rejected, e.what()};
             if (out.what.rfind(file.string() + ":", 0) != 0)
-                out = {Outcome::Kind::Finding, std::string("error does not start with the file's name: ") + e.what()};
+                out = {Outcome::Kind::Finding,
+                       std::string("error does not start with the file's name: ") + e.what()};
         } catch (const std::exception& e) {
             out = {Outcome::Kind::Finding, std::string("not a ContentError: ") + e.what()};
         }

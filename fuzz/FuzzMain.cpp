@@ -30,7 +30,9 @@ constexpr unsigned kHangSeconds = 20;
 std::string g_currentPath;
 
 void OnHang(int) {
-    const char msg[] = "toop_fuzz: an input ran longer than 20 seconds (a hang); the one before it is in the work folder's current file\n";
+    const char msg[] =
+        "toop_fuzz: an input ran longer than 20 seconds (a hang); the one before it is in the work folder's "
+        "current file\n";
     (void)!write(2, msg, sizeof msg - 1);
     _exit(3);
 }
@@ -50,15 +52,18 @@ int main(int argc, char** argv) {
     fs::path out = "build/fuzz";
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
-        if (a == "--seconds") seconds = std::atof(v.c_str());
-        else if (a == "--seed") seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--out") out = v;
+        if (a == "--seconds")
+            seconds = std::atof(v.c_str());
+        else if (a == "--seed")
+            seed = std::strtoull(v.c_str(), nullptr, 10);
+        else if (a == "--out")
+            out = v;
         else {
             std::fprintf(stderr, "toop_fuzz: unknown option %s\n", a.c_str());
             return 2;
         }
     }
-    std::unique_ptr<FuzzTarget> target = name == "content" ? MakeContentTarget()
+    std::unique_ptr<FuzzTarget> target = name == "content"  ? MakeContentTarget()
                                          : name == "script" ? MakeScriptTarget()
                                          : name == "store"  ? MakeStoreTarget()
                                                             : nullptr;
@@ -80,7 +85,9 @@ int main(int argc, char** argv) {
     Mutator m(seed);
     long tried = 0, accepted = 0, rejected = 0, findings = 0;
     const auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     while (elapsed() < seconds) {
         alarm(kHangSeconds);
         Outcome o = target->RunOne(m);
@@ -90,22 +97,28 @@ int main(int argc, char** argv) {
         // input it died on is still there, and the seed reproduces the whole run.
         Save(g_currentPath, target->lastInput());
         switch (o.kind) {
-            case Outcome::Kind::Accepted: ++accepted; break;
-            case Outcome::Kind::Rejected: ++rejected; break;
+            case Outcome::Kind::Accepted:
+                ++accepted;
+                break;
+            case Outcome::Kind::Rejected:
+                ++rejected;
+                break;
             case Outcome::Kind::Finding: {
                 ++findings;
-                const fs::path file = out / (name + "-finding-" + std::to_string(seed) + "-" + std::to_string(tried));
+                const fs::path file =
+                    out / (name + "-finding-" + std::to_string(seed) + "-" + std::to_string(tried));
                 Save(file, target->lastInput());
-                std::fprintf(stderr, "toop_fuzz %s: input %ld (seed %llu): %s\n  kept in %s\n", name.c_str(), tried,
-                             static_cast<unsigned long long>(seed), o.what.c_str(), file.c_str());
+                std::fprintf(stderr, "toop_fuzz %s: input %ld (seed %llu): %s\n  kept in %s\n", name.c_str(),
+                             tried, static_cast<unsigned long long>(seed), o.what.c_str(), file.c_str());
                 break;
             }
         }
     }
     fs::remove_all(work);
-    std::printf("{\"target\":\"%s\",\"seed\":%llu,\"seconds\":%.0f,\"inputs\":%ld,\"accepted\":%ld,\"rejected\":%ld,"
-                "\"findings\":%ld,\"inputsPerSecond\":%.0f}\n",
-                name.c_str(), static_cast<unsigned long long>(seed), elapsed(), tried, accepted, rejected, findings,
-                tried / std::max(elapsed(), 1e-9));
+    std::printf(
+        "{\"target\":\"%s\",\"seed\":%llu,\"seconds\":%.0f,\"inputs\":%ld,\"accepted\":%ld,\"rejected\":%ld,"
+        "\"findings\":%ld,\"inputsPerSecond\":%.0f}\n",
+        name.c_str(), static_cast<unsigned long long>(seed), elapsed(), tried, accepted, rejected, findings,
+        tried / std::max(elapsed(), 1e-9));
     return findings ? 1 : 0;
 }

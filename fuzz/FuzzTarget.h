@@ -30,7 +30,7 @@ std::unique_ptr<FuzzTarget> MakeStoreTarget();
 // Runs a headless session on the given content, script and data folder for a
 // few frames; "" when it started and ran, the start error otherwise. A crash
 // is a crash.
-std::string RunSession(const std::string& contentDir, const std::string& scriptFile, const std::string& dataDir,
-                       const std::string& scene, int frames);
+std::string RunSession(const std::string& contentDir, const std::string& scriptFile,
+                       const std::string& dataDir, const std::string& scene, int frames);
 
 }  // namespace toop::fuzz

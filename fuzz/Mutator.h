@@ -28,7 +28,8 @@ public:
     std::string EdgeNumberText();
 
 private:
-    nlohmann::json* RandomNode(nlohmann::json& root, nlohmann::json** parent, std::string* key, size_t* index);
+    nlohmann::json* RandomNode(nlohmann::json& root, nlohmann::json** parent, std::string* key,
+                               size_t* index);
 
     engine::Random rng_;
 };

@@ -4,8 +4,8 @@
 
 namespace toop::fuzz {
 
-std::string RunSession(const std::string& contentDir, const std::string& scriptFile, const std::string& dataDir,
-                       const std::string& scene, int frames) {
+std::string RunSession(const std::string& contentDir, const std::string& scriptFile,
+                       const std::string& dataDir, const std::string& scene, int frames) {
     static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
     Options o;
     o.headless = true;

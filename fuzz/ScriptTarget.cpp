@@ -39,9 +39,29 @@ public:
     void Setup(const std::string& workDir) override {
         dir_ = workDir;
         fs::create_directories(dir_);
-        dictionary_ = {"key", "down", "up", "move", "mouse", "touch", "click", "ball", "state", "Play",
-                       "screenshot", "Return", "Escape", "LeftArrow", "Z", "Alpha9", "KeypadPlus", "BtnResume",
-                       "BtnPause", "MatchUI/BtnPause", "\xd8\xaa\xd8\xa7", "1e-9", "1e30"};
+        dictionary_ = {"key",
+                       "down",
+                       "up",
+                       "move",
+                       "mouse",
+                       "touch",
+                       "click",
+                       "ball",
+                       "state",
+                       "Play",
+                       "screenshot",
+                       "Return",
+                       "Escape",
+                       "LeftArrow",
+                       "Z",
+                       "Alpha9",
+                       "KeypadPlus",
+                       "BtnResume",
+                       "BtnPause",
+                       "MatchUI/BtnPause",
+                       "\xd8\xaa\xd8\xa7",
+                       "1e-9",
+                       "1e30"};
     }
 
     Outcome RunOne(Mutator& m) override {
@@ -62,20 +82,24 @@ public:
         for (const ScriptEvent& ev : events) {
             if (!std::isfinite(ev.time) || ev.time < 0 || ev.time < last)
                 return {Outcome::Kind::Finding, "event time " + std::to_string(ev.time) + " (line " +
-                                                    std::to_string(ev.line) + ") not finite, negative or out of order"};
+                                                    std::to_string(ev.line) +
+                                                    ") not finite, negative or out of order"};
             last = ev.time;
             if (FirstInvalidUtf8(ev.text) != std::string::npos)
-                return {Outcome::Kind::Finding, "line " + std::to_string(ev.line) + " gave a name that is not UTF-8"};
-            for (float v : {ev.position.x, ev.position.y, ev.position.z, ev.velocity.x, ev.velocity.y, ev.velocity.z,
-                            ev.point.x, ev.point.y})
+                return {Outcome::Kind::Finding,
+                        "line " + std::to_string(ev.line) + " gave a name that is not UTF-8"};
+            for (float v : {ev.position.x, ev.position.y, ev.position.z, ev.velocity.x, ev.velocity.y,
+                            ev.velocity.z, ev.point.x, ev.point.y})
                 if (!std::isfinite(v))
-                    return {Outcome::Kind::Finding, "line " + std::to_string(ev.line) + " gave a number that is not finite"};
+                    return {Outcome::Kind::Finding,
+                            "line " + std::to_string(ev.line) + " gave a number that is not finite"};
         }
         if (++parsed_ % 200 == 0) {
             const std::string file = (fs::path(dir_) / "script.txt").string();
             std::ofstream(file, std::ios::binary | std::ios::trunc) << input_;
             const std::string start = RunSession("", file, (fs::path(dir_) / "data").string(), "Court1", 400);
-            if (!start.empty()) out = {Outcome::Kind::Finding, "a script that parsed did not start: " + start};
+            if (!start.empty())
+                out = {Outcome::Kind::Finding, "a script that parsed did not start: " + start};
         }
         return out;
     }

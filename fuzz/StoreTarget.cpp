@@ -63,18 +63,22 @@ bool WriteRows(const std::string& path, const Rows& rows) {
     fs::remove(path);
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
-    sqlite3_exec(db, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); BEGIN;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); BEGIN;", nullptr, nullptr,
+                 nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO entries(key, value) VALUES(?, ?)", -1, &st, nullptr);
     for (const auto& [key, value] : rows) {
         sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (auto* i = std::get_if<int64_t>(&value)) sqlite3_bind_int64(st, 2, *i);
-        else if (auto* d = std::get_if<double>(&value)) sqlite3_bind_double(st, 2, *d);
+        if (auto* i = std::get_if<int64_t>(&value))
+            sqlite3_bind_int64(st, 2, *i);
+        else if (auto* d = std::get_if<double>(&value))
+            sqlite3_bind_double(st, 2, *d);
         else if (auto* s = std::get_if<std::string>(&value))
             sqlite3_bind_text(st, 2, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
         else if (auto* b = std::get_if<Blob>(&value))
             sqlite3_bind_blob(st, 2, b->bytes.data(), static_cast<int>(b->bytes.size()), SQLITE_TRANSIENT);
-        else sqlite3_bind_null(st, 2);
+        else
+            sqlite3_bind_null(st, 2);
         sqlite3_step(st);
         sqlite3_reset(st);
     }
@@ -88,11 +92,16 @@ std::string Describe(const Rows& rows) {
     std::string out;
     for (const auto& [key, value] : rows) {
         out += key + " = ";
-        if (auto* i = std::get_if<int64_t>(&value)) out += std::to_string(*i);
-        else if (auto* d = std::get_if<double>(&value)) out += std::to_string(*d) + " (real)";
-        else if (auto* s = std::get_if<std::string>(&value)) out += "'" + *s + "' (text)";
-        else if (std::holds_alternative<Blob>(value)) out += "(blob)";
-        else out += "NULL";
+        if (auto* i = std::get_if<int64_t>(&value))
+            out += std::to_string(*i);
+        else if (auto* d = std::get_if<double>(&value))
+            out += std::to_string(*d) + " (real)";
+        else if (auto* s = std::get_if<std::string>(&value))
+            out += "'" + *s + "' (text)";
+        else if (std::holds_alternative<Blob>(value))
+            out += "(blob)";
+        else
+            out += "NULL";
         out += "\n";
     }
     return out;
@@ -151,17 +160,36 @@ public:
             const size_t edits = 1 + m.Below(6);
             for (size_t e = 0; e < edits; ++e) {
                 std::string key = keys_[m.Below(keys_.size())];
-                if (m.OneIn(10)) key += std::to_string(m.Below(100));  // a key of the family past the catalogue
+                if (m.OneIn(10))
+                    key += std::to_string(m.Below(100));  // a key of the family past the catalogue
                 switch (m.Below(9)) {
-                    case 0: rows.erase(key); break;
-                    case 1: rows[key] = std::string(m.OneIn(2) ? "1" : "lots"); break;
-                    case 2: rows[key] = 1.0; break;
-                    case 3: rows[key] = Blob{"\x01\x02"}; break;
-                    case 4: rows[key] = Null{}; break;
-                    case 5: rows[key] = static_cast<int64_t>(1) << (31 + m.Below(32)); break;
-                    case 6: rows[key] = static_cast<int64_t>(m.OneIn(2) ? INT32_MIN : INT32_MAX); break;
-                    case 7: rows[key] = -static_cast<int64_t>(m.Below(20)); break;
-                    default: rows[key] = static_cast<int64_t>(m.Below(40)); break;
+                    case 0:
+                        rows.erase(key);
+                        break;
+                    case 1:
+                        rows[key] = std::string(m.OneIn(2) ? "1" : "lots");
+                        break;
+                    case 2:
+                        rows[key] = 1.0;
+                        break;
+                    case 3:
+                        rows[key] = Blob{"\x01\x02"};
+                        break;
+                    case 4:
+                        rows[key] = Null{};
+                        break;
+                    case 5:
+                        rows[key] = static_cast<int64_t>(1) << (31 + m.Below(32));
+                        break;
+                    case 6:
+                        rows[key] = static_cast<int64_t>(m.OneIn(2) ? INT32_MIN : INT32_MAX);
+                        break;
+                    case 7:
+                        rows[key] = -static_cast<int64_t>(m.Below(20));
+                        break;
+                    default:
+                        rows[key] = static_cast<int64_t>(m.Below(40));
+                        break;
                 }
             }
             WriteRows(path_, rows);
@@ -192,10 +220,12 @@ private:
         for (int32_t n : *s.PowerCounts)
             if (n < 0) return "negative power stock";
         for (const auto& p : contents_.m_Players)
-            if (p->m_ItemLevel < 0 || p->m_ItemLevel > 4) return "footballer level " + std::to_string(p->m_ItemLevel);
+            if (p->m_ItemLevel < 0 || p->m_ItemLevel > 4)
+                return "footballer level " + std::to_string(p->m_ItemLevel);
         if (s.m_PlayerSavedTeam < 0 || s.m_PlayerSavedTeam >= static_cast<int32_t>(contents_.m_Kits.size()))
             return "cup team naming kit " + std::to_string(s.m_PlayerSavedTeam);
-        if (!contents_.m_Balls[0]->m_Unlocked || !contents_.m_Stadiums[0]->m_Unlocked || !contents_.m_Floors[0]->m_Unlocked)
+        if (!contents_.m_Balls[0]->m_Unlocked || !contents_.m_Stadiums[0]->m_Unlocked ||
+            !contents_.m_Floors[0]->m_Unlocked)
             return "element 0 not owned";
         const LeagueControl_OfflineCup& c = a.cup;
         if (c.m_HaveSavedData) {
@@ -214,7 +244,8 @@ private:
             Install a(contents_);
             a.store.Open(path_, a.log);
             a.Load();
-            if (std::string why = Unsound(a); !why.empty()) return {Outcome::Kind::Finding, "first load: " + why};
+            if (std::string why = Unsound(a); !why.empty())
+                return {Outcome::Kind::Finding, "first load: " + why};
             coins = a.storage.Coins;
             cup = a.cup.m_HaveSavedData;
             level = a.cup.m_Level;
@@ -224,7 +255,8 @@ private:
         Install b(contents_);
         b.store.Open(path_, b.log);
         b.Load();
-        if (std::string why = Unsound(b); !why.empty()) return {Outcome::Kind::Finding, "after a save: " + why};
+        if (std::string why = Unsound(b); !why.empty())
+            return {Outcome::Kind::Finding, "after a save: " + why};
         if (b.storage.Coins != coins) {
             std::string lines;
             for (const auto& l : b.log.All()) lines += "\n  " + l;
@@ -239,11 +271,13 @@ private:
             for (const auto& e : fs::directory_iterator(dir_))
                 kept |= e.path().filename().string().rfind("progress.sqlite.damaged-", 0) == 0;
             const std::string now = ReadFile(path_);
-            if (!kept && now.empty()) return {Outcome::Kind::Finding, "a damaged store was neither kept nor read"};
+            if (!kept && now.empty())
+                return {Outcome::Kind::Finding, "a damaged store was neither kept nor read"};
         }
         if (++loads_ % 300 == 0) {
             const std::string start = RunSession("", "", dir_.string(), "MainMenu", 30);
-            if (!start.empty()) return {Outcome::Kind::Finding, "the menu did not start on this store: " + start};
+            if (!start.empty())
+                return {Outcome::Kind::Finding, "the menu did not start on this store: " + start};
         }
         return {Outcome::Kind::Accepted, ""};
     }

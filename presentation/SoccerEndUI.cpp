@@ -95,7 +95,8 @@ void SoccerEndUI::BtnFreeCoin() {
 void SoccerEndUI::HandleGetFreeCoin() {
     if (data.m_GameplayData) data.m_GameplayData->m_CheckReward = true;
     if (m_DataStorage) {
-        if (m_DataStorage->VideoCountSeen < std::numeric_limits<int32_t>::max()) m_DataStorage->VideoCountSeen += 1;
+        if (m_DataStorage->VideoCountSeen < std::numeric_limits<int32_t>::max())
+            m_DataStorage->VideoCountSeen += 1;
         m_DataStorage->AddCoins(kFreeCoins);
     }
     m_CoinNum = kFreeCoins;

@@ -28,7 +28,8 @@ public:
     void OneOf(const std::string& field, const std::string& name, const std::vector<std::string>& known,
                const char* kind) {
         if (!error_.empty() || std::find(known.begin(), known.end(), name) != known.end()) return;
-        error_ = file_ + ": " + field + ": no " + kind + " \"" + name + "\" (there are " + Listed(known) + ")";
+        error_ =
+            file_ + ": " + field + ": no " + kind + " \"" + name + "\" (there are " + Listed(known) + ")";
     }
     void Picture(const std::string& field, const std::string& name) {
         if (!error_.empty() || engine::TextureLibrary::Has(name)) return;
@@ -65,7 +66,8 @@ std::string ContentReferenceError(const ScriptableObjects::Contents& c, const UI
     const std::vector<std::string> hair = HairNames(), scenes = MatchSceneNames();
     for (size_t i = 0; i < c.m_Players.size(); ++i) {
         const auto& p = *c.m_Players[i];
-        k.OneOf(At("m_Players", i, "m_SkinTexture"), p.m_SkinTexture, art::SkinTextureNames(), "skin texture");
+        k.OneOf(At("m_Players", i, "m_SkinTexture"), p.m_SkinTexture, art::SkinTextureNames(),
+                "skin texture");
         k.OneOf(At("m_Players", i, "m_HairPrefab"), p.m_HairPrefab, hair, "hair template");
         k.Picture(At("m_Players", i, "m_Icon"), p.m_Icon);
     }
@@ -78,7 +80,8 @@ std::string ContentReferenceError(const ScriptableObjects::Contents& c, const UI
             k.Picture(At("m_Kits", i, "m_GKMaterial.mainTexture"), kit.m_GKMaterial.mainTexture);
     }
     for (size_t i = 0; i < c.m_Balls.size(); ++i) {
-        k.OneOf(At("m_Balls", i, "m_BallPrefab"), c.m_Balls[i]->m_BallPrefab, BallTemplateNames(), "ball template");
+        k.OneOf(At("m_Balls", i, "m_BallPrefab"), c.m_Balls[i]->m_BallPrefab, BallTemplateNames(),
+                "ball template");
         k.Picture(At("m_Balls", i, "m_Icon"), c.m_Balls[i]->m_Icon);
     }
     for (size_t i = 0; i < c.m_Floors.size(); ++i) {
@@ -90,7 +93,8 @@ std::string ContentReferenceError(const ScriptableObjects::Contents& c, const UI
         k.OneOf(At("m_Stadiums", i, "m_SceneName"), c.m_Stadiums[i]->m_SceneName, scenes, "stadium scene");
         k.Picture(At("m_Stadiums", i, "m_Icon"), c.m_Stadiums[i]->m_Icon);
     }
-    for (size_t i = 0; i < c.m_Weathers.size(); ++i) k.Picture(At("m_Weathers", i, "m_Icon"), c.m_Weathers[i]->m_Icon);
+    for (size_t i = 0; i < c.m_Weathers.size(); ++i)
+        k.Picture(At("m_Weathers", i, "m_Icon"), c.m_Weathers[i]->m_Icon);
     for (size_t i = 0; i < c.m_DailyRewards.size(); ++i)
         k.Picture(At("m_DailyRewards", i, "m_Reward.m_Icon"), c.m_DailyRewards[i].m_Reward.m_Icon);
     for (size_t i = 0; i < c.m_Achievements.size(); ++i) {

@@ -13,7 +13,8 @@ namespace toop {
 
 // "" when every name resolves; otherwise "<catalogueFile>: <field>: <what>"
 // for the first one that does not. Call after art::RegisterArtTextures.
-std::string ContentReferenceError(const ScriptableObjects::Contents& contents, const UIGraphicContents& graphics,
-                                  const std::string& catalogueFile, const std::string& messagesFile);
+std::string ContentReferenceError(const ScriptableObjects::Contents& contents,
+                                  const UIGraphicContents& graphics, const std::string& catalogueFile,
+                                  const std::string& messagesFile);
 
 }  // namespace toop

@@ -71,14 +71,16 @@ SealedReading SealedInt::Read(const KeyValueStore& store, const std::string& key
         return r;
     }
     const std::optional<int32_t> sealedRow = IntAt(store, sealedKey);
-    const std::optional<int32_t> sealed = sealedRow ? std::optional<int32_t>(*sealedRow ^ Mask(*salt)) : std::nullopt;
+    const std::optional<int32_t> sealed =
+        sealedRow ? std::optional<int32_t>(*sealedRow ^ Mask(*salt)) : std::nullopt;
     if (sealed && Check(*salt, *sealed) == *check) {
         r.status = SealedReading::Status::Restored;  // the value was changed behind the game's back
         r.value = *sealed;
         return r;
     }
     // The value and its sealed copy agree: it is the check row that changed.
-    r.status = value && sealed && *sealed == *value ? SealedReading::Status::Unchecked : SealedReading::Status::Broken;
+    r.status = value && sealed && *sealed == *value ? SealedReading::Status::Unchecked
+                                                    : SealedReading::Status::Broken;
     return r;
 }
 

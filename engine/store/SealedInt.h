@@ -15,8 +15,8 @@ class KeyValueStore;
 
 struct SealedReading {
     enum class Status {
-        Absent,    // no value stored: value is 0
-        Unsealed,  // a value but no seal at all (written before sealing existed): value as stored
+        Absent,     // no value stored: value is 0
+        Unsealed,   // a value but no seal at all (written before sealing existed): value as stored
         Intact,     // the value matches its seal
         Unchecked,  // a row of the seal is missing or damaged, so nothing says the value
                     // was edited: value as stored

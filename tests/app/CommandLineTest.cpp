@@ -1,5 +1,6 @@
 // The game binary as a user or a script runs it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -123,7 +124,8 @@ TEST_F(CommandLine, DemoLeavesTheSavedProgressAlone) {
     ASSERT_FALSE(before.empty());
     // A 3-minute demo is over by 250 s of game time; then the free coins and the way out.
     std::ofstream(dir / "leave.txt") << "300 click BtnFreeCoin\n301 click ExtiBtn\n";
-    for (const std::string& extra : {std::string(), " --seconds 320 --input " + (dir / "leave.txt").string()}) {
+    for (const std::string& extra :
+         {std::string(), " --seconds 320 --input " + (dir / "leave.txt").string()}) {
         SCOPED_TRACE(extra);
         Result r = RunToop("--headless --demo --verbose --set MatchMaxTime=3" + extra + DataDir());
         ASSERT_EQ(r.code, 0) << r.out;
@@ -141,7 +143,8 @@ TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {
     std::ofstream(dir / "bad.txt") << "1 key down Return\n2 kick ball\n";
     fs::create_directories(dir / "content");
     std::ofstream(dir / "content" / "catalogue.json") << "{ not json";
-    struct Case { std::string args; std::string mentions; } cases[] = {
+    struct Case { std::string args; std::string mentions;
+    } cases[] = {
         {"--headless --frobnicate", "--frobnicate"},
         {"--headless --set MatchMaxScore=99", "MatchMaxScore"},
         {"--headless --set m_MatchTeams=0,999", "m_MatchTeams"},

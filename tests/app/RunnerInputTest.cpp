@@ -39,7 +39,8 @@ TEST(RunnerOptions, GoodLineParses) {
 }
 
 TEST(RunnerOptions, BadOptionsAreNamed) {
-    struct Case { std::vector<std::string> args; const char* mentions; } cases[] = {
+    struct Case { std::vector<std::string> args; const char* mentions;
+    } cases[] = {
         {{"--bogus"}, "--bogus"},
         {{"--frames", "ten"}, "--frames"},
         {{"--frames", "-1"}, "--frames"},
@@ -85,8 +86,8 @@ TEST(RunnerOptions, BadOptionsAreNamed) {
     // The edges themselves are fine.
     Options o;
     std::string error;
-    EXPECT_TRUE(Parse({"--seed", "18446744073709551615", "--frames", "1000000000", "--dt", "0.001", "--soak", "1",
-                       "--date-time", "253402300799"},
+    EXPECT_TRUE(Parse({"--seed", "18446744073709551615", "--frames", "1000000000", "--dt", "0.001", "--soak",
+                       "1", "--date-time", "253402300799"},
                       o, error))
         << error;
     EXPECT_EQ(o.seed, UINT64_MAX);
@@ -130,20 +131,29 @@ TEST(InputScripts, BadLinesAreNamedWithTheirLineNumber) {
         {"-1 key down Z", "time"}, {"1 key down Z extra", "extra"}, {"1 record", ""}, {"1 record 0 f", ""},
         {"1 record 2.5 f", ""}, {"1 record 3", ""}, {"1 record stop now", ""},
         // Times are finite decimal numbers of seconds, nothing strtod would also take.
-        {"nan key down Z", "time"}, {"inf key down Z", "time"}, {"1e308 key down Z", "time"},
-        {"0x10 key down Z", "time"}, {"+1 key down Z", "time"}, {"1.2.3 key down Z", "time"},
-        {". key down Z", "time"}, {std::string(400, '9') + " key down Z", "time"},
+        {"nan key down Z", "time"},
+        {"inf key down Z", "time"},
+        {"1e308 key down Z", "time"},
+        {"0x10 key down Z", "time"},
+        {"+1 key down Z", "time"},
+        {"1.2.3 key down Z", "time"},
+        {". key down Z", "time"},
+        {std::string(400, '9') + " key down Z", "time"},
         // Other numbers are finite too.
-        {"1 ball nan 0 0", "x y z"}, {"1 ball 0 inf 0", "x y z"}, {"1 mouse move 0x10 5", "x and y"},
+        {"1 ball nan 0 0", "x y z"},
+        {"1 ball 0 inf 0", "x y z"},
+        {"1 mouse move 0x10 5", "x and y"},
         {"1 ball 0 0 0 1 1e999 0", "velocity"},
         {"1 ball 5 3 01e39 20 4 0", "x y z"},  // finite as a double, inf as the float it becomes
-        {"1 touch down 1e30 1 2", "finger"},    // once cast to int without a range check
+        {"1 touch down 1e30 1 2", "finger"},   // once cast to int without a range check
         {"1 touch down 1.5 1 2", "finger"},
         // Bytes that are not UTF-8 would end up in the trace as invalid JSON.
         {"1 click Btn\xff\xfeX", "not UTF-8 text (byte 0xff at column 12)"},
-        {"1 click \xc0\xaf" "Btn", "byte 0xc0"},      // an overlong '/'
-        {"1 click Btn\xed\xa0\x80", "byte 0xed"},      // a surrogate
-        {"1 click Btn\xe2\x82", "byte 0xe2"},          // cut short
+        {"1 click \xc0\xaf"
+         "Btn",
+         "byte 0xc0"},                             // an overlong '/'
+        {"1 click Btn\xed\xa0\x80", "byte 0xed"},  // a surrogate
+        {"1 click Btn\xe2\x82", "byte 0xe2"},      // cut short
     };
     for (const Case& c : bad) {
         std::vector<ScriptEvent> ev;
@@ -156,7 +166,8 @@ TEST(InputScripts, BadLinesAreNamedWithTheirLineNumber) {
     // Decimal times in every spelling a person writes them, and Persian names.
     std::vector<ScriptEvent> ev;
     std::string error;
-    EXPECT_TRUE(ParseInputScript("2. key down Z\n.25 key up Z\n007 click \xd8\xaa\xd8\xa7\n", "in.txt", ev, error))
+    EXPECT_TRUE(
+        ParseInputScript("2. key down Z\n.25 key up Z\n007 click \xd8\xaa\xd8\xa7\n", "in.txt", ev, error))
         << error;
     ASSERT_EQ(ev.size(), 3u);
     EXPECT_DOUBLE_EQ(ev[0].time, 0.25);
@@ -175,12 +186,22 @@ TEST(SetupOverrides, FieldsAreCheckedAgainstTheCatalogue) {
     EXPECT_TRUE(ApplySetupField(s, c, "m_MatchTeams", "2,5", error)) << error;
     EXPECT_EQ((*s.m_MatchTeams)[1], 5);
     EXPECT_TRUE(ApplySetupField(s, c, "MatchMaxTime", "10", error));
-    struct Bad { const char* field; const char* value; } bad[] = {
-        {"m_MatchTeams", "2"}, {"m_MatchTeams", "2,10"}, {"m_TeamPlayers_1", "0,1,2,8"},
-        {"MatchMaxScore", "11"}, {"MatchMaxTime", "0"}, {"m_BallNum", "1"}, {"Nope", "1"},
-        {"MatchMaxTime", "three"}, {"m_CheckReward", "2"},
-        {"MatchMaxTime", "4294967297"}, {"MatchMaxTime", "99999999999999999999"}, {"m_BallNum", "0x0"},
-        {"m_MatchTeams", "2,-4294967294"}, {"MatchMaxTime", " 3"}, {"MatchMaxTime", "3.0"}};
+    struct Bad { const char* field; const char* value;
+    } bad[] = {{"m_MatchTeams", "2"},
+               {"m_MatchTeams", "2,10"},
+               {"m_TeamPlayers_1", "0,1,2,8"},
+               {"MatchMaxScore", "11"},
+               {"MatchMaxTime", "0"},
+               {"m_BallNum", "1"},
+               {"Nope", "1"},
+               {"MatchMaxTime", "three"},
+               {"m_CheckReward", "2"},
+               {"MatchMaxTime", "4294967297"},
+               {"MatchMaxTime", "99999999999999999999"},
+               {"m_BallNum", "0x0"},
+               {"m_MatchTeams", "2,-4294967294"},
+               {"MatchMaxTime", " 3"},
+               {"MatchMaxTime", "3.0"}};
     for (auto& b : bad) {
         error.clear();
         EXPECT_FALSE(ApplySetupField(s, c, b.field, b.value, error)) << b.field << "=" << b.value;
@@ -196,7 +217,9 @@ TEST(TraceJson, NumbersAreCompactAndNotFiniteIsNull) {
 }
 
 TEST(TraceJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
-    struct Case { std::string in, out; } cases[] = {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
         {"Btn\xff", "\"Btn\\ufffd\""},
         {"\xc0\xaf", "\"\\ufffd\\ufffd\""},
         {"a\xe2\x82", "\"a\\ufffd\\ufffd\""},

@@ -22,8 +22,8 @@ namespace toop::testing {
 namespace {
 
 std::string TempDir(const std::string& what) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("toop-kickoff-" + std::to_string(::getpid()) + "-" + what);
+    auto dir =
+        std::filesystem::temp_directory_path() / ("toop-kickoff-" + std::to_string(::getpid()) + "-" + what);
     std::filesystem::remove_all(dir);
     return dir.string();
 }
@@ -117,7 +117,8 @@ TEST_F(SoakChecks, AMatchWithoutABallIsBroken) {
     Step();
     Step();
     int reports = 0;
-    for (const std::string& b : check.broken()) reports += b.find("a match without a ball") != std::string::npos;
+    for (const std::string& b : check.broken())
+        reports += b.find("a match without a ball") != std::string::npos;
     EXPECT_EQ(reports, 1) << "reported once, not every frame";
 }
 

@@ -1,6 +1,6 @@
 // The game in a real window (a virtual display in CI): it runs frames and quits cleanly.
+#include <X11/Xlib.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -9,8 +9,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-
-#include <X11/Xlib.h>
 
 TEST(WindowedRun, RunsScriptedFramesAndQuitsCleanly) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
@@ -73,8 +71,9 @@ TEST(WindowedRun, HiddenWindowSleepsInsteadOfDrawing) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto trace = dir / "trace.jsonl";
-    std::string cmd = std::string(TOOP_BINARY) + " --scene Court1 --seconds 8 --data-dir " + (dir / "data").string() +
-                      " --trace " + trace.string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    std::string cmd = std::string(TOOP_BINARY) + " --scene Court1 --seconds 8 --data-dir " +
+                      (dir / "data").string() + " --trace " + trace.string() + " > " +
+                      (dir / "out.txt").string() + " 2>&1";
     std::thread run([&] { std::system(cmd.c_str()); });
     ::Window w = 0;
     for (int i = 0; i < 100 && !w; ++i) {
@@ -82,7 +81,8 @@ TEST(WindowedRun, HiddenWindowSleepsInsteadOfDrawing) {
         w = FindToopWindow(display);
     }
     ASSERT_NE(w, 0u) << "the game's window did not appear";
-    for (int i = 0; i < 100 && SizeOf(trace) < 20000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 100 && SizeOf(trace) < 20000; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto beforeHiding = SizeOf(trace);
     XUnmapWindow(display, w);
     XFlush(display);

@@ -210,7 +210,8 @@ TEST_F(BrokenContent, HostileFilesAndNumbersAreRefusedByName) {
         std::function<void()> make;
         const char* expected;  // after "<dir>/catalogue.json: "
     } cases[] = {
-        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, "is not a regular file"},
+        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", file); },
+         "is not a regular file"},
         {"FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
         {"directory", [&] { fs::create_directory(file); }, "is a directory"},
         {"17 MB", [&] { std::ofstream(file) << std::string(17u << 20, ' '); }, "17825792 bytes, more than"},
