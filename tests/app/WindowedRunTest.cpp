@@ -1,5 +1,4 @@
 // The game in a real window (a virtual display in CI): it runs frames and quits cleanly.
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +8,11 @@
 #include <fstream>
 #include <string>
 #include <thread>
+
+// Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
+// clang-format off
+#include <X11/Xlib.h>
+// clang-format on
 
 TEST(WindowedRun, RunsScriptedFramesAndQuitsCleanly) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
