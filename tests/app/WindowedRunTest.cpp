@@ -1,5 +1,9 @@
 // The game in a real window (a virtual display in CI): it runs frames and quits cleanly.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,9 +12,11 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 // clang-format off
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 // clang-format on
 
@@ -39,18 +45,28 @@ TEST(WindowedRun, RunsScriptedFramesAndQuitsCleanly) {
 
 namespace {
 
-// The game's top-level window on the display, found by its title.
-Window FindToopWindow(Display* d) {
+// Other tests' windows come and go on the same display: errors about a window
+// that vanished between the listing and the look are expected.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// The top-level window of process pid, by the _NET_WM_PID that SDL sets.
+::Window FindWindowOf(Display* d, pid_t pid) {
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+    if (pidAtom == 0) return 0;
     ::Window root = DefaultRootWindow(d), parent, *children = nullptr;
     unsigned n = 0;
     ::Window found = 0;
     if (XQueryTree(d, root, &root, &parent, &children, &n)) {
         for (unsigned i = 0; i < n && !found; ++i) {
-            char* name = nullptr;
-            if (XFetchName(d, children[i], &name) && name) {
-                if (std::string(name) == "Toop") found = children[i];
-                XFree(name);
-            }
+            Atom type;
+            int format;
+            unsigned long items, after;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                                   &data) == Success &&
+                data && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)
+                found = children[i];
+            if (data) XFree(data);
         }
         if (children) XFree(children);
     }
@@ -75,14 +91,28 @@ TEST(WindowedRun, HiddenWindowSleepsInsteadOfDrawing) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto trace = dir / "trace.jsonl";
-    std::string cmd = std::string(TOOP_BINARY) + " --scene Court1 --seconds 8 --data-dir " +
-                      (dir / "data").string() + " --trace " + trace.string() + " > " +
-                      (dir / "out.txt").string() + " 2>&1";
-    std::thread run([&] { std::system(cmd.c_str()); });
+    const std::string out = (dir / "out.txt").string(), data = (dir / "data").string(), tracePath = trace.string();
+    std::vector<std::string> args = {TOOP_BINARY, "--scene",   "Court1",  "--seconds", "8",
+                                     "--data-dir", data,       "--trace", tracePath};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, TOOP_BINARY, &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    XSetErrorHandler(IgnoreXErrors);
     ::Window w = 0;
-    for (int i = 0; i < 100 && !w; ++i) {
+    for (int i = 0; i < 200 && !w; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        w = FindToopWindow(display);
+        w = FindWindowOf(display, pid);
+    }
+    if (!w) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
     }
     ASSERT_NE(w, 0u) << "the game's window did not appear";
     for (int i = 0; i < 100 && SizeOf(trace) < 20000; ++i)
@@ -98,7 +128,9 @@ TEST(WindowedRun, HiddenWindowSleepsInsteadOfDrawing) {
     XFlush(display);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const auto shownAgain = SizeOf(trace);
-    run.join();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     XCloseDisplay(display);
     EXPECT_GT(beforeHiding, 0u);
     EXPECT_EQ(stillHidden, hidden) << "frames went on while the window was hidden";
