@@ -120,12 +120,15 @@ StoreFile::OpenResult StoreFile::TryOpen(const std::string& path, Log* log, Stor
     }
 
     sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) return Classify(rc, reason, "quick_check");
+    // The full check, not the quick one: a key index that lacks rows passes a
+    // quick check, and the first save through it would spread the damage into
+    // the table. The store is small, so the full check costs next to nothing.
+    rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return Classify(rc, reason, "integrity_check");
     rc = sqlite3_step(check);
     std::string verdict = rc == SQLITE_ROW ? Text(check, 0) : std::string();
     sqlite3_finalize(check);
-    if (rc != SQLITE_ROW) return Classify(rc, reason, "quick_check");
+    if (rc != SQLITE_ROW) return Classify(rc, reason, "integrity_check");
     if (verdict != "ok") {
         // The report runs over several lines; the log wants one short one.
         for (char& ch : verdict)

@@ -35,6 +35,20 @@ void RawSql(const std::string& path, const std::string& sql) {
     sqlite3_close(db);
 }
 
+// The first line of PRAGMA quick_check or integrity_check on a file.
+std::string PragmaVerdict(const std::string& path, const std::string& pragma) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return "cannot open";
+    sqlite3_stmt* st = nullptr;
+    std::string verdict = "no answer";
+    if (sqlite3_prepare_v2(db, ("PRAGMA " + pragma).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return verdict;
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -223,6 +237,25 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
              RawSql(p, "CREATE TABLE entries (key TEXT PRIMARY KEY, kind INTEGER, value)");
          }},
         {"someone else's database", [](const std::string& p) { RawSql(p, "CREATE TABLE scores (a, b)"); }},
+        // Readable rows but a key index that lacks some: a quick check passes it,
+        // and the first save over it would spread the damage to the table.
+        {"key index missing rows",
+         [](const std::string& p) {
+             MakeStoreFile(p, 50);
+             RawSql(p,
+                    "CREATE TABLE keep AS SELECT rootpage FROM sqlite_master WHERE name = "
+                    "'sqlite_autoindex_entries_1'; PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE "
+                    "name = 'sqlite_autoindex_entries_1'; UPDATE sqlite_master SET sql = 'CREATE TABLE "
+                    "entries(key TEXT NOT NULL, value)' WHERE name = 'entries';");
+             RawSql(p, "INSERT INTO entries VALUES ('late1', 1), ('late2', 2);");
+             RawSql(p,
+                    "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE entries(key TEXT "
+                    "PRIMARY KEY NOT NULL, value)' WHERE name = 'entries'; INSERT INTO sqlite_master VALUES "
+                    "('index', 'sqlite_autoindex_entries_1', 'entries', (SELECT rootpage FROM keep), NULL);");
+             RawSql(p, "DROP TABLE keep;");
+             EXPECT_EQ(PragmaVerdict(p, "quick_check"), "ok");
+             EXPECT_NE(PragmaVerdict(p, "integrity_check"), "ok");
+         }},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
