@@ -1,6 +1,6 @@
 // The content loader: one of the three shipped files, mutated as text or as a
 // tree, loaded with the others. Any load must either succeed or throw a
-// ContentError whose message starts with the file's name; a content set that
+// ContentError whose message starts with a file's name; a content set that
 // loads and names only known art must also start and play.
 #include <filesystem>
 #include <fstream>
@@ -80,9 +80,12 @@ public:
             }
         } catch (const ScriptableObjects::ContentError& e) {
             out = {Outcome::Kind::Rejected, e.what()};
-            if (out.what.rfind(file.string() + ":", 0) != 0)
-                out = {Outcome::Kind::Finding,
-                       std::string("error does not start with the file's name: ") + e.what()};
+            // The error may be in another file than the one changed (gameplay.json naming
+            // a club the catalogue no longer has), but it always names its file first.
+            bool named = false;
+            for (const char* name : kFiles) named |= out.what.rfind((dir_ / name).string() + ":", 0) == 0;
+            if (!named)
+                out = {Outcome::Kind::Finding, std::string("error does not start with a file's name: ") + e.what()};
         } catch (const std::exception& e) {
             out = {Outcome::Kind::Finding, std::string("not a ContentError: ") + e.what()};
         }
