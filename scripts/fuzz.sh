@@ -33,11 +33,13 @@ done
 status=0
 for i in "${!pids[@]}"; do
   t=${TARGETS[$i]}
-  if wait "${pids[$i]}"; then
+  rc=0
+  wait "${pids[$i]}" || rc=$?
+  if [ "$rc" -eq 0 ]; then
     cat "$OUT/$t.json"
   else
     status=1
-    echo "fuzz $t: FAILED (exit $?); the end of $OUT/$t.log:"
+    echo "fuzz $t: FAILED (exit $rc); the end of $OUT/$t.log:"
     tail -25 "$OUT/$t.log"
     cat "$OUT/$t.json" 2>/dev/null || true
   fi
