@@ -87,7 +87,7 @@ bool Session::Start(std::string& error) {
         return false;
     }
     art::RegisterArtTextures(assets_->contents, &assets_->graphics);
-    auto inContent = [&](const char* file) { return (fs::path(contentDir) / file).string(); };
+    auto inContent = [&](const char* file) { return (std::filesystem::path(contentDir) / file).string(); };
     error = ContentReferenceError(assets_->contents, assets_->graphics, inContent("catalogue.json"),
                                   inContent("messages.json"));
     if (!error.empty()) return false;
