@@ -1,9 +1,9 @@
 #include "app/ContentPath.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

@@ -85,7 +85,8 @@ public:
             bool named = false;
             for (const char* name : kFiles) named |= out.what.rfind((dir_ / name).string() + ":", 0) == 0;
             if (!named)
-                out = {Outcome::Kind::Finding, std::string("error does not start with a file's name: ") + e.what()};
+                out = {Outcome::Kind::Finding,
+                       std::string("error does not start with a file's name: ") + e.what()};
         } catch (const std::exception& e) {
             out = {Outcome::Kind::Finding, std::string("not a ContentError: ") + e.what()};
         }

@@ -9,7 +9,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -143,7 +142,9 @@ TEST_F(CommandLine, BadInputStopsWithAMessageNamingIt) {
     std::ofstream(dir / "bad.txt") << "1 key down Return\n2 kick ball\n";
     fs::create_directories(dir / "content");
     std::ofstream(dir / "content" / "catalogue.json") << "{ not json";
-    struct Case { std::string args; std::string mentions;
+    struct Case {
+        std::string args;
+        std::string mentions;
     } cases[] = {
         {"--headless --frobnicate", "--frobnicate"},
         {"--headless --set MatchMaxScore=99", "MatchMaxScore"},

@@ -39,7 +39,9 @@ TEST(RunnerOptions, GoodLineParses) {
 }
 
 TEST(RunnerOptions, BadOptionsAreNamed) {
-    struct Case { std::vector<std::string> args; const char* mentions;
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
     } cases[] = {
         {{"--bogus"}, "--bogus"},
         {{"--frames", "ten"}, "--frames"},
@@ -124,12 +126,26 @@ TEST(InputScripts, EventsParseInTimeOrder) {
 }
 
 TEST(InputScripts, BadLinesAreNamedWithTheirLineNumber) {
-    struct Case { std::string line; const char* mentions; } bad[] = {
-        {"x key down Return", "time"}, {"1 key push Return", "down or up"}, {"1 key down Enterr", "Enterr"},
-        {"1 touch down a 1 2", "finger"}, {"1 mouse down 1", "x and y"}, {"1 ball 1 2", "x y z"},
-        {"1 ball 1 2 3 4", "velocity"}, {"1 state Goal", "Play"}, {"1 jump", "jump"},
-        {"-1 key down Z", "time"}, {"1 key down Z extra", "extra"}, {"1 record", ""}, {"1 record 0 f", ""},
-        {"1 record 2.5 f", ""}, {"1 record 3", ""}, {"1 record stop now", ""},
+    struct Case {
+        std::string line;
+        const char* mentions;
+    } bad[] = {
+        {"x key down Return", "time"},
+        {"1 key push Return", "down or up"},
+        {"1 key down Enterr", "Enterr"},
+        {"1 touch down a 1 2", "finger"},
+        {"1 mouse down 1", "x and y"},
+        {"1 ball 1 2", "x y z"},
+        {"1 ball 1 2 3 4", "velocity"},
+        {"1 state Goal", "Play"},
+        {"1 jump", "jump"},
+        {"-1 key down Z", "time"},
+        {"1 key down Z extra", "extra"},
+        {"1 record", ""},
+        {"1 record 0 f", ""},
+        {"1 record 2.5 f", ""},
+        {"1 record 3", ""},
+        {"1 record stop now", ""},
         // Times are finite decimal numbers of seconds, nothing strtod would also take.
         {"nan key down Z", "time"},
         {"inf key down Z", "time"},
@@ -186,7 +202,9 @@ TEST(SetupOverrides, FieldsAreCheckedAgainstTheCatalogue) {
     EXPECT_TRUE(ApplySetupField(s, c, "m_MatchTeams", "2,5", error)) << error;
     EXPECT_EQ((*s.m_MatchTeams)[1], 5);
     EXPECT_TRUE(ApplySetupField(s, c, "MatchMaxTime", "10", error));
-    struct Bad { const char* field; const char* value;
+    struct Bad {
+        const char* field;
+        const char* value;
     } bad[] = {{"m_MatchTeams", "2"},
                {"m_MatchTeams", "2,10"},
                {"m_TeamPlayers_1", "0,1,2,8"},

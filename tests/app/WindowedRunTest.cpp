@@ -1,6 +1,6 @@
 // The game in a real window (a virtual display in CI): it runs frames and quits cleanly.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -62,8 +62,8 @@ int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
             int format;
             unsigned long items, after;
             unsigned char* data = nullptr;
-            if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                                   &data) == Success &&
+            if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                                   &after, &data) == Success &&
                 data && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)
                 found = children[i];
             if (data) XFree(data);
@@ -91,9 +91,10 @@ TEST(WindowedRun, HiddenWindowSleepsInsteadOfDrawing) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto trace = dir / "trace.jsonl";
-    const std::string out = (dir / "out.txt").string(), data = (dir / "data").string(), tracePath = trace.string();
-    std::vector<std::string> args = {TOOP_BINARY, "--scene",   "Court1",  "--seconds", "8",
-                                     "--data-dir", data,       "--trace", tracePath};
+    const std::string out = (dir / "out.txt").string(), data = (dir / "data").string(),
+                      tracePath = trace.string();
+    std::vector<std::string> args = {TOOP_BINARY,  "--scene", "Court1",  "--seconds", "8",
+                                     "--data-dir", data,      "--trace", tracePath};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

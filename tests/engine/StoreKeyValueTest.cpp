@@ -242,16 +242,18 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         {"key index missing rows",
          [](const std::string& p) {
              MakeStoreFile(p, 50);
-             RawSql(p,
-                    "CREATE TABLE keep AS SELECT rootpage FROM sqlite_master WHERE name = "
-                    "'sqlite_autoindex_entries_1'; PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE "
-                    "name = 'sqlite_autoindex_entries_1'; UPDATE sqlite_master SET sql = 'CREATE TABLE "
-                    "entries(key TEXT NOT NULL, value)' WHERE name = 'entries';");
+             RawSql(
+                 p,
+                 "CREATE TABLE keep AS SELECT rootpage FROM sqlite_master WHERE name = "
+                 "'sqlite_autoindex_entries_1'; PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE "
+                 "name = 'sqlite_autoindex_entries_1'; UPDATE sqlite_master SET sql = 'CREATE TABLE "
+                 "entries(key TEXT NOT NULL, value)' WHERE name = 'entries';");
              RawSql(p, "INSERT INTO entries VALUES ('late1', 1), ('late2', 2);");
-             RawSql(p,
-                    "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE entries(key TEXT "
-                    "PRIMARY KEY NOT NULL, value)' WHERE name = 'entries'; INSERT INTO sqlite_master VALUES "
-                    "('index', 'sqlite_autoindex_entries_1', 'entries', (SELECT rootpage FROM keep), NULL);");
+             RawSql(
+                 p,
+                 "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE entries(key TEXT "
+                 "PRIMARY KEY NOT NULL, value)' WHERE name = 'entries'; INSERT INTO sqlite_master VALUES "
+                 "('index', 'sqlite_autoindex_entries_1', 'entries', (SELECT rootpage FROM keep), NULL);");
              RawSql(p, "DROP TABLE keep;");
              EXPECT_EQ(PragmaVerdict(p, "quick_check"), "ok");
              EXPECT_NE(PragmaVerdict(p, "integrity_check"), "ok");
