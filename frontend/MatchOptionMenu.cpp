@@ -309,11 +309,10 @@ void MatchOptionMenu::PurchaseItem(const std::string& name) {
     }
     if (!item->m_Unlocked) {
         const int price = std::max(0, item->m_PriceInCoin);
-        if (m_DataStorage->Coins < price) {
+        if (!m_DataStorage->SpendCoins(price)) {
             ShowNotEnoughCoins();
             return;
         }
-        m_DataStorage->Coins -= price;
         item->m_Unlocked = true;
         m_DataStorage->SaveData();
         SoundGallery::PlaySound("MenuWoosh1");

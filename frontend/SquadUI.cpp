@@ -177,11 +177,10 @@ void SquadUI::PurchaseSoccerPanelPlayer() {
         return;
     }
     const int32_t price = std::max(0, p->m_PriceInCoin);
-    if (m_DataStorage->Coins < price) {
+    if (!m_DataStorage->SpendCoins(price)) {
         NotEnoughCoins(2, 7, 0);
         return;
     }
-    m_DataStorage->Coins -= price;
     p->m_Unlocked = true;
     // Placed before saving, so that the squad change is stored with the purchase.
     auto* squad = m_DataStorage->m_PlayersSavedNumber.get();
@@ -200,11 +199,10 @@ void SquadUI::BtnUpgradeLevel() {
     const int32_t level = std::max(0, p->m_ItemLevel);
     if (level >= PlayerInfoPanel::kMaxLevel) return;
     const int32_t price = PlayerInfoPanel::UpgradePrice(level);
-    if (m_DataStorage->Coins < price) {
+    if (!m_DataStorage->SpendCoins(price)) {
         NotEnoughCoins(1, 6, 1);
         return;
     }
-    m_DataStorage->Coins -= price;
     p->m_ItemLevel = level + 1;
     RefreshInfoPanel();
     if (p->m_ItemLevel == PlayerInfoPanel::kMaxLevel && m_Contents) {
