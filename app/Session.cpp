@@ -54,6 +54,12 @@ Session::Session(const Options& options, std::shared_ptr<const SoundSynth::Sound
         // Said once even when quiet: a player without sound should know why.
         if (assets_->audio->backend() != engine::AudioBackend::Sdl && !options.verbose)
             std::fprintf(stderr, "toop: no sound device, playing silently (--verbose says why)\n");
+        // Sounds are made on a worker while the first frames are drawn, music first.
+        const SoundSynth::SoundBank& b = *assets_->sounds;
+        std::vector<engine::ClipPtr> clips = b.musics;
+        clips.insert(clips.end(), b.gallery.begin(), b.gallery.end());
+        for (const engine::ClipPtr& c : {b.kick, b.bounce, b.fall, b.crowd}) clips.push_back(c);
+        assets_->audio->Prepare(std::move(clips));
     }
     world_.hooks.readInput = [this](engine::World& w) { ReadInput(w); };
 }

@@ -174,9 +174,13 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
     return table;
 }
 
+// Made when first played (or ahead of time on a worker thread): the seed
+// comes from the name, so a clip is the same whenever it is made.
 engine::ClipPtr Make(const std::string& name, const Recipe& recipe) {
-    engine::Random random(SeedFor(name));
-    return engine::MakeClip(name, recipe(random));
+    return engine::MakeLazyClip(name, [name, recipe] {
+        engine::Random random(SeedFor(name));
+        return recipe(random);
+    });
 }
 
 }  // namespace

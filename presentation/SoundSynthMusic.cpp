@@ -126,16 +126,18 @@ void AddDrums(Samples& s, int bar, engine::Random& r) {
 }  // namespace
 
 engine::ClipPtr MakeMenuMusic() {
-    engine::Random random(SeedFor("menu-music"));
-    Samples s = Silence(BarStart(kBars));
-    for (int bar = 0; bar < kBars; ++bar) {
-        AddHarmony(s, bar);
-        AddMelody(s, bar);
-        AddDrums(s, bar, random);
-    }
-    LoopEcho(s, kBeat * 0.75f, 0.25f, 3);
-    NormalisePeak(s, 0.6f);
-    return engine::MakeClip("menu-music", std::move(s));
+    return engine::MakeLazyClip("menu-music", [] {
+        engine::Random random(SeedFor("menu-music"));
+        Samples s = Silence(BarStart(kBars));
+        for (int bar = 0; bar < kBars; ++bar) {
+            AddHarmony(s, bar);
+            AddMelody(s, bar);
+            AddDrums(s, bar, random);
+        }
+        LoopEcho(s, kBeat * 0.75f, 0.25f, 3);
+        NormalisePeak(s, 0.6f);
+        return s;
+    });
 }
 
 }  // namespace SoundSynth

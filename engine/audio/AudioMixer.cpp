@@ -39,11 +39,11 @@ void AdvanceVoice(MixVoice& v, double frames) {
 void MixVoices(std::vector<MixVoice>& voices, float* out, int frames, float listenerVolume) {
     std::fill(out, out + frames, 0.0f);
     for (MixVoice& v : voices) {
-        if (v.finished || !v.clip || v.clip->samples.empty()) {
+        if (v.finished || !v.clip || v.clip->samples().empty()) {
             v.finished = true;
             continue;
         }
-        const std::vector<float>& s = v.clip->samples;
+        const std::vector<float>& s = v.clip->samples();
         const double n = static_cast<double>(s.size());
         const double step = std::max(0.0f, v.pitch);
         for (int i = 0; i < frames; ++i) {

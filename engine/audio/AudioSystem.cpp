@@ -43,11 +43,23 @@ AudioSystem::AudioSystem(AudioBackend backend, Log* log) {
 }
 
 AudioSystem::~AudioSystem() {
+    if (preparer_.joinable()) preparer_.join();
     device_.reset();  // the callback never runs again after this
 }
 
+void AudioSystem::Prepare(std::vector<ClipPtr> clips) {
+    if (!device_ || preparer_.joinable()) return;
+    preparer_ = std::thread([clips = std::move(clips)] {
+        for (const ClipPtr& c : clips)
+            if (c) c->Make();
+    });
+}
+
 VoiceId AudioSystem::Play(ClipPtr clip, VoiceSettings settings, AudioSource* owner, float volumeScale) {
-    if (!clip || clip->samples.empty()) return {};
+    if (!clip) return {};
+    // Off the frame with a device: the voice waits for its clip.
+    const bool wait = device_ && preparer_.joinable() && !clip->ready();
+    if (!wait && clip->samples().empty()) return {};
     MixVoice v;
     v.id = VoiceId{nextId_++};
     v.clip = std::move(clip);
@@ -55,22 +67,50 @@ VoiceId AudioSystem::Play(ClipPtr clip, VoiceSettings settings, AudioSource* own
     v.pitch = std::max(0.0f, settings.pitch);
     v.loop = settings.loop;
     const VoiceId id = v.id;
+    if (wait) {
+        waiting_.push_back({std::move(v), owner, owner != nullptr, std::max(0.0f, volumeScale)});
+        return id;
+    }
+    StartVoice(std::move(v), owner, volumeScale);
+    return id;
+}
+
+void AudioSystem::StartVoice(MixVoice v, AudioSource* owner, float volumeScale) {
+    const VoiceId id = v.id;
     {
         Guard g(device_.get());
         bank_.Start(std::move(v));
     }
     if (owner) owned_.push_back({id, owner, std::max(0.0f, volumeScale)});
-    return id;
+}
+
+void AudioSystem::StartReadyVoices() {
+    for (size_t i = 0; i < waiting_.size();) {
+        Waiting& w = waiting_[i];
+        if (w.owned && !w.owner) {  // its source is gone
+            waiting_.erase(waiting_.begin() + static_cast<long>(i));
+        } else if (w.voice.clip->ready()) {
+            Waiting ready = std::move(w);
+            waiting_.erase(waiting_.begin() + static_cast<long>(i));
+            if (!ready.voice.clip->samples().empty()) StartVoice(std::move(ready.voice), ready.owner.get(), ready.volumeScale);
+        } else {
+            ++i;
+        }
+    }
 }
 
 void AudioSystem::Stop(VoiceId id) {
     if (!id) return;
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [id](const Waiting& w) { return w.voice.id == id; }),
+                   waiting_.end());
     Guard g(device_.get());
     bank_.Stop(id);
 }
 
 bool AudioSystem::IsPlaying(VoiceId id) const {
     if (!id) return false;
+    for (const Waiting& w : waiting_)
+        if (w.voice.id == id) return true;
     Guard g(device_.get());
     return bank_.IsPlaying(id);
 }
@@ -87,6 +127,7 @@ void AudioSystem::SetListenerVolume(float volume) {
 }
 
 void AudioSystem::Advance(float seconds) {
+    if (!waiting_.empty()) StartReadyVoices();
     finishedScratch_.clear();
     {
         Guard g(device_.get());

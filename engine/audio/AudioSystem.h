@@ -11,6 +11,7 @@
 // Everything here is called from the main thread.
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -65,6 +66,13 @@ public:
     // (advancing the voices). For tests and offline renders.
     void Render(float* out, int frames);
 
+    // With a sound device: makes these clips on a worker thread, in order, so
+    // that a sound asked for before it is ready waits off the frame (its voice
+    // starts in the first Advance after it is made). Without a device clips
+    // are made when first played, on the calling thread, so a headless run
+    // stays the same whenever it runs.
+    void Prepare(std::vector<ClipPtr> clips);
+
 private:
     struct Owned {
         VoiceId id;
@@ -73,7 +81,19 @@ private:
     };
     class Guard;
 
+    void StartVoice(MixVoice v, AudioSource* owner, float volumeScale);
+    void StartReadyVoices();
+
+    struct Waiting {
+        MixVoice voice;
+        Ref<AudioSource> owner;
+        bool owned = false;
+        float volumeScale = 1;
+    };
+
     AudioBackend backend_ = AudioBackend::Null;
+    std::vector<Waiting> waiting_;  // voices whose clip the worker is still making
+    std::thread preparer_;
     VoiceBank bank_;  // declared before device_: the device stops first
     std::unique_ptr<SdlAudioDevice> device_;
     std::vector<Owned> owned_;

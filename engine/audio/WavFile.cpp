@@ -28,7 +28,7 @@ bool WriteWav(const std::string& path, const AudioClip& clip, std::string& error
         error = path + ": " + std::strerror(errno);
         return false;
     }
-    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
+    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples().size() * 2);
     f.write("RIFF", 4);
     PutU32(f, 36 + dataBytes);
     f.write("WAVEfmt ", 8);
@@ -41,7 +41,7 @@ bool WriteWav(const std::string& path, const AudioClip& clip, std::string& error
     PutU16(f, 16);
     f.write("data", 4);
     PutU32(f, dataBytes);
-    for (float s : clip.samples)
+    for (float s : clip.samples())
         PutU16(f, static_cast<uint16_t>(
                       static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
     if (!f) {

@@ -2,7 +2,9 @@
 // what a headless match hears, and when it stops hearing it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -199,3 +201,23 @@ TEST(AudioSystemVoices, SourcesGoneWithoutBeingDisabledStopAtTheNextFrame) {
     audio.Advance(0);
     EXPECT_EQ(audio.voiceCount(), 0u);
 }
+
+namespace {
+
+// A clip made from a recipe when first needed.
+TEST(LazyClip, MadeOnceWhenFirstNeededEvenFromTwoThreads) {
+    std::atomic<int> made{0};
+    engine::ClipPtr clip = engine::MakeLazyClip("tone", [&made] {
+        ++made;
+        return std::vector<float>(441, 0.5f);
+    });
+    EXPECT_FALSE(clip->ready());
+    std::thread other([&] { clip->Make(); });
+    EXPECT_EQ(clip->sampleCount(), 441u);
+    other.join();
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_TRUE(clip->ready());
+    EXPECT_FLOAT_EQ(clip->length(), 0.01f);
+}
+
+}  // namespace

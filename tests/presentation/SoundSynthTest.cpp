@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "presentation/SoundSynth.h"
 
 using engine::ClipPtr;
@@ -42,7 +43,7 @@ Levels Measure(const std::vector<float>& s) {
 void ExpectGoodEffect(const ClipPtr& clip, const std::string& name, float maxSeconds) {
     ASSERT_TRUE(clip) << name;
     EXPECT_EQ(clip->name, name);
-    const Levels l = Measure(clip->samples);
+    const Levels l = Measure(clip->samples());
     EXPECT_GT(l.rms, 0.02f) << name << " is too quiet";
     EXPECT_LE(l.peak, 0.9f) << name << " leaves no headroom";
     EXPECT_LT(l.first, 0.01f) << name << " starts with a click";
@@ -98,16 +99,16 @@ TEST_F(SoundSynthTest, SameSoundsEveryRun) {
         ClipPtr again = SoundSynth::MakeEffect(name);
         auto it = std::find_if(bank().gallery.begin(), bank().gallery.end(),
                                [&](const ClipPtr& c) { return c->name == name; });
-        EXPECT_EQ(again->samples, (*it)->samples) << name;
+        EXPECT_EQ(again->samples(), (*it)->samples()) << name;
     }
-    EXPECT_EQ(SoundSynth::MakeFall()->samples, bank().fall->samples);
+    EXPECT_EQ(SoundSynth::MakeFall()->samples(), bank().fall->samples());
 }
 
 // A loop: never near silence for half a second, and no click where it wraps.
 void ExpectSeamlessLoop(const ClipPtr& clip, float minSeconds, float maxSeconds, float maxPeak) {
     ASSERT_TRUE(clip);
     SCOPED_TRACE(clip->name);
-    const std::vector<float>& s = clip->samples;
+    const std::vector<float>& s = clip->samples();
     const float seconds = clip->length();
     EXPECT_GE(seconds, minSeconds);
     EXPECT_LE(seconds, maxSeconds);
@@ -145,3 +146,19 @@ TEST_F(SoundSynthTest, TheStandsAndTheMatchMusicAreGoodClips) {
     ExpectGoodEffect(bank().musics[Bank::kMatchIntroMusic], "match intro", 6.0f);
     ExpectGoodEffect(bank().musics[Bank::kMatchEndMusic], "match end", 6.0f);
 }
+
+namespace {
+
+TEST(SoundBank, SoundsAreMadeWhenFirstPlayedNotBeforeTheFirstFrame) {
+    SoundSynth::SoundBank bank = SoundSynth::MakeSoundBank();
+    for (const engine::ClipPtr& c : bank.musics) EXPECT_FALSE(c->ready()) << c->name << ": made before it was asked for";
+    EXPECT_FALSE(bank.kick->ready());
+    engine::AudioSystem silent;  // no device: made on the playing thread, at once
+    silent.Prepare(bank.musics);  // without a device this makes nothing ahead
+    EXPECT_FALSE(bank.musics[0]->ready());
+    EXPECT_TRUE(silent.Play(bank.kick, {}));
+    EXPECT_TRUE(bank.kick->ready());
+    EXPECT_FALSE(bank.bounce->ready());
+}
+
+}  // namespace
