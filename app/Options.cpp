@@ -56,6 +56,7 @@ const char* UsageText() {
            "  --dt S                 headless frame delta in seconds (default 1/60)\n"
            "  --seed N               seed of the random generator (default 1)\n"
            "  --data-dir DIR         where saved progress lives (default $XDG_DATA_HOME/toop)\n"
+           "  --config-dir DIR       where the controls file lives (default $XDG_CONFIG_HOME/toop)\n"
            "  --content DIR          content files (default: $TOOP_CONTENT, else beside the binary)\n"
            "  --platform desktop|android\n"
            "  --set FIELD=VALUE      set a field of the match setup record, e.g. MatchMaxTime=3\n"
@@ -94,6 +95,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--scene") { if (!need(i, "--scene", o.scene)) return false; }
         else if (a == "--data-dir") { if (!need(i, "--data-dir", o.dataDir)) return false; }
+        else if (a == "--config-dir") { if (!need(i, "--config-dir", o.configDir)) return false; }
         else if (a == "--content") { if (!need(i, "--content", o.contentDir)) return false; }
         else if (a == "--input") { if (!need(i, "--input", o.inputFile)) return false; }
         else if (a == "--trace") { if (!need(i, "--trace", o.traceFile)) return false; }

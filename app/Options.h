@@ -22,6 +22,7 @@ struct Options {
     double dt = 1.0 / 60.0;
     uint64_t seed = 1;
     std::string dataDir;
+    std::string configDir;  // --config-dir: where the controls file lives
     std::string contentDir;
     std::string platform = "desktop";
     std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order

@@ -14,6 +14,7 @@
 #include "app/MatchTrace.h"
 #include "app/SetupOverrides.h"
 #include "data/ContentLoader.h"
+#include "data/ControlsFile.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "frontend/ButtonPath.h"
@@ -113,6 +114,10 @@ bool Session::Start(std::string& error) {
         assets_->store.Open(engine::KeyValueStore::PathInDirectory(dir), world_.log);
     }
     engine::Platform::KindFromName(options_.platform, assets_->platform.kind);
+    // Bad entries are logged and keep their defaults: the game always starts.
+    ScriptableObjects::LoadControls(
+        options_.configDir.empty() ? ScriptableObjects::DefaultConfigDirectory() : options_.configDir,
+        assets_->controls, world_.log);
     assets_->platform.internetReachability =
         options_.network == "none"      ? engine::Platform::NetworkReachability::NotReachable
         : options_.network == "carrier" ? engine::Platform::NetworkReachability::ReachableViaCarrierDataNetwork

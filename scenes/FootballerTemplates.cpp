@@ -181,6 +181,7 @@ void AddFootballerServices(World& world, GameAssets& assets) {
     creator->PlayerGKPrefab1 = kGoalkeeper.name;
     auto* input = world.CreateGameObject("InputControl")->AddComponent<Gameplay::InputControl>();
     input->m_IsAndroid = assets.platform.isAndroid();
+    input->m_Controls = &assets.controls;
 }
 
 }  // namespace toop

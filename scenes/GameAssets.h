@@ -3,6 +3,7 @@
 // instance lives as long as the application; scene builders wire its members
 // into the behaviours they create, as an editor would.
 #include "data/Contents.h"
+#include "data/ControlBindings.h"
 #include "data/DataStorage.h"
 #include "data/GameplayData.h"
 #include "data/LeagueCollection.h"
@@ -38,6 +39,7 @@ struct GameAssets {
     UITextContents texts;
     UIGraphicContents graphics;
     UIData uiData;  // the interface animations' shared curves
+    ScriptableObjects::ControlBindings controls;  // read from the controls file at start
     // Saved progress has been read in this run (the menu scene does it; a run
     // that starts straight in a stadium does it before the match).
     bool progressLoaded = false;

@@ -1,12 +1,19 @@
 #pragma once
-// The scene's input source: reads the arrow keys and Z, X, C, S on the desktop
-// (or the on-screen stick and buttons on a phone) and publishes one move
-// direction on the pitch and the state of four buttons.
+// The scene's input source: reads the user's keys (arrows and Z, X, C, S
+// unless rebound) and a gamepad on the desktop, or the on-screen stick and
+// buttons on a phone, and publishes one move direction on the pitch and the
+// state of four buttons.
 #include <array>
 
 #include "engine/core/Behaviour.h"
 
+namespace ScriptableObjects {
+class ControlBindings;
+}
+
 namespace Gameplay {
+
+class TeamControl;
 
 class InputControl : public engine::Behaviour {
 public:
@@ -16,16 +23,28 @@ public:
     std::array<bool, 4> ButtonDown{};     // held in this frame
     engine::Vector3 MoveDirection;        // (x, 0, z), length 1 or zero
     bool m_IsAndroid = false;             // the platform query, wired by the scene
+    // The user's keys and the pad's dead zone; the defaults when not wired.
+    const ScriptableObjects::ControlBindings* m_Controls = nullptr;
     // Which captions the on-screen buttons show: the attacking set while the
     // user's side attacks, the defending set otherwise.
     bool m_ShowAttackCaptions = true;
+    // This frame: Start went down on the pad that drives side 1; that pad was
+    // unplugged. Kept until the next update.
+    bool StartPressed = false;
+    bool PadUnplugged = false;
+    int m_PadInUse = -1;  // the gamepad slot read last, -1 for none
 
     void Awake() override { m_Current = this; }
     void Update() override;
 
     void UpdateTouch();
     void UpdateKeyboard();
+    void UpdateGamepad();
     void UpdateButtonCaptions();
+
+private:
+    void FollowGamepads();
+    int PadForSide(const TeamControl* side) const;
 };
 
 }  // namespace Gameplay

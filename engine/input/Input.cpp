@@ -35,7 +35,11 @@ void Input::BeginFrame() {
     up_.fill(false);
     mouseDown_.fill(false);
     mouseUp_.fill(false);
-    padDown_.fill(false);
+    for (Pad& p : pads_) {
+        p.down.fill(false);
+        p.added = p.removed = false;
+    }
+    focusLost_ = false;
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -72,17 +76,61 @@ void Input::SetTouch(int fingerId, Vector2 position, TouchPhase phase) {
     touches_.push_back({fingerId, position, {}, TouchPhase::Began});
 }
 
-void Input::SetGamepadButton(GamepadButton b, bool down) {
-    int i = static_cast<int>(b);
-    if (pad_[i] == down) return;
-    pad_[i] = down;
-    if (down) padDown_[i] = true;
+int Input::FirstGamepad() const {
+    for (int i = 0; i < kMaxGamepads; ++i)
+        if (pads_[i].connected) return i;
+    return -1;
 }
+
+int Input::ConnectGamepad() {
+    for (int i = 0; i < kMaxGamepads; ++i) {
+        Pad& p = pads_[i];
+        if (p.connected) continue;
+        bool removed = p.removed;
+        p = Pad{};
+        p.connected = p.added = true;
+        p.removed = removed;
+        return i;
+    }
+    return -1;
+}
+
+void Input::DisconnectGamepad(int pad) {
+    if (!GamepadConnected(pad)) return;
+    // Nothing stays held on a pad that is gone.
+    pads_[pad] = Pad{};
+    pads_[pad].removed = true;
+}
+
+int Input::FirstOrNewGamepad() {
+    int pad = FirstGamepad();
+    return pad >= 0 ? pad : ConnectGamepad();
+}
+
+void Input::SetGamepadStick(Vector2 v, int pad) {
+    if (GamepadConnected(pad)) pads_[pad].stick = v;
+}
+
+void Input::SetGamepadButton(GamepadButton b, bool down, int pad) {
+    if (!GamepadConnected(pad)) return;
+    Pad& p = pads_[pad];
+    int i = PadIndex(b);
+    if (p.held[i] == down) return;
+    p.held[i] = down;
+    if (down) p.down[i] = true;
+}
+
+void Input::SetGamepadStick(Vector2 v) { SetGamepadStick(v, FirstOrNewGamepad()); }
+void Input::SetGamepadButton(GamepadButton b, bool down) { SetGamepadButton(b, down, FirstOrNewGamepad()); }
 
 void Input::ReleaseAll() {
     for (int i = 0; i < kKeys; ++i) SetKey(static_cast<KeyCode>(i), false);
     for (int b = 0; b < 3; ++b) SetMouseButton(b, false);
     for (Touch& t : touches_) t.phase = TouchPhase::Ended;
+    for (Pad& p : pads_) {
+        p.held.fill(false);
+        p.stick = {};
+    }
 }
 
 }  // namespace engine

@@ -33,8 +33,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// The triggers are axes on a pad; backends report them as buttons held past half way.
 enum class GamepadButton {
-    South, East, West, North, LeftShoulder, RightShoulder, Start, Back, DPadUp, DPadDown, DPadLeft, DPadRight, Count
+    South, East, West, North, LeftShoulder, RightShoulder, Start, Back, DPadUp, DPadDown, DPadLeft, DPadRight,
+    LeftTrigger, RightTrigger, Count
 };
 
 class Input {
@@ -61,9 +63,26 @@ public:
     std::string KeyLabel(KeyCode k) const { return keyLabeller ? keyLabeller(k) : KeyName(k); }
     std::function<std::string(KeyCode)> keyLabeller;  // set by a backend that knows the layout
 
-    Vector2 gamepadStick() const { return stick_; }
-    bool GetGamepadButton(GamepadButton b) const { return pad_[static_cast<int>(b)]; }
-    bool GetGamepadButtonDown(GamepadButton b) const { return padDown_[static_cast<int>(b)]; }
+    // Gamepads sit in slots 0..kMaxGamepads-1 in the order they were plugged in
+    // (a freed slot is reused). The forms without a slot read the first pad
+    // that is plugged in.
+    static constexpr int kMaxGamepads = 4;
+    bool GamepadConnected(int pad) const { return ValidPad(pad) && pads_[pad].connected; }
+    int FirstGamepad() const;  // -1 when none is plugged in
+    // Left stick as reported, x right and y up; may hold anything a device sends.
+    Vector2 gamepadStick(int pad) const { return ValidPad(pad) ? pads_[pad].stick : Vector2{}; }
+    bool GetGamepadButton(GamepadButton b, int pad) const { return ValidPad(pad) && pads_[pad].held[PadIndex(b)]; }
+    bool GetGamepadButtonDown(GamepadButton b, int pad) const { return ValidPad(pad) && pads_[pad].down[PadIndex(b)]; }
+    Vector2 gamepadStick() const { return gamepadStick(FirstGamepad()); }
+    bool GetGamepadButton(GamepadButton b) const { return GetGamepadButton(b, FirstGamepad()); }
+    bool GetGamepadButtonDown(GamepadButton b) const { return GetGamepadButtonDown(b, FirstGamepad()); }
+    // Edges of this frame: a pad went into or out of a slot.
+    bool GamepadAdded(int pad) const { return ValidPad(pad) && pads_[pad].added; }
+    bool GamepadRemoved(int pad) const { return ValidPad(pad) && pads_[pad].removed; }
+
+    // The window lost the focus or was minimised, or the application went to
+    // the background, in this frame.
+    bool FocusLost() const { return focusLost_; }
 
     // Backend side. BeginFrame clears the per-frame edges and ended touches.
     void BeginFrame();
@@ -71,19 +90,34 @@ public:
     void SetMousePosition(Vector2 p) { mouse_ = p; }
     void SetMouseButton(int b, bool down);
     void SetTouch(int fingerId, Vector2 position, TouchPhase phase);
-    void SetGamepadStick(Vector2 v) { stick_ = v; }
+    // A pad into a free slot (its number, or -1 when every slot is taken) and out again.
+    int ConnectGamepad();
+    void DisconnectGamepad(int pad);
+    void SetGamepadStick(Vector2 v, int pad);
+    void SetGamepadButton(GamepadButton b, bool down, int pad);
+    // The single-pad forms write the first plugged-in pad, plugging one in if none is.
+    void SetGamepadStick(Vector2 v);
     void SetGamepadButton(GamepadButton b, bool down);
+    void SetFocusLost() { focusLost_ = true; }
     void ReleaseAll();
 
 private:
     static int Index(KeyCode k) { return static_cast<int>(k); }
+    static int PadIndex(GamepadButton b) { return static_cast<int>(b); }
+    static bool ValidPad(int pad) { return pad >= 0 && pad < kMaxGamepads; }
+    int FirstOrNewGamepad();
+    struct Pad {
+        bool connected = false, added = false, removed = false;
+        Vector2 stick;
+        std::array<bool, static_cast<int>(GamepadButton::Count)> held{}, down{};
+    };
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
     std::array<bool, kKeys> held_{}, down_{}, up_{};
     Vector2 mouse_;
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     std::vector<Touch> touches_;
-    Vector2 stick_;
-    std::array<bool, static_cast<int>(GamepadButton::Count)> pad_{}, padDown_{};
+    std::array<Pad, kMaxGamepads> pads_{};
+    bool focusLost_ = false;
 };
 
 }  // namespace engine

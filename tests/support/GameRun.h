@@ -59,7 +59,7 @@ inline Run Play(const std::filesystem::path& dir, const std::string& script, con
     auto scriptFile = dir / "script.txt";
     auto traceFile = dir / "trace.jsonl";
     std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(TOOP_BINARY) + " --headless --data-dir " + dir.string() + " --input " +
+    std::string cmd = std::string(TOOP_BINARY) + " --headless --data-dir " + dir.string() + " --config-dir " + dir.string() + " --input " +
                       scriptFile.string() + " --trace " + traceFile.string() + " " + args + " 2>&1";
     Run r;
     if (FILE* p = popen(cmd.c_str(), "r")) {

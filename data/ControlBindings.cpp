@@ -1,0 +1,26 @@
+#include "data/ControlBindings.h"
+
+namespace ScriptableObjects {
+
+namespace {
+const char* const kActionNames[kControlActionCount] = {"MoveUp", "MoveDown", "MoveLeft", "MoveRight",
+                                                       "Pass",   "Shoot",    "Sprint",   "Cross"};
+}
+
+const char* ControlBindings::ActionName(int action) {
+    return action >= 0 && action < kControlActionCount ? kActionNames[action] : "";
+}
+
+bool ControlBindings::Reserved(engine::KeyCode k) {
+    return k == engine::KeyCode::None || k == engine::KeyCode::Escape || k == engine::KeyCode::F11;
+}
+
+bool ControlBindings::Rebind(int action, engine::KeyCode k) {
+    if (action < 0 || action >= kControlActionCount || Reserved(k)) return false;
+    for (engine::KeyCode& other : m_Keys)
+        if (other == k) other = m_Keys[action];
+    m_Keys[action] = k;
+    return true;
+}
+
+}  // namespace ScriptableObjects

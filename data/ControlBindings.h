@@ -1,0 +1,36 @@
+#pragma once
+// The user's controls: which key does each of the match's actions, and the
+// gamepad stick's dead zone. Read from and saved to the controls file.
+#include <array>
+#include <string>
+
+#include "engine/input/Input.h"
+
+namespace ScriptableObjects {
+
+enum class ControlActions { MoveUp, MoveDown, MoveLeft, MoveRight, Pass, Shoot, Sprint, Cross, Count };
+constexpr int kControlActionCount = static_cast<int>(ControlActions::Count);
+
+class ControlBindings {
+public:
+    static constexpr float kDefaultDeadZone = 0.2f;
+    static constexpr float kMaxDeadZone = 0.9f;
+    static constexpr std::array<engine::KeyCode, kControlActionCount> kDefaultKeys = {
+        engine::KeyCode::UpArrow, engine::KeyCode::DownArrow, engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
+        engine::KeyCode::Z,       engine::KeyCode::X,         engine::KeyCode::C,         engine::KeyCode::S};
+
+    std::array<engine::KeyCode, kControlActionCount> m_Keys = kDefaultKeys;
+    float m_PadDeadZone = kDefaultDeadZone;
+    std::string m_FilePath;  // where they are saved; empty: not saved
+
+    engine::KeyCode Key(ControlActions a) const { return m_Keys[static_cast<int>(a)]; }
+    // The name of an action in the controls file ("Pass").
+    static const char* ActionName(int action);
+    // Keys the game keeps for itself (pause, full screen): never bound to an action.
+    static bool Reserved(engine::KeyCode k);
+    // Binds a key to an action; an action that held the key takes the action's
+    // old key, so that no key does two things. False for a reserved key.
+    bool Rebind(int action, engine::KeyCode k);
+};
+
+}  // namespace ScriptableObjects
