@@ -113,6 +113,35 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
             ev.everyFrames = static_cast<int>(n);
             if (!(in >> ev.text)) { why = "record needs a file prefix"; return false; }
         }
+    } else if (verb == "pad") {
+        ev.kind = ScriptEvent::Kind::Pad;
+        double n;
+        if (!ReadNumber(in, n) || n < 1 || n > engine::Input::kMaxGamepads || n != static_cast<int>(n)) {
+            why = "pad needs a pad number from 1 to " + std::to_string(engine::Input::kMaxGamepads);
+            return false;
+        }
+        ev.pad = static_cast<int>(n) - 1;
+        if (!(in >> ev.action)) { why = "pad needs plug, unplug, down, up or stick"; return false; }
+        if (ev.action == "down" || ev.action == "up") {
+            std::string name;
+            if (!(in >> name) || !engine::GamepadButtonFromName(name, ev.padButton)) {
+                why = "unknown gamepad button '" + name + "'";
+                return false;
+            }
+            ev.down = ev.action == "down";
+        } else if (ev.action == "stick") {
+            if (!numbers(2, v)) { why = "pad stick needs x and y"; return false; }
+            ev.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+        } else if (ev.action != "plug" && ev.action != "unplug") {
+            why = "pad needs plug, unplug, down, up or stick";
+            return false;
+        }
+    } else if (verb == "window") {
+        ev.kind = ScriptEvent::Kind::Window;
+        if (!(in >> ev.text) || (ev.text != "focus-lost" && ev.text != "minimized" && ev.text != "background")) {
+            why = "window needs focus-lost, minimized or background";
+            return false;
+        }
     } else if (verb == "state") {
         ev.kind = ScriptEvent::Kind::State;
         if (!(in >> ev.text) || ev.text != "Play") { why = "state takes only Play"; return false; }

@@ -11,6 +11,10 @@
 //   <t> screenshot FILE              save a PNG of this frame (windowed runs)
 //   <t> record N PREFIX              from now on a PNG every N frames: PREFIX-0001.png, ...
 //   <t> record stop                  no more of them
+//   <t> pad <n> plug|unplug          a gamepad into or out of slot n (1 to 4)
+//   <t> pad <n> down|up <Button>     South, East, West, North, Start, DPadUp, RightTrigger, ...
+//   <t> pad <n> stick <x> <y>        the left stick, x right and y up (nan and huge values allowed)
+//   <t> window focus-lost|minimized|background   the window or the application leaves the player
 #include <string>
 #include <vector>
 
@@ -20,7 +24,7 @@
 namespace toop {
 
 struct ScriptEvent {
-    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot, Clock, Show, Record } kind = Kind::Key;
+    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot, Clock, Show, Record, Pad, Window } kind = Kind::Key;
     double time = 0;
     int line = 0;
     bool down = false;           // key / mouse button
@@ -28,6 +32,8 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     int touchId = 0;
     int everyFrames = 0;         // record: a picture every this many frames; 0 stops
+    int pad = 0;                 // gamepad slot, from 0
+    engine::GamepadButton padButton = engine::GamepadButton::South;
     engine::Vector2 point;
     engine::Vector3 position, velocity;
     std::string text;            // button path, state name or file

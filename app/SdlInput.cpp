@@ -59,8 +59,17 @@ std::string SdlKeyLabel(KeyCode key) {
     return name && *name ? name : engine::KeyName(key);
 }
 
-bool ApplySdlEvent(const SDL_Event& e, engine::Input& input, int w, int h) {
+bool ApplySdlEvent(const SDL_Event& e, engine::Input& input, int w, int h, SdlGamepads* pads) {
+    if (pads && pads->Apply(e, input)) return false;
     switch (e.type) {
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                input.SetFocusLost();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            input.SetFocusLost();
+            break;
         case SDL_QUIT:
             return true;
         case SDL_KEYDOWN:
@@ -96,14 +105,14 @@ bool ApplySdlEvent(const SDL_Event& e, engine::Input& input, int w, int h) {
     return false;
 }
 
-bool PumpSdlEvents(engine::Window& window, engine::Input& input) {
+bool PumpSdlEvents(engine::Window& window, engine::Input& input, SdlGamepads* pads) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window.sdlWindow(), &w, &h);
     bool closed = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         window.HandleEvent(e);
-        if (ApplySdlEvent(e, input, w, h)) closed = true;
+        if (ApplySdlEvent(e, input, w, h, pads)) closed = true;
     }
     return closed;
 }

@@ -209,6 +209,18 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
                                             : engine::TouchPhase::Moved);
             break;
         case ScriptEvent::Kind::Click: Click(ev.text); break;
+        case ScriptEvent::Kind::Pad:
+            if (ev.action == "plug") {
+                if (!in.ConnectGamepadAt(ev.pad)) world_.log.Write("pad: slot " + std::to_string(ev.pad + 1) + " is taken");
+            } else if (ev.action == "unplug") {
+                in.DisconnectGamepad(ev.pad);
+            } else if (ev.action == "stick") {
+                in.SetGamepadStick(ev.point, ev.pad);
+            } else {
+                in.SetGamepadButton(ev.padButton, ev.down, ev.pad);
+            }
+            break;
+        case ScriptEvent::Kind::Window: in.SetFocusLost(); break;
         case ScriptEvent::Kind::Show:
             if (!UISystem::m_Main || !UISystem::ShowUI(ev.text)) world_.log.Write("show: no screen " + ev.text);
             break;

@@ -78,10 +78,11 @@ int RunWindowed(const Options& o) {
         const float hz = window->displayRefreshRate();
         session.assets().platform.refreshRate = hz > 0 ? hz : 60.0f;
         bool quit = false;
+        SdlGamepads pads;
         std::vector<std::string> pendingShots;
         session.onScreenshot = [&](const std::string& path) { pendingShots.push_back(path); };
         session.readPlatformInput = [&](engine::World& w) {
-            if (PumpSdlEvents(*window, w.input)) quit = true;
+            if (PumpSdlEvents(*window, w.input, &pads)) quit = true;
         };
         auto saveShot = [&](const std::string& path) {
             std::string why;

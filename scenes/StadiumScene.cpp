@@ -14,6 +14,7 @@
 #include "match/MatchRecorder.h"
 #include "match/Goal.h"
 #include "presentation/CameraControl.h"
+#include "presentation/MatchInterruptions.h"
 #include "presentation/ParticleGallery.h"
 #include "presentation/SoundGallery.h"
 #include "scenes/Enclosure.h"
@@ -182,6 +183,7 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     gc->m_Leagues = &a.leagues;
     gc->m_GameplayData = &a.gameplay;
     gc->m_IsAndroid = a.platform.isAndroid();
+    gcObj->AddComponent<Gameplay::MatchInterruptions>();
 }
 
 }  // namespace toop

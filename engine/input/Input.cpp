@@ -15,7 +15,22 @@ const char* const kNames[] = {
     "Keypad9", "KeypadPlus", "KeypadMinus", "LeftShift", "RightShift", "LeftControl", "RightControl",
     "F1", "F11", "F12", "PageUp", "PageDown", "Equals", "Minus"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(KeyCode::Count));
+const char* const kPadNames[] = {"South",  "East",     "West",     "North",     "LeftShoulder", "RightShoulder",
+                                 "Start",  "Back",     "DPadUp",   "DPadDown",  "DPadLeft",     "DPadRight",
+                                 "LeftTrigger", "RightTrigger"};
+static_assert(sizeof(kPadNames) / sizeof(kPadNames[0]) == static_cast<int>(GamepadButton::Count));
 }  // namespace
+
+const char* GamepadButtonName(GamepadButton b) { return kPadNames[static_cast<int>(b)]; }
+
+bool GamepadButtonFromName(const std::string& name, GamepadButton& out) {
+    for (int i = 0; i < static_cast<int>(GamepadButton::Count); ++i)
+        if (name == kPadNames[i]) {
+            out = static_cast<GamepadButton>(i);
+            return true;
+        }
+    return false;
+}
 
 const char* KeyName(KeyCode k) { return kNames[static_cast<int>(k)]; }
 
@@ -82,16 +97,19 @@ int Input::FirstGamepad() const {
     return -1;
 }
 
+bool Input::ConnectGamepadAt(int pad) {
+    if (!ValidPad(pad) || pads_[pad].connected) return false;
+    Pad& p = pads_[pad];
+    bool removed = p.removed;
+    p = Pad{};
+    p.connected = p.added = true;
+    p.removed = removed;
+    return true;
+}
+
 int Input::ConnectGamepad() {
-    for (int i = 0; i < kMaxGamepads; ++i) {
-        Pad& p = pads_[i];
-        if (p.connected) continue;
-        bool removed = p.removed;
-        p = Pad{};
-        p.connected = p.added = true;
-        p.removed = removed;
-        return i;
-    }
+    for (int i = 0; i < kMaxGamepads; ++i)
+        if (ConnectGamepadAt(i)) return i;
     return -1;
 }
 

@@ -38,6 +38,8 @@ enum class GamepadButton {
     South, East, West, North, LeftShoulder, RightShoulder, Start, Back, DPadUp, DPadDown, DPadLeft, DPadRight,
     LeftTrigger, RightTrigger, Count
 };
+const char* GamepadButtonName(GamepadButton b);  // "South", "DPadUp", ...
+bool GamepadButtonFromName(const std::string& name, GamepadButton& out);
 
 class Input {
 public:
@@ -92,6 +94,7 @@ public:
     void SetTouch(int fingerId, Vector2 position, TouchPhase phase);
     // A pad into a free slot (its number, or -1 when every slot is taken) and out again.
     int ConnectGamepad();
+    bool ConnectGamepadAt(int pad);  // false when the slot is taken or not a slot
     void DisconnectGamepad(int pad);
     void SetGamepadStick(Vector2 v, int pad);
     void SetGamepadButton(GamepadButton b, bool down, int pad);

@@ -1,0 +1,49 @@
+#include "presentation/MatchInterruptions.h"
+
+#include "data/DataStorage.h"
+#include "engine/core/World.h"
+#include "frontend/UISystem.h"
+#include "match/GameControl.h"
+#include "presentation/MatchScreens.h"
+#include "teams/InputControl.h"
+
+namespace Gameplay {
+
+bool MatchInterruptions::PauseAsButton(const std::string& why) {
+    GameControl* gc = GameControl::m_Main.get();
+    if (!gc || gc->Pause || !UISystem::FindOpenUIByName("MatchUI")) return false;
+    gc->PauseGame();
+    gc->world().log.Write("match paused: " + why);
+    return true;
+}
+
+bool MatchInterruptions::ResumeAsButton() {
+    GameControl* gc = GameControl::m_Main.get();
+    UISystem* ui = UISystem::m_Main.get();
+    if (!gc || !gc->Pause || !ui || ui->m_UIStack.empty()) return false;
+    engine::GameObject* top = ui->m_UIStack.back().get();
+    PauseUI* menu = top ? top->GetComponent<PauseUI>() : nullptr;
+    if (!menu) return false;
+    menu->BtnContinue();
+    return true;
+}
+
+void MatchInterruptions::Update() {
+    GameControl* gc = GameControl::m_Main.get();
+    if (!gc) return;
+    if (world().input.FocusLost()) {
+        // Saved whether or not the match can pause now: the application may not come back.
+        if (gc->m_DataStorage) gc->m_DataStorage->SaveData();
+        world().log.Write("match: focus lost, progress saved");
+        m_PendingPause = "focus lost";
+    }
+    InputControl* input = InputControl::m_Current.get();
+    if (input && input->PadUnplugged) m_PendingPause = "pad unplugged";
+    if (!m_PendingPause.empty()) {
+        if (gc->Pause || PauseAsButton(m_PendingPause)) m_PendingPause.clear();
+        return;
+    }
+    if (input && input->StartPressed && !ResumeAsButton()) PauseAsButton("Start");
+}
+
+}  // namespace Gameplay
