@@ -16,6 +16,7 @@
 #include "presentation/MatchScreens.h"
 #include "presentation/SoccerEndUI.h"
 #include "rewards/AdvidPlusControl.h"
+#include "scenes/ControlsScreen.h"
 #include "scenes/HighlightsTemplate.h"
 #include "scenes/MatchStatsTemplate.h"
 #include "scenes/ScreenKit.h"
@@ -169,6 +170,8 @@ GameObject* BuildPause(World& w, GameAssets& a) {
     button("BtnContinue", "ادامه", kit::kGreen, -180, &Gameplay::PauseUI::BtnContinue);
     button("BtnRetry", "شروع دوباره", kit::kBlue, -285, &Gameplay::PauseUI::BtnRetry);
     button("BtnExit", "خروج", kit::kRed, -390, &Gameplay::PauseUI::BtnExit);
+    kit::TextButton(w, t, "BtnControls", "کنترل‌ها", kit::kGrey, {0, 1}, {170, 66}, {110, -70},
+                    [] { UISystem::ShowUI("ControlsUI"); });
     // Camera settings: a row each, "<" value ">" with the caption on the right.
     auto row = [&](const char* caption, float y, engine::Text*& value, const char* next, const char* prev,
                    void (Gameplay::PauseUI::*up)(), void (Gameplay::PauseUI::*down)()) {
@@ -247,7 +250,7 @@ GameObject* BuildVideoWaiting(World& w, GameAssets&) {
 
 std::vector<std::string> MatchScreenNames() {
     return {"MatchStartMenuUI", "MatchUI", "GoalUI", "HighlightsMenuUI", "PauseMenuUI", "MatchEndMenuUI",
-            "VideoWaitingUI",   "AdvertUI"};
+            "VideoWaitingUI",   "AdvertUI",  "ControlsUI"};
 }
 
 void RegisterMatchScreens(World& world, GameAssets& assets) {
@@ -259,6 +262,7 @@ void RegisterMatchScreens(World& world, GameAssets& assets) {
     world.RegisterTemplate("PauseMenuUI", [a](World& w) { return BuildPause(w, *a); });
     world.RegisterTemplate("MatchEndMenuUI", [a](World& w) { return BuildEnd(w, *a); });
     world.RegisterTemplate("VideoWaitingUI", [a](World& w) { return BuildVideoWaiting(w, *a); });
+    RegisterControlsScreen(world, assets);
 }
 
 }  // namespace toop

@@ -1,5 +1,6 @@
 #include "scenes/MenuScreens.h"
 
+#include "scenes/ControlsScreen.h"
 #include "scenes/menu/MenuScreenParts.h"
 #include "scenes/menu/RewardScreenParts.h"
 
@@ -9,7 +10,7 @@ std::vector<std::string> MenuScreenNames() {
     return {"MainMenuUI",      "TeamMenuUI",     "CupPlayerTeamUI", "SquadUI",        "MatchOptionsMenuUI",
             "StadiumUI",       "StoreUI",        "OfflineCupUI",    "CoinShopUI",     "AchievementsUI",
             "RandomBoxUI",     "RewardWheelUI",  "DailyRewardUI",   "DailyCupUI",     "PlayerRankingUI",
-            "VideoWaitingUI",  "AdvertUI"};
+            "VideoWaitingUI",  "AdvertUI",       "ControlsUI"};
 }
 
 void RegisterMenuScreens(engine::World& world, GameAssets& assets) {
@@ -24,6 +25,7 @@ void RegisterMenuScreens(engine::World& world, GameAssets& assets) {
     menu::RegisterRandomBoxScreen(world, assets);
     menu::RegisterRewardListScreens(world, assets);
     menu::RegisterCoinShopScreen(world, assets);
+    RegisterControlsScreen(world, assets);
 }
 
 }  // namespace toop
