@@ -26,6 +26,25 @@ bool ReadNumber(std::istringstream& in, double& out) {
     return end && *end == '\0' && std::isfinite(out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
+// A value as a gamepad may report it: a number as above, or the words nan,
+// inf and -inf, so that scripts can play a device that sends them.
+bool ReadDeviceValue(std::istringstream& in, float& out) {
+    std::streampos mark = in.tellg();
+    std::string tok;
+    if (!(in >> tok)) return false;
+    if (tok == "nan" || tok == "inf" || tok == "-inf") {
+        out = tok == "nan" ? std::numeric_limits<float>::quiet_NaN()
+                           : (tok[0] == '-' ? -1.0f : 1.0f) * std::numeric_limits<float>::infinity();
+        return true;
+    }
+    in.clear();
+    in.seekg(mark);
+    double d;
+    if (!ReadNumber(in, d)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 // The time that starts a line: a finite decimal number of seconds, "2", "0.5" or ".25".
 bool ReadTime(std::istringstream& in, double& out) {
     std::string tok;
@@ -130,8 +149,10 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
             }
             ev.down = ev.action == "down";
         } else if (ev.action == "stick") {
-            if (!numbers(2, v)) { why = "pad stick needs x and y"; return false; }
-            ev.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+            if (!ReadDeviceValue(in, ev.point.x) || !ReadDeviceValue(in, ev.point.y)) {
+                why = "pad stick needs x and y (numbers, nan, inf or -inf)";
+                return false;
+            }
         } else if (ev.action != "plug" && ev.action != "unplug") {
             why = "pad needs plug, unplug, down, up or stick";
             return false;

@@ -1,6 +1,8 @@
 // The runner's command line, input scripts and setup overrides refuse bad input by name.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/InputScript.h"
 #include "app/Json.h"
 #include "app/Options.h"
@@ -125,6 +127,24 @@ TEST(InputScripts, EventsParseInTimeOrder) {
     EXPECT_EQ(ev[8].everyFrames, 0) << "stop";
 }
 
+TEST(InputScripts, PadAndWindowLines) {
+    std::vector<ScriptEvent> ev;
+    std::string error;
+    const char* text =
+        "1 pad 2 plug\n"
+        "1 pad 2 down RightTrigger\n"
+        "1 pad 2 stick nan -1e30\n"
+        "1 window minimized\n";
+    ASSERT_TRUE(ParseInputScript(text, "s.txt", ev, error)) << error;
+    ASSERT_EQ(ev.size(), 4u);
+    EXPECT_EQ(ev[0].pad, 1);
+    EXPECT_EQ(ev[0].action, "plug");
+    EXPECT_EQ(ev[1].padButton, engine::GamepadButton::RightTrigger);
+    EXPECT_TRUE(ev[1].down);
+    EXPECT_TRUE(std::isnan(ev[2].point.x));
+    EXPECT_EQ(ev[3].kind, ScriptEvent::Kind::Window);
+}
+
 TEST(InputScripts, BadLinesAreNamedWithTheirLineNumber) {
     struct Case {
         std::string line;
@@ -170,6 +190,15 @@ TEST(InputScripts, BadLinesAreNamedWithTheirLineNumber) {
          "byte 0xc0"},                             // an overlong '/'
         {"1 click Btn\xed\xa0\x80", "byte 0xed"},  // a surrogate
         {"1 click Btn\xe2\x82", "byte 0xe2"},      // cut short
+        {"1 pad 0 plug", "pad number"},
+        {"1 pad 5 plug", "pad number"},
+        {"1 pad 1.5 plug", "pad number"},
+        {"1 pad 1 press South", "plug, unplug"},
+        {"1 pad 1 down Trigger", "Trigger"},
+        {"1 pad 1 stick 1", "x and y"},
+        {"1 pad 1 stick a b", "x and y"},
+        {"1 window close", "focus-lost"},
+        {"1 window", "focus-lost"},
     };
     for (const Case& c : bad) {
         std::vector<ScriptEvent> ev;
