@@ -1,5 +1,5 @@
 #pragma once
-// The controls file, one "Name = Value" line an entry (docs/controls.md).
+// The controls file, one "Name = Value" line an entry (docs/runner.md, "Controls file").
 #include <string>
 
 #include "data/ControlBindings.h"
