@@ -145,8 +145,8 @@ void LoadControls(const std::string& dir, ControlBindings& out, engine::Log& log
     std::istringstream lines(text);
     std::string line;
     for (int n = 1; std::getline(lines, line); ++n) {
-        line = Trim(line);
-        if (line.empty() || line[0] == '#') continue;
+        line = Trim(line.substr(0, line.find('#')));  // no key name holds a '#'
+        if (line.empty()) continue;
         std::string at = where + " line " + std::to_string(n) + ": ";
         size_t eq = line.find('=');
         if (eq == std::string::npos) {

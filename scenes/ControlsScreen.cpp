@@ -5,15 +5,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIPainter.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/ControlsUI.h"
 #include "scenes/GameAssets.h"
+#include "frontend/UISystem.h"
 #include "scenes/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
+using engine::Vector2;
 using engine::World;
 
 namespace toop {
@@ -23,6 +28,26 @@ namespace {
 // Captions in the order of ControlActions.
 const char* const kCaptions[ScriptableObjects::kControlActionCount] = {
     "بالا", "پایین", "چپ", "راست", "پاس", "شوت", "دویدن سریع", "سانتر"};
+
+constexpr const char* kIcon = "controls.icon.gamepad";
+
+// A gamepad seen from above: the body with its two grips, a d-pad on the left
+// and four buttons on the right.
+std::shared_ptr<engine::Texture> PaintGamepad() {
+    const Color body{0.92f, 0.94f, 1.0f}, mark{0.1f, 0.14f, 0.26f};
+    engine::UIPainter p(128, 128);
+    p.FillCircle({34, 50}, 24, body);
+    p.FillCircle({94, 50}, 24, body);
+    p.FillRoundedRect({14, 48, 100, 42}, 20, body);
+    p.FillRoundedRect({26, 62, 24, 8}, 2, mark);
+    p.FillRoundedRect({34, 54, 8, 24}, 2, mark);
+    const Color buttons[4] = {{0.2f, 0.75f, 0.35f}, {0.9f, 0.25f, 0.25f}, {0.25f, 0.45f, 0.9f}, {0.95f, 0.75f, 0.15f}};
+    const Vector2 at[4] = {{94, 56}, {104, 66}, {84, 66}, {94, 76}};
+    for (int i = 0; i < 4; ++i) p.FillCircle(at[i], 5.5f, buttons[i]);
+    auto t = p.ToTexture();
+    t->filter = engine::FilterMode::Trilinear;
+    return t;
+}
 
 GameObject* BuildControls(World& w, GameAssets& a) {
     GameObject* root = engine::CreateCanvasRoot(w, "ControlsUI");
@@ -66,6 +91,15 @@ GameObject* BuildControls(World& w, GameAssets& a) {
 }
 
 }  // namespace
+
+GameObject* ControlsButton(World& w, Transform* parent, Color colour, Vector2 anchor, float size, Vector2 pos) {
+    if (!engine::TextureLibrary::Has(kIcon)) engine::TextureLibrary::Register(kIcon, PaintGamepad);
+    GameObject* b = engine::CreateUIObject(w, "BtnControls", parent, anchor, {size, size}, pos);
+    kit::Sliced(b, "ui.button", colour);
+    engine::AddButton(b, [] { UISystem::ShowUI("ControlsUI"); });
+    kit::Picture(w, &b->transform(), "Icon", kIcon, {0.5f, 0.5f}, {size * 0.8f, size * 0.8f});
+    return b;
+}
 
 void RegisterControlsScreen(World& world, GameAssets& assets) {
     GameAssets* a = &assets;

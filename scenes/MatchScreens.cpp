@@ -170,8 +170,7 @@ GameObject* BuildPause(World& w, GameAssets& a) {
     button("BtnContinue", "ادامه", kit::kGreen, -180, &Gameplay::PauseUI::BtnContinue);
     button("BtnRetry", "شروع دوباره", kit::kBlue, -285, &Gameplay::PauseUI::BtnRetry);
     button("BtnExit", "خروج", kit::kRed, -390, &Gameplay::PauseUI::BtnExit);
-    kit::TextButton(w, t, "BtnControls", "کنترل‌ها", kit::kGrey, {0, 1}, {170, 66}, {110, -70},
-                    [] { UISystem::ShowUI("ControlsUI"); });
+    ControlsButton(w, t, kit::kGrey, {0, 1}, 84, {72, -70});
     // Camera settings: a row each, "<" value ">" with the caption on the right.
     auto row = [&](const char* caption, float y, engine::Text*& value, const char* next, const char* prev,
                    void (Gameplay::PauseUI::*up)(), void (Gameplay::PauseUI::*down)()) {

@@ -10,7 +10,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/MainMenuUI.h"
-#include "frontend/UISystem.h"
+#include "scenes/ControlsScreen.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
 #include "scenes/menu/MainMenuArt.h"
@@ -168,8 +168,7 @@ void TopBar(World& w, Transform* t, GameAssets& a, MainMenuUI* menu) {
     menu->m_MusicMuteImage = music->transform().Find("Icon")->gameObject().GetComponent<engine::UIImage>();
     GameObject* rate = roundButton("BtnComment", "ui.icon.star", kRoundDark, 272, &MainMenuUI::BtnComment);
     menu->m_CommentBtn = rate->GetComponent<engine::UIImage>();
-    kit::TextButton(w, t, "BtnControls", "کنترل‌ها", kRoundDark, {0, 1}, {170, 84}, {407, -56},
-                    [] { UISystem::ShowUI("ControlsUI"); });
+    ControlsButton(w, t, kRoundDark, {0, 1}, 84, {372, -56});
 
     AddCoinPanel(w, t, a, {1, 1}, {-155, -56});
     IconButton(w, t, "BtnShowRewardsPanel", kit::kOrange, {1, 1}, {200, 80}, {-400, -56},

@@ -64,7 +64,7 @@ TEST(ControlsFile, BadEntriesAreNamedOnceAndKeepTheirDefaults) {
         KeyCode expected;
     } cases[] = {
         {"unknown key", "Pass = Banana\nShoot = Q\n", "Pass: unknown key 'Banana'", ControlActions::Pass, KeyCode::Z},
-        {"unknown entry", "Dribble = Q\nShoot = W\n", "unknown entry 'Dribble'", ControlActions::Shoot, KeyCode::W},
+        {"unknown entry", "Dribble = Q\nShoot = W  # comment\n", "unknown entry 'Dribble'", ControlActions::Shoot, KeyCode::W},
         {"reserved key", "Sprint = Escape\n", "Sprint: Escape is kept for the game", ControlActions::Sprint,
          KeyCode::C},
         {"entry given twice", "Cross = Q\nCross = W\n", "Cross is given twice", ControlActions::Cross, KeyCode::S},
