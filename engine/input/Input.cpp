@@ -41,8 +41,8 @@ KeyCode KeyFromName(const std::string& name) {
 }
 
 bool Input::anyKeyDown() const {
-    return std::any_of(down_.begin(), down_.end(), [](bool d) { return d; }) ||
-           std::any_of(padDown_.begin(), padDown_.end(), [](bool d) { return d; });
+    auto any = [](const auto& edges) { return std::any_of(edges.begin(), edges.end(), [](bool d) { return d; }); };
+    return any(down_) || std::any_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return any(p.down); });
 }
 
 void Input::BeginFrame() {

@@ -10,6 +10,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/MainMenuUI.h"
+#include "frontend/UISystem.h"
 #include "scenes/ControlsScreen.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
