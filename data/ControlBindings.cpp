@@ -12,7 +12,8 @@ const char* ControlBindings::ActionName(int action) {
 }
 
 bool ControlBindings::Reserved(engine::KeyCode k) {
-    return k == engine::KeyCode::None || k == engine::KeyCode::Escape || k == engine::KeyCode::F11;
+    return k == engine::KeyCode::None || k == engine::KeyCode::Escape || k == engine::KeyCode::Return ||
+           k == engine::KeyCode::F11;
 }
 
 bool ControlBindings::Rebind(int action, engine::KeyCode k) {

@@ -26,7 +26,8 @@ public:
     engine::KeyCode Key(ControlActions a) const { return m_Keys[static_cast<int>(a)]; }
     // The name of an action in the controls file ("Pass").
     static const char* ActionName(int action);
-    // Keys the game keeps for itself (pause, full screen): never bound to an action.
+    // Keys the game keeps for itself (pause and back, menus' press, full screen):
+    // never bound to an action.
     static bool Reserved(engine::KeyCode k);
     // Binds a key to an action; an action that held the key takes the action's
     // old key, so that no key does two things. False for a reserved key.

@@ -16,12 +16,17 @@ using engine::KeyCode;
 using ScriptableObjects::ControlBindings;
 
 void ControlsUI::Update() {
-    if (m_WaitingAction < 0 || !m_Controls) return;
+    const engine::Input& in = world().input;
+    // Escape and pad B close the screen, or first give up a wait for a key.
+    if (m_WaitingAction < 0) {
+        if (in.GetKeyDown(KeyCode::Escape) || in.GetGamepadButtonDown(engine::GamepadButton::East)) BtnBack();
+        return;
+    }
+    if (!m_Controls) return;
     if (m_SkipThisFrame) {
         m_SkipThisFrame = false;
         return;
     }
-    const engine::Input& in = world().input;
     for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i) {
         auto k = static_cast<KeyCode>(i);
         if (!in.GetKeyDown(k)) continue;

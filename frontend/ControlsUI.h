@@ -1,7 +1,7 @@
 #pragma once
 // "ControlsUI": the user's keys for the match's actions and the gamepad's dead
-// zone. A rebind button waits for the next key pressed (Escape gives up);
-// every change is saved to the controls file at once.
+// zone. A rebind button waits for the next key pressed (Escape gives up, and
+// otherwise closes the screen); every change is saved to the controls file at once.
 #include <array>
 
 #include "data/ControlBindings.h"

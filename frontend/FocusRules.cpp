@@ -19,7 +19,7 @@ const ScreenDefault kDefaults[] = {
 };
 
 const char* const kNoFocus[] = {"MatchUI", "MatchStartMenuUI"};
-const char* const kOwnEscape[] = {"PauseMenuUI"};
+const char* const kOwnEscape[] = {"PauseMenuUI", "ControlsUI"};
 
 template <size_t N>
 bool Listed(const char* const (&list)[N], const std::string& name) {

@@ -21,7 +21,8 @@ std::string DefaultFocusName(const std::string& screen);
 // keys for play (arrows move the footballer, Return starts the match).
 bool ScreenTakesNoFocus(const std::string& screen);
 
-// Screens whose Escape is their own (the pause menu resumes the match).
+// Screens whose Escape is their own (the pause menu resumes the match; the
+// controls screen gives up waiting for a key first).
 bool ScreenHandlesEscape(const std::string& screen);
 
 }  // namespace UI

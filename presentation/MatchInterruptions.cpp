@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "frontend/UISystem.h"
 #include "match/GameControl.h"
-#include "presentation/MatchScreens.h"
 #include "teams/InputControl.h"
 
 namespace Gameplay {
@@ -14,17 +13,6 @@ bool MatchInterruptions::PauseAsButton(const std::string& why) {
     if (!gc || gc->Pause || !UISystem::FindOpenUIByName("MatchUI")) return false;
     gc->PauseGame();
     gc->world().log.Write("match paused: " + why);
-    return true;
-}
-
-bool MatchInterruptions::ResumeAsButton() {
-    GameControl* gc = GameControl::m_Main.get();
-    UISystem* ui = UISystem::m_Main.get();
-    if (!gc || !gc->Pause || !ui || ui->m_UIStack.empty()) return false;
-    engine::GameObject* top = ui->m_UIStack.back().get();
-    PauseUI* menu = top ? top->GetComponent<PauseUI>() : nullptr;
-    if (!menu) return false;
-    menu->BtnContinue();
     return true;
 }
 
@@ -39,11 +27,7 @@ void MatchInterruptions::Update() {
     }
     InputControl* input = InputControl::m_Current.get();
     if (input && input->PadUnplugged) m_PendingPause = "pad unplugged";
-    if (!m_PendingPause.empty()) {
-        if (gc->Pause || PauseAsButton(m_PendingPause)) m_PendingPause.clear();
-        return;
-    }
-    if (input && input->StartPressed && !ResumeAsButton()) PauseAsButton("Start");
+    if (!m_PendingPause.empty() && (gc->Pause || PauseAsButton(m_PendingPause))) m_PendingPause.clear();
 }
 
 }  // namespace Gameplay

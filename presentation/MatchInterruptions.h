@@ -2,7 +2,7 @@
 // Pauses the match, as the HUD's pause button does, when the player is taken
 // away from it: the pad that drives side 1 is unplugged, or the window loses
 // the focus, is minimised or goes to the background (then progress is saved
-// too). The pad's Start button pauses and resumes.
+// too).
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -16,8 +16,6 @@ public:
     // Pauses when the pause button could be pressed now (the HUD is up and the
     // match not paused); logs "match paused: <why>". True when it paused.
     static bool PauseAsButton(const std::string& why);
-    // Resumes as the pause menu's continue button, when that menu is the top screen.
-    static bool ResumeAsButton();
 
 private:
     // A pause asked for while the pause button was away (a goal, half time):

@@ -107,6 +107,9 @@ void PauseUI::Update() {
     // opened in the frame of the pausing press first runs the frame after, so
     // one press never does both.
     const engine::Input& in = world().input;
+    // A screen opened over the menu (the controls) has the keys.
+    UISystem* ui = UISystem::m_Main.get();
+    if (ui && !ui->m_UIStack.empty() && ui->m_UIStack.back().get() != &gameObject()) return;
     if (PausePressed(in) || in.GetGamepadButtonDown(engine::GamepadButton::East)) BtnContinue();
 }
 

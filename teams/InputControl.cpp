@@ -45,7 +45,6 @@ void InputControl::Update() {
     // A button is only ever reported for the frame in which it was read.
     ButtonDown = {};
     ButtonPressed = {};
-    StartPressed = false;
     PadUnplugged = false;
     FollowGamepads();
     if (m_IsAndroid)
@@ -151,7 +150,6 @@ void InputControl::UpdateGamepad() {
         ButtonDown[kSprint] = ButtonDown[kSprint] || in.GetGamepadButton(b, pad);
         ButtonPressed[kSprint] = ButtonPressed[kSprint] || in.GetGamepadButtonDown(b, pad);
     }
-    StartPressed = in.GetGamepadButtonDown(GamepadButton::Start, pad);
 }
 
 void InputControl::UpdateButtonCaptions() {

@@ -28,9 +28,7 @@ public:
     // Which captions the on-screen buttons show: the attacking set while the
     // user's side attacks, the defending set otherwise.
     bool m_ShowAttackCaptions = true;
-    // This frame: Start went down on the pad that drives side 1; that pad was
-    // unplugged. Kept until the next update.
-    bool StartPressed = false;
+    // The pad that drove side 1 was unplugged in this frame (kept until the next update).
     bool PadUnplugged = false;
     int m_PadInUse = -1;  // the gamepad slot read last, -1 for none
 

@@ -67,6 +67,7 @@ TEST(ControlsFile, BadEntriesAreNamedOnceAndKeepTheirDefaults) {
         {"unknown entry", "Dribble = Q\nShoot = W  # comment\n", "unknown entry 'Dribble'", ControlActions::Shoot, KeyCode::W},
         {"reserved key", "Sprint = Escape\n", "Sprint: Escape is kept for the game", ControlActions::Sprint,
          KeyCode::C},
+        {"menus' key", "Shoot = Return\n", "Shoot: Return is kept for the game", ControlActions::Shoot, KeyCode::X},
         {"entry given twice", "Cross = Q\nCross = W\n", "Cross is given twice", ControlActions::Cross, KeyCode::S},
         {"not Name = Value", "Pass Q\nShoot = W\n", "is not \"Name = Value\"", ControlActions::Shoot, KeyCode::W},
         // A key named by two entries: both set by the file, both back to their defaults.

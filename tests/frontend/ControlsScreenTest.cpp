@@ -30,7 +30,8 @@ TEST(ControlsScreen, FromTheMainMenuAKeyPressRebindsAndIsSaved) {
         "2.7 key down Escape\n"
         "2.75 key up Escape\n"
         "3.0 click BtnDeadZoneNext\n"
-        "3.5 click BtnBack\n";
+        "3.5 key down Escape\n"  // not waiting: closes the screen
+        "3.55 key up Escape\n";
     gamerun::Run r = gamerun::Play(dir, script, "--scene MainMenu --seconds 4");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(r.Opened("ControlsUI"));
@@ -38,6 +39,11 @@ TEST(ControlsScreen, FromTheMainMenuAKeyPressRebindsAndIsSaved) {
     EXPECT_TRUE(r.Logged("ControlsUI: Pass = Q"));
     EXPECT_TRUE(r.Logged("ControlsUI: Shoot = Q"));
     EXPECT_FALSE(r.Logged("ControlsUI: Sprint ="));
+    bool openAfterGivingUp = false;
+    for (const auto& f : r.frames)
+        if (f["time"].get<double>() > 2.8 && f["time"].get<double>() < 3.4)
+            openAfterGivingUp = f["screens"].back() == "ControlsUI";
+    EXPECT_TRUE(openAfterGivingUp) << "the Escape that gives up a wait leaves the screen open";
     EXPECT_EQ(r.LastScreens(), std::vector<std::string>{"MainMenuUI"});
     std::string file = ControlsFile(dir);
     EXPECT_NE(file.find("Pass = X\n"), std::string::npos) << file;
@@ -64,8 +70,9 @@ TEST(ControlsScreen, FromThePauseMenuAndBackToIt) {
         "1.2 key down Return\n1.25 key up Return\n"
         "2.0 key down Escape\n2.05 key up Escape\n"
         "2.5 click BtnControls\n"
-        "3.0 click BtnBack\n";
-    gamerun::Run r = gamerun::Play(gamerun::FreshDir("controls-pause"), script, "--seconds 3");
+        "3.0 key down Escape\n"  // closes the controls only: the match stays paused
+        "3.05 key up Escape\n";
+    gamerun::Run r = gamerun::Play(gamerun::FreshDir("controls-pause"), script, "--seconds 3.5");
     ASSERT_EQ(r.code, 0) << r.output;
     bool over = false;
     for (const auto& f : r.frames)
