@@ -10,19 +10,44 @@ using engine::GamepadButton;
 
 bool MapButton(Uint8 b, GamepadButton& out) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
-        case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
-        case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
-        case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = GamepadButton::LeftShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = GamepadButton::RightShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
-        case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Back; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = GamepadButton::DPadUp; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DPadDown; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DPadLeft; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DPadRight; return true;
-        default: return false;
+        case SDL_CONTROLLER_BUTTON_A:
+            out = GamepadButton::South;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            out = GamepadButton::East;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            out = GamepadButton::West;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            out = GamepadButton::North;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            out = GamepadButton::LeftShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            out = GamepadButton::RightShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            out = GamepadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = GamepadButton::Back;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out = GamepadButton::DPadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out = GamepadButton::DPadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out = GamepadButton::DPadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out = GamepadButton::DPadRight;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -81,15 +106,22 @@ bool SdlGamepads::Apply(const SDL_Event& e, engine::Input& input) {
             float v = std::max(-1.0f, e.caxis.value / 32767.0f);
             engine::Vector2 stick = input.gamepadStick(o->slot);
             switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: stick.x = v; break;
-                case SDL_CONTROLLER_AXIS_LEFTY: stick.y = -v; break;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    stick.x = v;
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    stick.y = -v;
+                    break;
                 case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-                    input.SetGamepadButton(GamepadButton::LeftTrigger, e.caxis.value >= kTriggerHeld, o->slot);
+                    input.SetGamepadButton(GamepadButton::LeftTrigger, e.caxis.value >= kTriggerHeld,
+                                           o->slot);
                     return true;
                 case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-                    input.SetGamepadButton(GamepadButton::RightTrigger, e.caxis.value >= kTriggerHeld, o->slot);
+                    input.SetGamepadButton(GamepadButton::RightTrigger, e.caxis.value >= kTriggerHeld,
+                                           o->slot);
                     return true;
-                default: return true;
+                default:
+                    return true;
             }
             input.SetGamepadStick(stick, o->slot);
             return true;

@@ -16,8 +16,9 @@ public:
     static constexpr float kDefaultDeadZone = 0.2f;
     static constexpr float kMaxDeadZone = 0.9f;
     static constexpr std::array<engine::KeyCode, kControlActionCount> kDefaultKeys = {
-        engine::KeyCode::UpArrow, engine::KeyCode::DownArrow, engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
-        engine::KeyCode::Z,       engine::KeyCode::X,         engine::KeyCode::C,         engine::KeyCode::S};
+        engine::KeyCode::UpArrow,    engine::KeyCode::DownArrow, engine::KeyCode::LeftArrow,
+        engine::KeyCode::RightArrow, engine::KeyCode::Z,         engine::KeyCode::X,
+        engine::KeyCode::C,          engine::KeyCode::S};
 
     std::array<engine::KeyCode, kControlActionCount> m_Keys = kDefaultKeys;
     float m_PadDeadZone = kDefaultDeadZone;

@@ -61,7 +61,8 @@ void ControlsUI::BtnRebind(int action) {
 void ControlsUI::StepDeadZone(int step) {
     if (!m_Controls) return;
     // Whole steps, so that repeated presses land on 0.1, 0.15, ... exactly.
-    float v = std::round(m_Controls->m_PadDeadZone / kDeadZoneStep + static_cast<float>(step)) * kDeadZoneStep;
+    float v =
+        std::round(m_Controls->m_PadDeadZone / kDeadZoneStep + static_cast<float>(step)) * kDeadZoneStep;
     m_Controls->m_PadDeadZone = std::clamp(v, 0.0f, ControlBindings::kMaxDeadZone);
     Save();
     ShowBindings();
@@ -76,7 +77,8 @@ void ControlsUI::BtnBack() {
 
 void ControlsUI::Save() {
     std::string why;
-    if (!ScriptableObjects::SaveControls(*m_Controls, why)) world().log.Write("ControlsUI: not saved: " + why);
+    if (!ScriptableObjects::SaveControls(*m_Controls, why))
+        world().log.Write("ControlsUI: not saved: " + why);
 }
 
 void ControlsUI::ShowBindings() {
@@ -84,7 +86,8 @@ void ControlsUI::ShowBindings() {
     const engine::Input& in = world().input;
     for (int i = 0; i < ScriptableObjects::kControlActionCount; ++i)
         if (m_KeyTexts[i])
-            m_KeyTexts[i]->text = i == m_WaitingAction ? "..." : engine::ToDisplayForm(in.KeyLabel(m_Controls->m_Keys[i]));
+            m_KeyTexts[i]->text =
+                i == m_WaitingAction ? "..." : engine::ToDisplayForm(in.KeyLabel(m_Controls->m_Keys[i]));
     if (m_DeadZoneText) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.2f", m_Controls->m_PadDeadZone);

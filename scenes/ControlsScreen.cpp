@@ -7,12 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UIPainter.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIPainter.h"
 #include "frontend/ControlsUI.h"
-#include "scenes/GameAssets.h"
 #include "frontend/UISystem.h"
+#include "scenes/GameAssets.h"
 #include "scenes/ScreenKit.h"
 
 using engine::Color;
@@ -41,7 +41,8 @@ std::shared_ptr<engine::Texture> PaintGamepad() {
     p.FillRoundedRect({14, 48, 100, 42}, 20, body);
     p.FillRoundedRect({26, 62, 24, 8}, 2, mark);
     p.FillRoundedRect({34, 54, 8, 24}, 2, mark);
-    const Color buttons[4] = {{0.2f, 0.75f, 0.35f}, {0.9f, 0.25f, 0.25f}, {0.25f, 0.45f, 0.9f}, {0.95f, 0.75f, 0.15f}};
+    const Color buttons[4] = {
+        {0.2f, 0.75f, 0.35f}, {0.9f, 0.25f, 0.25f}, {0.25f, 0.45f, 0.9f}, {0.95f, 0.75f, 0.15f}};
     const Vector2 at[4] = {{94, 56}, {104, 66}, {84, 66}, {94, 76}};
     for (int i = 0; i < 4; ++i) p.FillCircle(at[i], 5.5f, buttons[i]);
     auto t = p.ToTexture();
@@ -64,25 +65,26 @@ GameObject* BuildControls(World& w, GameAssets& a) {
         const float y = -150.0f - 80.0f * static_cast<float>(i % 4);
         kit::Label(w, t, std::string("Caption_") + std::to_string(i), kCaptions[i], 36, {0.5f, 1}, {200, 64},
                    {cx + 130, y});
-        screen->m_KeyTexts[i] =
-            kit::Label(w, t, "Key_" + std::to_string(i), "", 36, {0.5f, 1}, {150, 64}, {cx - 20, y}, kit::kGold);
+        screen->m_KeyTexts[i] = kit::Label(w, t, "Key_" + std::to_string(i), "", 36, {0.5f, 1}, {150, 64},
+                                           {cx - 20, y}, kit::kGold);
         kit::TextButton(w, t, "BtnRebind_" + std::to_string(i), "تغییر", kit::kBlue, {0.5f, 1}, {120, 62},
                         {cx - 160, y}, [ref, i] {
                             if (ref) ref->BtnRebind(i);
                         });
     }
     const float dz = -490;
-    kit::Label(w, t, "DeadZoneCaption", "ناحیه بی‌اثر دسته بازی", 34, {0.5f, 1}, {380, 64}, {200, dz});
+    kit::Label(w, t, "DeadZoneCaption", "ناحیه بی‌اثر دسته بازی", 34, {0.5f, 1},
+               {380, 64}, {200, dz});
     kit::TextButton(w, t, "BtnDeadZonePrev", "<", kit::kGrey, {0.5f, 1}, {80, 62}, {-260, dz}, [ref] {
         if (ref) ref->BtnDeadZonePrev();
     });
-    screen->m_DeadZoneText = kit::Label(w, t, "DeadZoneValue", "", 38, {0.5f, 1}, {110, 64}, {-165, dz}, kit::kGold);
+    screen->m_DeadZoneText =
+        kit::Label(w, t, "DeadZoneValue", "", 38, {0.5f, 1}, {110, 64}, {-165, dz}, kit::kGold);
     kit::TextButton(w, t, "BtnDeadZoneNext", ">", kit::kGrey, {0.5f, 1}, {80, 62}, {-70, dz}, [ref] {
         if (ref) ref->BtnDeadZoneNext();
     });
-    engine::Text* prompt =
-        kit::Label(w, t, "Prompt", "کلید تازه را فشار دهید (Escape: انصراف)", 32, {0.5f, 0}, {800, 56}, {0, 140},
-                   kit::kOrange);
+    engine::Text* prompt = kit::Label(w, t, "Prompt", "کلید تازه را فشار دهید (Escape: انصراف)", 32,
+                                      {0.5f, 0}, {800, 56}, {0, 140}, kit::kOrange);
     screen->m_Prompt = &prompt->gameObject();
     kit::TextButton(w, t, "BtnBack", "بازگشت", kit::kGreen, {0.5f, 0}, {280, 80}, {0, 60}, [ref] {
         if (ref) ref->BtnBack();
@@ -92,7 +94,8 @@ GameObject* BuildControls(World& w, GameAssets& a) {
 
 }  // namespace
 
-GameObject* ControlsButton(World& w, Transform* parent, Color colour, Vector2 anchor, float size, Vector2 pos) {
+GameObject* ControlsButton(World& w, Transform* parent, Color colour, Vector2 anchor, float size,
+                           Vector2 pos) {
     if (!engine::TextureLibrary::Has(kIcon)) engine::TextureLibrary::Register(kIcon, PaintGamepad);
     GameObject* b = engine::CreateUIObject(w, "BtnControls", parent, anchor, {size, size}, pos);
     kit::Sliced(b, "ui.button", colour);

@@ -20,8 +20,8 @@ namespace Gameplay {
 engine::Ref<InputControl> InputControl::m_Current;
 
 namespace {
-constexpr ControlActions kButtonActions[4] = {ControlActions::Pass, ControlActions::Shoot, ControlActions::Sprint,
-                                              ControlActions::Cross};
+constexpr ControlActions kButtonActions[4] = {ControlActions::Pass, ControlActions::Shoot,
+                                              ControlActions::Sprint, ControlActions::Cross};
 // The face buttons in the order of the four action buttons; the right
 // shoulder and trigger sprint too.
 constexpr GamepadButton kFaceButtons[4] = {GamepadButton::South, GamepadButton::East, GamepadButton::West,
@@ -159,7 +159,8 @@ void InputControl::UpdateButtonCaptions() {
     if (!stick) return;
     for (int i = 0; i < 4; ++i)
         if (engine::Text* caption = stick->JoyButtonTexts[i])
-            caption->text = m_ShowAttackCaptions ? stick->m_ButtonAttackStrings[i] : stick->m_ButtonDefenceStrings[i];
+            caption->text =
+                m_ShowAttackCaptions ? stick->m_ButtonAttackStrings[i] : stick->m_ButtonDefenceStrings[i];
 }
 
 }  // namespace Gameplay

@@ -63,13 +63,18 @@ TEST(ControlsFile, BadEntriesAreNamedOnceAndKeepTheirDefaults) {
         ControlActions entry;
         KeyCode expected;
     } cases[] = {
-        {"unknown key", "Pass = Banana\nShoot = Q\n", "Pass: unknown key 'Banana'", ControlActions::Pass, KeyCode::Z},
-        {"unknown entry", "Dribble = Q\nShoot = W  # comment\n", "unknown entry 'Dribble'", ControlActions::Shoot, KeyCode::W},
+        {"unknown key", "Pass = Banana\nShoot = Q\n", "Pass: unknown key 'Banana'", ControlActions::Pass,
+         KeyCode::Z},
+        {"unknown entry", "Dribble = Q\nShoot = W  # comment\n", "unknown entry 'Dribble'",
+         ControlActions::Shoot, KeyCode::W},
         {"reserved key", "Sprint = Escape\n", "Sprint: Escape is kept for the game", ControlActions::Sprint,
          KeyCode::C},
-        {"menus' key", "Shoot = Return\n", "Shoot: Return is kept for the game", ControlActions::Shoot, KeyCode::X},
-        {"entry given twice", "Cross = Q\nCross = W\n", "Cross is given twice", ControlActions::Cross, KeyCode::S},
-        {"not Name = Value", "Pass Q\nShoot = W\n", "is not \"Name = Value\"", ControlActions::Shoot, KeyCode::W},
+        {"menus' key", "Shoot = Return\n", "Shoot: Return is kept for the game", ControlActions::Shoot,
+         KeyCode::X},
+        {"entry given twice", "Cross = Q\nCross = W\n", "Cross is given twice", ControlActions::Cross,
+         KeyCode::S},
+        {"not Name = Value", "Pass Q\nShoot = W\n", "is not \"Name = Value\"", ControlActions::Shoot,
+         KeyCode::W},
         // A key named by two entries: both set by the file, both back to their defaults.
         {"key named twice", "Pass = Q\nShoot = Q\n", "Q is named by Pass and Shoot", ControlActions::Pass,
          KeyCode::Z},
@@ -78,7 +83,8 @@ TEST(ControlsFile, BadEntriesAreNamedOnceAndKeepTheirDefaults) {
          KeyCode::UpArrow},
         {"dead zone too big", "PadDeadZone = 2\n", "PadDeadZone: '2' is not a number", ControlActions::Pass,
          KeyCode::Z},
-        {"dead zone not a number", "PadDeadZone = nan\n", "PadDeadZone: 'nan'", ControlActions::Pass, KeyCode::Z},
+        {"dead zone not a number", "PadDeadZone = nan\n", "PadDeadZone: 'nan'", ControlActions::Pass,
+         KeyCode::Z},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,7 +118,8 @@ TEST(ControlsFile, AFileThatCannotBeUsedGivesTheDefaultsAndIsLeftAlone) {
         EXPECT_NE(l.lines[0].find(c.logged), std::string::npos) << l.lines[0];
         EXPECT_EQ(l.bindings.m_Keys, ControlBindings::kDefaultKeys);
         std::ifstream f(dir / "controls.txt", std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), c.text) << "the user's file is not replaced";
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), c.text)
+            << "the user's file is not replaced";
     }
     // A directory where the file should be: cannot be read.
     fs::path dir = gamerun::FreshDir("controls-dir");

@@ -113,8 +113,8 @@ TEST(GamepadControl, DeadZoneDecidesWhetherASmallTiltMoves) {
     for (const Case& c : cases) {
         auto dir = gamerun::FreshDir("pad-deadzone");
         std::ofstream(dir / "controls.txt") << "PadDeadZone = " << c.deadZone << "\n";
-        std::string script = std::string(kKickOff) + "3.5 pad 1 stick 0 " + std::to_string(c.tilt) +
-                             "\n5.0 pad 1 stick 0 0\n";
+        std::string script =
+            std::string(kKickOff) + "3.5 pad 1 stick 0 " + std::to_string(c.tilt) + "\n5.0 pad 1 stick 0 0\n";
         gamerun::Run r = gamerun::Play(dir, script, "--seconds 6");
         ASSERT_EQ(r.code, 0) << r.output;
         float moved = Moved(r, 3.6, 4.9);
@@ -127,7 +127,8 @@ TEST(GamepadControl, DeadZoneDecidesWhetherASmallTiltMoves) {
 }
 
 TEST(GamepadControl, OddStickValuesNeverOutrunTheKeyboard) {
-    gamerun::Run keys = Play("pad-keys", std::string(kKickOff) + "3.5 key down UpArrow\n5.0 key up UpArrow\n");
+    gamerun::Run keys =
+        Play("pad-keys", std::string(kKickOff) + "3.5 key down UpArrow\n5.0 key up UpArrow\n");
     ASSERT_EQ(keys.code, 0) << keys.output;
     const float keyboard = TopSpeed(keys);
     ASSERT_GT(keyboard, 2.0f);
@@ -145,7 +146,8 @@ TEST(GamepadControl, OddStickValuesNeverOutrunTheKeyboard) {
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_LE(TopSpeed(r), keyboard * 1.001f);
         // Alone, without the d-pad and the keys: a stick that is not a number is no direction.
-        gamerun::Run alone = Play("pad-odd-alone", std::string(kKickOff) + "3.5 pad 1 stick " + c.stick + "\n");
+        gamerun::Run alone =
+            Play("pad-odd-alone", std::string(kKickOff) + "3.5 pad 1 stick " + c.stick + "\n");
         ASSERT_EQ(alone.code, 0) << alone.output;
         float moved = Moved(alone, 3.6, 4.9);
         EXPECT_LE(TopSpeed(alone), keyboard * 1.001f);
