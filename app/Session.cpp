@@ -265,7 +265,7 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
 void Session::RecordFrame() {
     if (recording_.every <= 0 || !onScreenshot) return;
     if (recording_.framesSeen++ % recording_.every != 0) return;
-    char number[16];
+    char number[32];
     std::snprintf(number, sizeof number, "-%04d.png", ++recording_.saved);
     onScreenshot(recording_.prefix + number);
 }

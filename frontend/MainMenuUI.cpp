@@ -23,10 +23,6 @@ namespace {
 
 const char* const kScreen = "MainMenuUI";
 
-void SetShown(engine::GameObject* parent, const std::string& child, bool shown) {
-    if (engine::UIImage* img = UISystem::FindImage(parent, child)) img->gameObject().SetActive(shown);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ lifecycle

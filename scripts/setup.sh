@@ -42,7 +42,7 @@ BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
 JOBS=${JOBS:-$(nproc)}
 args=(-S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE")
 if [ "$what" = all ]; then
-  args+=(-DBUILD_TESTING=ON)
+  args+=(-DBUILD_TESTING=ON -DTOOP_WARNINGS_AS_ERRORS=ON)
 elif [ ! -f build/CMakeCache.txt ]; then
   # A first build for playing leaves the tests out (their packages are not
   # installed); a tree that already has them keeps them.

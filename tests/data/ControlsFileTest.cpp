@@ -138,7 +138,7 @@ TEST(ControlsFile, TheGameStartsWithABadFileAndPlaysOnItsGoodEntries) {
                                    "2.8 key down Q\n2.82 key up Q\n",
                                    "--seconds 4");
     ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_TRUE(r.Logged("Shoot: unknown key '???'; it keeps X"));
+    EXPECT_TRUE(r.Logged("Shoot: unknown key '\?\?\?'; it keeps X"));
     EXPECT_EQ(r.frames.back()["state"], "Play");
 }
 

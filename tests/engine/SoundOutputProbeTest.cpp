@@ -37,8 +37,9 @@ TEST(SoundOutputProbe, FindsACardOrAServerAndOtherwiseSaysWhatIsMissing) {
         engine::SoundOutputPlaces places{(root / "snd").string(), (root / "run").string(), c.chosen};
         std::string why;
         EXPECT_EQ(engine::SoundOutputExists(places, why), c.expected);
-        if (!c.expected)
+        if (!c.expected) {
             EXPECT_NE(why.find("no sound card in " + (root / "snd").string()), std::string::npos) << why;
+        }
     }
     // A missing /dev/snd is no card, not a failure.
     engine::SoundOutputPlaces none{(root / "absent").string(), "", false};

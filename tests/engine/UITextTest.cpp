@@ -110,7 +110,7 @@ TEST_F(InterfaceFont, CoversEveryFormPersianLettersTakeAndTheDigits) {
     for (char32_t c : forms) {
         if (c == U' ') continue;
         EXPECT_TRUE(f.Covers(c)) << "U+" << std::hex << static_cast<uint32_t>(c);
-        if (c >= 0xFB50) EXPECT_GT(f.Advance(c, 10), 0) << "U+" << std::hex << static_cast<uint32_t>(c);
+        if (c >= 0xFB50) { EXPECT_GT(f.Advance(c, 10), 0) << "U+" << std::hex << static_cast<uint32_t>(c); }
     }
 }
 

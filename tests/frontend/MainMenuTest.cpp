@@ -52,7 +52,7 @@ TEST_F(MainMenuRun, EachButtonOpensItsScreenAndClosesTheMenuWhereItReplacesIt) {
         Seconds(0.6f);
         EXPECT_EQ(Screens(), c.screens) << c.path;
         EXPECT_FALSE(Logged("click: no button")) << c.path;
-        if (IsOpen("CoinShopUI")) EXPECT_EQ(CoinShopTab(), 1) << c.path;
+        if (IsOpen("CoinShopUI")) { EXPECT_EQ(CoinShopTab(), 1) << c.path; }
     }
 }
 
@@ -180,10 +180,10 @@ TEST_F(MainMenuRun, RatingAndTheCompanionGameGoToTheStoreTheBuildIsFor) {
         Seconds(1.1f);
         EXPECT_TRUE(assets().storage.m_PlayerCommented);
         EXPECT_EQ(LogCount("Platform: "), c.rateLine.empty() ? 0 : 1) << c.first << c.second;
-        if (!c.rateLine.empty()) EXPECT_TRUE(Logged("Platform: " + c.rateLine));
+        if (!c.rateLine.empty()) { EXPECT_TRUE(Logged("Platform: " + c.rateLine)); }
         Seconds(0.5f);
         EXPECT_EQ(LogCount("Platform: "), (c.rateLine.empty() ? 0 : 1) + (c.adLine.empty() ? 0 : 1));
-        if (!c.adLine.empty()) EXPECT_TRUE(Logged("Platform: " + c.adLine));
+        if (!c.adLine.empty()) { EXPECT_TRUE(Logged("Platform: " + c.adLine)); }
         EXPECT_FALSE(assets().platform.quitRequested());
     }
     // Declining the rating changes nothing.
@@ -217,8 +217,9 @@ TEST_F(MainMenuRun, BackFromACupMatchTheCupScreenOpensAndTheMenuIsNeverDrawn) {
     Start("", {{"m_PlayerOfflineCupMatch", "1"}});
     for (int frame = 0; frame < 5; ++frame) {
         Step();
-        if (engine::GameObject* menu = UISystem::FindOpenUIByName("MainMenuUI"))
+        if (engine::GameObject* menu = UISystem::FindOpenUIByName("MainMenuUI")) {
             EXPECT_FALSE(menu->GetComponent<engine::Canvas>()->enabled()) << "frame " << frame;
+        }
     }
     EXPECT_EQ(Screens(), Strings{"OfflineCupUI"});
     EXPECT_FALSE(assets().gameplay.m_PlayerOfflineCupMatch);

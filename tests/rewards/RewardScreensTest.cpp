@@ -136,9 +136,9 @@ TEST(RewardedVideo, EveryPathPaysExactlyWhatWasWatched) {
         Store s(dir);
         EXPECT_EQ(s.Int("Coins"), c.coins);
         EXPECT_EQ(s.Int("VideoCountSeen"), c.coins / 50);
-        if (c.logged) EXPECT_TRUE(r.Logged(c.logged));
-        if (c.coins == 0) EXPECT_FALSE(r.Logged("onReward"));
-        if (c.openedScreen) EXPECT_TRUE(r.Opened(c.openedScreen));
+        if (c.logged) { EXPECT_TRUE(r.Logged(c.logged)); }
+        if (c.coins == 0) { EXPECT_FALSE(r.Logged("onReward")); }
+        if (c.openedScreen) { EXPECT_TRUE(r.Opened(c.openedScreen)); }
         auto last = r.LastScreens();
         EXPECT_EQ(std::find(last.begin(), last.end(), "VideoWaitingUI") != last.end(), c.waitingOpenAtEnd);
     }
