@@ -64,7 +64,10 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
         return false;
     }
     std::string verb;
-    if (!(in >> verb)) { why = "missing event after the time"; return false; }
+    if (!(in >> verb)) {
+        why = "missing event after the time";
+        return false;
+    }
     auto numbers = [&](int n, double* out) {
         for (int i = 0; i < n; ++i)
             if (!ReadNumber(in, out[i])) return false;
@@ -74,10 +77,19 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
     if (verb == "key") {
         std::string name;
         ev.kind = ScriptEvent::Kind::Key;
-        if (!(in >> ev.action) || (ev.action != "down" && ev.action != "up")) { why = "key needs down or up"; return false; }
-        if (!(in >> name)) { why = "key needs a key name"; return false; }
+        if (!(in >> ev.action) || (ev.action != "down" && ev.action != "up")) {
+            why = "key needs down or up";
+            return false;
+        }
+        if (!(in >> name)) {
+            why = "key needs a key name";
+            return false;
+        }
         ev.key = engine::KeyFromName(name);
-        if (ev.key == engine::KeyCode::None) { why = "unknown key '" + name + "'"; return false; }
+        if (ev.key == engine::KeyCode::None) {
+            why = "unknown key '" + name + "'";
+            return false;
+        }
         ev.down = ev.action == "down";
     } else if (verb == "mouse" || verb == "touch") {
         ev.kind = verb == "mouse" ? ScriptEvent::Kind::Mouse : ScriptEvent::Kind::Touch;
@@ -93,44 +105,71 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
             }
             ev.touchId = static_cast<int>(id);
         }
-        if (!numbers(2, v)) { why = verb + " needs x and y"; return false; }
+        if (!numbers(2, v)) {
+            why = verb + " needs x and y";
+            return false;
+        }
         ev.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
         ev.down = ev.action == "down";
     } else if (verb == "click" || verb == "screenshot" || verb == "show") {
         ev.kind = verb == "click"  ? ScriptEvent::Kind::Click
                   : verb == "show" ? ScriptEvent::Kind::Show
                                    : ScriptEvent::Kind::Screenshot;
-        if (!(in >> ev.text)) { why = verb + " needs a name"; return false; }
+        if (!(in >> ev.text)) {
+            why = verb + " needs a name";
+            return false;
+        }
     } else if (verb == "ball") {
         ev.kind = ScriptEvent::Kind::Ball;
-        if (!numbers(3, v)) { why = "ball needs x y z"; return false; }
+        if (!numbers(3, v)) {
+            why = "ball needs x y z";
+            return false;
+        }
         ev.position = {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
         std::string rest;
         std::streampos mark = in.tellg();
         if (in >> rest) {
             in.clear();
             in.seekg(mark);
-            if (!numbers(3, v + 3)) { why = "ball velocity needs vx vy vz"; return false; }
+            if (!numbers(3, v + 3)) {
+                why = "ball velocity needs vx vy vz";
+                return false;
+            }
             ev.velocity = {static_cast<float>(v[3]), static_cast<float>(v[4]), static_cast<float>(v[5])};
         }
     } else if (verb == "clock") {
         ev.kind = ScriptEvent::Kind::Clock;
         std::string tok;
-        if (!(in >> tok) || (tok[0] != '+' && tok[0] != '-')) { why = "clock needs +SECONDS or -SECONDS"; return false; }
+        if (!(in >> tok) || (tok[0] != '+' && tok[0] != '-')) {
+            why = "clock needs +SECONDS or -SECONDS";
+            return false;
+        }
         std::istringstream amount(tok.substr(1));
         double d;
-        if (!ReadNumber(amount, d) || !(d >= 0) || d > 1e10) { why = "clock needs a number of seconds after + or -"; return false; }
+        if (!ReadNumber(amount, d) || !(d >= 0) || d > 1e10) {
+            why = "clock needs a number of seconds after + or -";
+            return false;
+        }
         ev.seconds = tok[0] == '-' ? -d : d;
     } else if (verb == "record") {
         ev.kind = ScriptEvent::Kind::Record;
         std::string what;
-        if (!(in >> what)) { why = "record needs a frame count and a file prefix, or stop"; return false; }
+        if (!(in >> what)) {
+            why = "record needs a frame count and a file prefix, or stop";
+            return false;
+        }
         if (what != "stop") {
             char* end = nullptr;
             long n = std::strtol(what.c_str(), &end, 10);
-            if (!end || *end != '\0' || n < 1 || n > 100000) { why = "record needs a whole number of frames from 1"; return false; }
+            if (!end || *end != '\0' || n < 1 || n > 100000) {
+                why = "record needs a whole number of frames from 1";
+                return false;
+            }
             ev.everyFrames = static_cast<int>(n);
-            if (!(in >> ev.text)) { why = "record needs a file prefix"; return false; }
+            if (!(in >> ev.text)) {
+                why = "record needs a file prefix";
+                return false;
+            }
         }
     } else if (verb == "pad") {
         ev.kind = ScriptEvent::Kind::Pad;
@@ -140,7 +179,10 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
             return false;
         }
         ev.pad = static_cast<int>(n) - 1;
-        if (!(in >> ev.action)) { why = "pad needs plug, unplug, down, up or stick"; return false; }
+        if (!(in >> ev.action)) {
+            why = "pad needs plug, unplug, down, up or stick";
+            return false;
+        }
         if (ev.action == "down" || ev.action == "up") {
             std::string name;
             if (!(in >> name) || !engine::GamepadButtonFromName(name, ev.padButton)) {
@@ -159,19 +201,26 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
         }
     } else if (verb == "window") {
         ev.kind = ScriptEvent::Kind::Window;
-        if (!(in >> ev.text) || (ev.text != "focus-lost" && ev.text != "minimized" && ev.text != "background")) {
+        if (!(in >> ev.text) ||
+            (ev.text != "focus-lost" && ev.text != "minimized" && ev.text != "background")) {
             why = "window needs focus-lost, minimized or background";
             return false;
         }
     } else if (verb == "state") {
         ev.kind = ScriptEvent::Kind::State;
-        if (!(in >> ev.text) || ev.text != "Play") { why = "state takes only Play"; return false; }
+        if (!(in >> ev.text) || ev.text != "Play") {
+            why = "state takes only Play";
+            return false;
+        }
     } else {
         why = "unknown event '" + verb + "'";
         return false;
     }
     std::string extra;
-    if (in >> extra) { why = "unexpected '" + extra + "' at the end"; return false; }
+    if (in >> extra) {
+        why = "unexpected '" + extra + "' at the end";
+        return false;
+    }
     return true;
 }
 
@@ -204,7 +253,8 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, std:
         out.push_back(ev);
     }
     // Events keep their order within the same time.
-    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     return true;
 }
 

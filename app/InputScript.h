@@ -24,20 +24,33 @@
 namespace toop {
 
 struct ScriptEvent {
-    enum class Kind { Key, Mouse, Touch, Click, Ball, State, Screenshot, Clock, Show, Record, Pad, Window } kind = Kind::Key;
+    enum class Kind {
+        Key,
+        Mouse,
+        Touch,
+        Click,
+        Ball,
+        State,
+        Screenshot,
+        Clock,
+        Show,
+        Record,
+        Pad,
+        Window
+    } kind = Kind::Key;
     double time = 0;
     int line = 0;
-    bool down = false;           // key / mouse button
-    std::string action;          // "down", "up", "move"
+    bool down = false;   // key / mouse button
+    std::string action;  // "down", "up", "move"
     engine::KeyCode key = engine::KeyCode::None;
     int touchId = 0;
-    int everyFrames = 0;         // record: a picture every this many frames; 0 stops
-    int pad = 0;                 // gamepad slot, from 0
+    int everyFrames = 0;  // record: a picture every this many frames; 0 stops
+    int pad = 0;          // gamepad slot, from 0
     engine::GamepadButton padButton = engine::GamepadButton::South;
     engine::Vector2 point;
     engine::Vector3 position, velocity;
-    std::string text;            // button path, state name or file
-    double seconds = 0;          // clock: how far to move the date-time
+    std::string text;    // button path, state name or file
+    double seconds = 0;  // clock: how far to move the date-time
 };
 
 // Parses a script; on the first bad line fills error ("file:line: reason").

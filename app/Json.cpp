@@ -16,8 +16,17 @@ void Json::Comma() {
     }
 }
 
-Json& Json::BeginObject() { Comma(); out_ += '{'; first_.push_back(true); return *this; }
-Json& Json::EndObject() { out_ += '}'; first_.pop_back(); return *this; }
+Json& Json::BeginObject() {
+    Comma();
+    out_ += '{';
+    first_.push_back(true);
+    return *this;
+}
+Json& Json::EndObject() {
+    out_ += '}';
+    first_.pop_back();
+    return *this;
+}
 Json& Json::BeginArray(const char* key) {
     if (key) Key(key);
     Comma();
@@ -25,7 +34,11 @@ Json& Json::BeginArray(const char* key) {
     first_.push_back(true);
     return *this;
 }
-Json& Json::EndArray() { out_ += ']'; first_.pop_back(); return *this; }
+Json& Json::EndArray() {
+    out_ += ']';
+    first_.pop_back();
+    return *this;
+}
 
 Json& Json::Key(const char* key) {
     Comma();
@@ -55,9 +68,21 @@ Json& Json::Num(double v) {
     return *this;
 }
 
-Json& Json::Int(long long v) { Comma(); out_ += std::to_string(v); return *this; }
-Json& Json::Bool(bool v) { Comma(); out_ += v ? "true" : "false"; return *this; }
-Json& Json::Null() { Comma(); out_ += "null"; return *this; }
+Json& Json::Int(long long v) {
+    Comma();
+    out_ += std::to_string(v);
+    return *this;
+}
+Json& Json::Bool(bool v) {
+    Comma();
+    out_ += v ? "true" : "false";
+    return *this;
+}
+Json& Json::Null() {
+    Comma();
+    out_ += "null";
+    return *this;
+}
 
 namespace {
 
@@ -118,11 +143,21 @@ Json& Json::Str(const std::string& v) {
         }
         const unsigned char c = static_cast<unsigned char>(v[i++]);
         switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\t': out_ += "\\t"; break;
-            case '\r': out_ += "\\r"; break;
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

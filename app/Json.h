@@ -15,7 +15,7 @@ public:
     Json& BeginArray(const char* key = nullptr);
     Json& EndArray();
     Json& Key(const char* key);
-    Json& Num(double v);          // not-a-number and infinities become null
+    Json& Num(double v);  // not-a-number and infinities become null
     Json& Int(long long v);
     Json& Bool(bool v);
     Json& Str(const std::string& v);

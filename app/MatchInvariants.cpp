@@ -127,7 +127,8 @@ void MatchInvariants::CheckBallAndKickOffs(const engine::World& world, GameState
         // freed the ball. Play with the taker still holding it began without a kick.
         const bool kickedAtOnce = now == GameStates::Play && ball && !ball->Owner;
         if (now != GameStates::ReadyToStart && !kickedAtOnce) {
-            Report(world, std::string(half) + " started without its kick-off (" + Gameplay::GameStateName(now) + ")");
+            Report(world, std::string(half) + " started without its kick-off (" +
+                              Gameplay::GameStateName(now) + ")");
         } else if (now == GameStates::ReadyToStart) {
             awaitingKickOff_ = true;
             halfClock_ = gc->MatchTime;

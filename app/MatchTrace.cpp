@@ -20,9 +20,12 @@ namespace {
 
 const char* ControlName(Gameplay::ControlTypes c) {
     switch (c) {
-        case Gameplay::ControlTypes::AI: return "AI";
-        case Gameplay::ControlTypes::Player: return "Player";
-        default: return "None";
+        case Gameplay::ControlTypes::AI:
+            return "AI";
+        case Gameplay::ControlTypes::Player:
+            return "Player";
+        default:
+            return "None";
     }
 }
 

@@ -85,22 +85,37 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i], v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--full-presentation") o.fullPresentation = true;
-        else if (a == "--demo") o.demo = true;
-        else if (a == "--autopilot") o.autopilot = true;
-        else if (a == "--summary") o.summary = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--verbose") o.verbose = true;
-        else if (a == "--scene") { if (!need(i, "--scene", o.scene)) return false; }
-        else if (a == "--data-dir") { if (!need(i, "--data-dir", o.dataDir)) return false; }
-        else if (a == "--config-dir") { if (!need(i, "--config-dir", o.configDir)) return false; }
-        else if (a == "--content") { if (!need(i, "--content", o.contentDir)) return false; }
-        else if (a == "--input") { if (!need(i, "--input", o.inputFile)) return false; }
-        else if (a == "--trace") { if (!need(i, "--trace", o.traceFile)) return false; }
-        else if (a == "--screenshot") { if (!need(i, "--screenshot", o.screenshotFile)) return false; }
-        else if (a == "--platform") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--full-presentation")
+            o.fullPresentation = true;
+        else if (a == "--demo")
+            o.demo = true;
+        else if (a == "--autopilot")
+            o.autopilot = true;
+        else if (a == "--summary")
+            o.summary = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--verbose")
+            o.verbose = true;
+        else if (a == "--scene") {
+            if (!need(i, "--scene", o.scene)) return false;
+        } else if (a == "--data-dir") {
+            if (!need(i, "--data-dir", o.dataDir)) return false;
+        } else if (a == "--config-dir") {
+            if (!need(i, "--config-dir", o.configDir)) return false;
+        } else if (a == "--content") {
+            if (!need(i, "--content", o.contentDir)) return false;
+        } else if (a == "--input") {
+            if (!need(i, "--input", o.inputFile)) return false;
+        } else if (a == "--trace") {
+            if (!need(i, "--trace", o.traceFile)) return false;
+        } else if (a == "--screenshot") {
+            if (!need(i, "--screenshot", o.screenshotFile)) return false;
+        } else if (a == "--platform") {
             if (!need(i, "--platform", o.platform)) return false;
             if (o.platform != "desktop" && o.platform != "android") {
                 error = "option --platform: '" + o.platform + "' is not desktop or android";
@@ -110,7 +125,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!need(i, "--ads", o.ads)) return false;
             engine::RewardedVideoProvider::Mode mode;
             if (!engine::RewardedVideoProvider::ModeFromName(o.ads, mode)) {
-                error = "option --ads: '" + o.ads + "' is not pay, close-early, request-error, show-error or slow";
+                error = "option --ads: '" + o.ads +
+                        "' is not pay, close-early, request-error, show-error or slow";
                 return false;
             }
         } else if (a == "--window") {
@@ -139,9 +155,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = "option " + a + ": '" + v + "' is not a number from " + Text(lo) + " to " + Text(hi);
                 return false;
             }
-            if (a == "--seconds") o.seconds = d;
-            else if (a == "--dt") o.dt = d;
-            else o.dateTime = d;
+            if (a == "--seconds")
+                o.seconds = d;
+            else if (a == "--dt")
+                o.dt = d;
+            else
+                o.dateTime = d;
         } else if (a == "--frames" || a == "--seed" || a == "--soak") {
             uint64_t n;
             if (!need(i, a.c_str(), v)) return false;
@@ -154,7 +173,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 o.frames = static_cast<long>(n);
             else if (a == "--seed")
                 o.seed = n;
-            else o.soak = static_cast<int>(n);
+            else
+                o.soak = static_cast<int>(n);
         } else if (a == "--set") {
             if (!need(i, "--set", v)) return false;
             auto eq = v.find('=');

@@ -10,13 +10,13 @@ namespace toop {
 struct Options {
     bool headless = false;
     bool fullPresentation = false;  // headless, but pose, animate and paint all a window would show
-    bool demo = false;           // a match that plays itself through (the play command's headless run)
-    bool autopilot = false;      // the computer plays side 1 too
+    bool demo = false;              // a match that plays itself through (the play command's headless run)
+    bool autopilot = false;         // the computer plays side 1 too
     bool summary = false;
     bool help = false;
     bool version = false;
-    bool verbose = false;        // echo the game's log lines to stderr
-    std::string scene;           // empty: the game's normal start
+    bool verbose = false;  // echo the game's log lines to stderr
+    std::string scene;     // empty: the game's normal start
     std::optional<double> seconds;
     std::optional<long> frames;
     double dt = 1.0 / 60.0;
@@ -30,10 +30,10 @@ struct Options {
     std::string traceFile;
     std::string screenshotFile;
     int windowWidth = 1280, windowHeight = 720;  // --window WxH
-    std::optional<double> dateTime;  // fixed date-time, seconds since 1970
-    int soak = 0;                    // --soak N: N seeded matches
-    std::string ads = "pay";         // what the simulated advert provider does
-    std::string network = "lan";     // network reachability: lan, carrier or none
+    std::optional<double> dateTime;              // fixed date-time, seconds since 1970
+    int soak = 0;                                // --soak N: N seeded matches
+    std::string ads = "pay";                     // what the simulated advert provider does
+    std::string network = "lan";                 // network reachability: lan, carrier or none
 };
 
 // Parses argv; on a bad option fills error with a message naming it.

@@ -14,9 +14,7 @@ namespace {
 
 // Run length when no --seconds or --frames is given: until the match is over,
 // or, for a run that is stuck, three times the match's length and ten minutes.
-double UnboundedRunSeconds(const Session& s) {
-    return 3.0 * s.assets().gameplay.MatchMaxTime * 60.0 + 600.0;
-}
+double UnboundedRunSeconds(const Session& s) { return 3.0 * s.assets().gameplay.MatchMaxTime * 60.0 + 600.0; }
 
 int RunHeadless(const Options& o) {
     Session session(o);
@@ -27,8 +25,10 @@ int RunHeadless(const Options& o) {
     }
     long frames;
     bool untilOver = false;
-    if (o.frames) frames = *o.frames;
-    else if (o.seconds) frames = static_cast<long>(std::ceil(*o.seconds / o.dt - 1e-9));
+    if (o.frames)
+        frames = *o.frames;
+    else if (o.seconds)
+        frames = static_cast<long>(std::ceil(*o.seconds / o.dt - 1e-9));
     else {
         frames = static_cast<long>(UnboundedRunSeconds(session) / o.dt);
         untilOver = true;

@@ -3,4 +3,4 @@
 namespace toop {
 // Parses the command line and runs the game (windowed or headless).
 int RunMain(int argc, char** argv);
-}
+}  // namespace toop

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/input/Input.h"
 #include "app/SdlGamepads.h"
+#include "engine/input/Input.h"
 #include "engine/render/Window.h"
 
 namespace toop {

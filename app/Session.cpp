@@ -49,7 +49,8 @@ Session::Session(const Options& options, std::shared_ptr<const SoundSynth::Sound
     // The log goes to the trace; stderr gets it only when asked for.
     world_.log.echo = options.verbose;
     world_.presentation = !options.headless || options.fullPresentation;
-    assets_->sounds = sounds ? std::move(sounds) : std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
+    assets_->sounds = sounds ? std::move(sounds)
+                             : std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
     if (!options.headless) {
         assets_->audio = std::make_unique<engine::AudioSystem>(engine::AudioBackend::Sdl, &world_.log);
         // Said once even when quiet: a player without sound should know why.
@@ -80,7 +81,7 @@ bool Session::Start(std::string& error) {
     // A headless run, or one given a start, runs its own clock from there
     // (the world advances it by real time); a windowed run follows the system clock.
     followSystemClock_ = !options_.dateTime && !options_.headless;
-    world_.time.dateTime = options_.dateTime ? *options_.dateTime
+    world_.time.dateTime = options_.dateTime   ? *options_.dateTime
                            : options_.headless ? kHeadlessDateTime
                                                : SystemDateTime();
     if (!options_.inputFile.empty() && !LoadInputScript(options_.inputFile, script_, error)) return false;
@@ -119,9 +120,10 @@ bool Session::Start(std::string& error) {
         options_.configDir.empty() ? ScriptableObjects::DefaultConfigDirectory() : options_.configDir,
         assets_->controls, world_.log);
     assets_->platform.internetReachability =
-        options_.network == "none"      ? engine::Platform::NetworkReachability::NotReachable
-        : options_.network == "carrier" ? engine::Platform::NetworkReachability::ReachableViaCarrierDataNetwork
-                                        : engine::Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+        options_.network == "none" ? engine::Platform::NetworkReachability::NotReachable
+        : options_.network == "carrier"
+            ? engine::Platform::NetworkReachability::ReachableViaCarrierDataNetwork
+            : engine::Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
     engine::RewardedVideoProvider::ModeFromName(options_.ads, assets_->ads.mode);
     RegisterGame(world_, *assets_);
 
@@ -197,7 +199,9 @@ void Session::ReadInput(engine::World& w) {
 void Session::ApplyEvent(const ScriptEvent& ev) {
     auto& in = world_.input;
     switch (ev.kind) {
-        case ScriptEvent::Kind::Key: in.SetKey(ev.key, ev.down); break;
+        case ScriptEvent::Kind::Key:
+            in.SetKey(ev.key, ev.down);
+            break;
         case ScriptEvent::Kind::Mouse:
             in.SetMousePosition(ev.point);
             if (ev.action != "move") in.SetMouseButton(0, ev.down);
@@ -208,10 +212,13 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
                         : ev.action == "up" ? engine::TouchPhase::Ended
                                             : engine::TouchPhase::Moved);
             break;
-        case ScriptEvent::Kind::Click: Click(ev.text); break;
+        case ScriptEvent::Kind::Click:
+            Click(ev.text);
+            break;
         case ScriptEvent::Kind::Pad:
             if (ev.action == "plug") {
-                if (!in.ConnectGamepadAt(ev.pad)) world_.log.Write("pad: slot " + std::to_string(ev.pad + 1) + " is taken");
+                if (!in.ConnectGamepadAt(ev.pad))
+                    world_.log.Write("pad: slot " + std::to_string(ev.pad + 1) + " is taken");
             } else if (ev.action == "unplug") {
                 in.DisconnectGamepad(ev.pad);
             } else if (ev.action == "stick") {
@@ -220,9 +227,12 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
                 in.SetGamepadButton(ev.padButton, ev.down, ev.pad);
             }
             break;
-        case ScriptEvent::Kind::Window: in.SetFocusLost(); break;
+        case ScriptEvent::Kind::Window:
+            in.SetFocusLost();
+            break;
         case ScriptEvent::Kind::Show:
-            if (!UISystem::m_Main || !UISystem::ShowUI(ev.text)) world_.log.Write("show: no screen " + ev.text);
+            if (!UISystem::m_Main || !UISystem::ShowUI(ev.text))
+                world_.log.Write("show: no screen " + ev.text);
             break;
         case ScriptEvent::Kind::Clock:
             world_.time.dateTime += ev.seconds;
@@ -256,8 +266,10 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
             }
             break;
         case ScriptEvent::Kind::Screenshot:
-            if (onScreenshot) onScreenshot(ev.text);
-            else world_.log.Write("runner: screenshot " + ev.text + " skipped (no window)");
+            if (onScreenshot)
+                onScreenshot(ev.text);
+            else
+                world_.log.Write("runner: screenshot " + ev.text + " skipped (no window)");
             break;
     }
 }
@@ -271,8 +283,10 @@ void Session::RecordFrame() {
 }
 
 void Session::Click(const std::string& path) {
-    if (UISystem::m_Main) UI::ClickButtonPath(path);
-    else world_.log.Write("click: no button " + path);
+    if (UISystem::m_Main)
+        UI::ClickButtonPath(path);
+    else
+        world_.log.Write("click: no button " + path);
 }
 
 // Where the game would wait for the user, a demo or autopilot run goes on as
@@ -290,7 +304,8 @@ void Session::DriveDemo() {
             Click("BtnResume");
             halfTimeShownAt_ = -1;
         }
-    } else if (gc->GameState == GameStates::ReadyToStart && now - gc->StateStartTime > kUntakenKickOffSeconds) {
+    } else if (gc->GameState == GameStates::ReadyToStart &&
+               now - gc->StateStartTime > kUntakenKickOffSeconds) {
         // Nobody has taken the kick-off: play on as the kick would, so that a
         // demo never stands still.
         gc->ReleaseBall();

@@ -15,8 +15,7 @@ namespace toop {
 
 class Session {
 public:
-    explicit Session(const Options& options,
-                     std::shared_ptr<const SoundSynth::SoundBank> sounds = nullptr);
+    explicit Session(const Options& options, std::shared_ptr<const SoundSynth::SoundBank> sounds = nullptr);
     ~Session();
 
     // Loads content and progress and opens the first scene. On failure error

@@ -44,15 +44,18 @@ bool ApplySetupField(ScriptableObjects::GameplayData& s, const ScriptableObjects
     };
     auto one = [&](int lo, int hi, int32_t& target) {
         if (v.size() != 1) return fail("takes one number");
-        if (v[0] < lo || v[0] > hi) return fail("out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+        if (v[0] < lo || v[0] > hi)
+            return fail("out of range " + std::to_string(lo) + ".." + std::to_string(hi));
         target = v[0];
         return true;
     };
-    auto indices = [&](size_t count, size_t catalogueSize, const char* what, ScriptableObjects::IndexArray& target) {
+    auto indices = [&](size_t count, size_t catalogueSize, const char* what,
+                       ScriptableObjects::IndexArray& target) {
         if (v.size() != count) return fail("takes " + std::to_string(count) + " numbers");
         for (int32_t i : v)
             if (i < 0 || i >= static_cast<int32_t>(catalogueSize))
-                return fail(std::to_string(i) + " is not a " + what + " index (0.." + std::to_string(catalogueSize - 1) + ")");
+                return fail(std::to_string(i) + " is not a " + what + " index (0.." +
+                            std::to_string(catalogueSize - 1) + ")");
         target = MakeIndexArray(v);
         return true;
     };

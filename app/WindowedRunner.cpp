@@ -117,7 +117,8 @@ int RunWindowed(const Options& o) {
                 if (secondsLimit >= 0 && elapsed >= secondsLimit) break;  // run time counts on
                 continue;
             }
-            lastFrame = (frameLimit >= 0 && frame + 1 >= frameLimit) || (secondsLimit >= 0 && elapsed >= secondsLimit);
+            lastFrame = (frameLimit >= 0 && frame + 1 >= frameLimit) ||
+                        (secondsLimit >= 0 && elapsed >= secondsLimit);
             // A scripted run takes its final screenshot of the last frame it draws.
             if (lastFrame && !o.screenshotFile.empty()) pendingShots.push_back(o.screenshotFile);
             session.Frame(static_cast<float>(dt));

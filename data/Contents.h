@@ -19,10 +19,10 @@ using TemplateRef = std::string;
 
 // A material as content describes it: a main texture (named) and colours.
 struct MaterialDesc {
-    TextureRef mainTexture;          // procedural texture name, may be empty
-    engine::Color color{1, 1, 1, 1}; // main colour (shirt body)
-    engine::Color secondary{1, 1, 1, 1}; // second colour (sleeves, shorts, trim)
-    std::string pattern = "plain";   // "plain", "stripes", "hoops", "halves", "sash"
+    TextureRef mainTexture;               // procedural texture name, may be empty
+    engine::Color color{1, 1, 1, 1};      // main colour (shirt body)
+    engine::Color secondary{1, 1, 1, 1};  // second colour (sleeves, shorts, trim)
+    std::string pattern = "plain";        // "plain", "stripes", "hoops", "halves", "sash"
 };
 
 class ScriptableObjBase {

@@ -15,7 +15,9 @@ enum class MatchModes : int32_t { None = 0, Friendly = 1, OfflineCup = 2, Traini
 // Line-up arrays are shared objects: the squad screen hands over the saved
 // squad array itself, so a later change of the squad changes the record.
 using IndexArray = std::shared_ptr<std::vector<int32_t>>;
-inline IndexArray MakeIndexArray(std::vector<int32_t> v) { return std::make_shared<std::vector<int32_t>>(std::move(v)); }
+inline IndexArray MakeIndexArray(std::vector<int32_t> v) {
+    return std::make_shared<std::vector<int32_t>>(std::move(v));
+}
 
 class GameplayData {
 public:

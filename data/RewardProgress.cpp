@@ -36,7 +36,8 @@ void LoadRewardProgress(const engine::KeyValueStore& s, Contents& c) {
         AchievementData& a = c.m_Achievements[i];
         int32_t max = std::max(a.CounterMax, 0);
         a.Counter = std::clamp(s.GetInt(Key("AchievementCounter_", i), a.Counter), 0, max);
-        a.m_Achieved = GetBool(s, Key("AchievementAchieved_", i), a.m_Achieved) || (max > 0 && a.Counter >= max);
+        a.m_Achieved =
+            GetBool(s, Key("AchievementAchieved_", i), a.m_Achieved) || (max > 0 && a.Counter >= max);
         a.m_GotReward = a.m_Achieved && GetBool(s, Key("AchievementGotReward_", i), a.m_GotReward);
         a.m_Reward.m_Aquired = a.m_GotReward;
     }

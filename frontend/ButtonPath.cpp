@@ -27,7 +27,8 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 // Does the chain from `obj` up to (and including) `top` end with the names of
 // `parts`, the last name on `obj` itself and the earlier ones on ancestors in order?
-bool PathEndsAt(const engine::GameObject& obj, const engine::GameObject& top, const std::vector<std::string>& parts) {
+bool PathEndsAt(const engine::GameObject& obj, const engine::GameObject& top,
+                const std::vector<std::string>& parts) {
     if (parts.empty() || obj.name != parts.back()) return false;
     int want = static_cast<int>(parts.size()) - 2;
     for (const engine::Transform* t = obj.transform().parent(); t && want >= 0; t = t->parent()) {

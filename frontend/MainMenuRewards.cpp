@@ -28,9 +28,10 @@ struct VideoKey {
     const char* method;
     void (MainMenuUI::*handler)();
 };
-const VideoKey kVideos[] = {{"Advid_RandomLuckBall", "HandleGetFreeRandomReward", &MainMenuUI::HandleGetFreeRandomReward},
-                            {"Advid_RewardWheel", "HandleGetFreeRewardWheel", &MainMenuUI::HandleGetFreeRewardWheel},
-                            {"Advid_FreeCoin", "HandleGetFreeCoin", &MainMenuUI::HandleGetFreeCoin}};
+const VideoKey kVideos[] = {
+    {"Advid_RandomLuckBall", "HandleGetFreeRandomReward", &MainMenuUI::HandleGetFreeRandomReward},
+    {"Advid_RewardWheel", "HandleGetFreeRewardWheel", &MainMenuUI::HandleGetFreeRewardWheel},
+    {"Advid_FreeCoin", "HandleGetFreeCoin", &MainMenuUI::HandleGetFreeCoin}};
 
 void SetShown(engine::GameObject* parent, const std::string& child, bool shown) {
     if (engine::UIImage* img = UISystem::FindImage(parent, child)) img->gameObject().SetActive(shown);
@@ -71,8 +72,10 @@ void MainMenuUI::OpenDailyRewardsOnNewDay() {
 }
 
 void MainMenuUI::Update() {
-    RefreshTurnButton(m_RandomRewardButton.get(), m_DataStorage ? m_DataStorage->m_RandomReward : 0, kBoxTimer);
-    RefreshTurnButton(m_RewardWheelButton.get(), m_DataStorage ? m_DataStorage->m_RewardWheelCount : 0, kWheelTimer);
+    RefreshTurnButton(m_RandomRewardButton.get(), m_DataStorage ? m_DataStorage->m_RandomReward : 0,
+                      kBoxTimer);
+    RefreshTurnButton(m_RewardWheelButton.get(), m_DataStorage ? m_DataStorage->m_RewardWheelCount : 0,
+                      kWheelTimer);
     RefreshFreeCoinButton();
 }
 
@@ -83,7 +86,8 @@ void MainMenuUI::RefreshTurnButton(engine::Button* button, int storedTurns, cons
     engine::GameObject* obj = &button->gameObject();
     if (storedTurns >= 1) {
         SetShown(obj, "img-countback", true);
-        if (engine::Text* count = UISystem::FindText(obj, "text-count")) count->text = std::to_string(storedTurns);
+        if (engine::Text* count = UISystem::FindText(obj, "text-count"))
+            count->text = std::to_string(storedTurns);
         SetShown(obj, "img-video", false);
         SetShown(obj, "img-time", false);
         button->interactable = true;
@@ -119,11 +123,13 @@ void MainMenuUI::RefreshFreeCoinButton() {
     if (engine::Text* time = UISystem::FindText(obj, "txt-time-freecoin")) {
         time->gameObject().SetActive(!available);
         if (!available)
-            if (TimeControlInstance* t = TimeRewardControls::Find(kFreeCoinTimer)) time->text = WaitingTimeText(*t);
+            if (TimeControlInstance* t = TimeRewardControls::Find(kFreeCoinTimer))
+                time->text = WaitingTimeText(*t);
     }
 }
 
-void MainMenuUI::OfferVideoBox(int message, int picture, const char* pictureChild, bool (MainMenuUI::*watch)()) {
+void MainMenuUI::OfferVideoBox(int message, int picture, const char* pictureChild,
+                               bool (MainMenuUI::*watch)()) {
     UIMessage_B* box = UISystem::ShowMessage_B("UIMessage_B", 0, Message(message), "");
     if (!box) return;
     if (engine::UIImage* img = UISystem::FindImage(&box->gameObject(), pictureChild)) {
@@ -136,15 +142,19 @@ void MainMenuUI::OfferVideoBox(int message, int picture, const char* pictureChil
 
 void MainMenuUI::Btn_RandomReward() {
     BtnExitRewardsPanel();
-    if (m_DataStorage && m_DataStorage->m_RandomReward > 0) UISystem::ShowUI("RandomBoxUI");
-    else if (TimerAtEnd(kBoxTimer)) OfferVideoBox(25, 5, "MessageImageFade_2", &MainMenuUI::WatchUnlockRewardBoxVideo);
+    if (m_DataStorage && m_DataStorage->m_RandomReward > 0)
+        UISystem::ShowUI("RandomBoxUI");
+    else if (TimerAtEnd(kBoxTimer))
+        OfferVideoBox(25, 5, "MessageImageFade_2", &MainMenuUI::WatchUnlockRewardBoxVideo);
     SoundGallery::PlaySound("pop1");
 }
 
 void MainMenuUI::Btn_RewardWheel() {
     BtnExitRewardsPanel();
-    if (m_DataStorage && m_DataStorage->m_RewardWheelCount > 0) UISystem::ShowUI("RewardWheelUI");
-    else if (TimerAtEnd(kWheelTimer)) OfferVideoBox(26, 4, "MessageImageFade_1", &MainMenuUI::WatchUnlockRewardWheelVideo);
+    if (m_DataStorage && m_DataStorage->m_RewardWheelCount > 0)
+        UISystem::ShowUI("RewardWheelUI");
+    else if (TimerAtEnd(kWheelTimer))
+        OfferVideoBox(26, 4, "MessageImageFade_1", &MainMenuUI::WatchUnlockRewardWheelVideo);
     SoundGallery::PlaySound("pop1");
 }
 

@@ -42,7 +42,8 @@ void Ball::FixedUpdate() {
     HorVelocity = {v.x, 0, v.z};
     if (Curve != 0) HorVelocity = engine::Quaternion::AngleAxis(Curve, Vector3::up()) * HorVelocity;
     if (transform().position().y < kRollHeight) HorVelocity -= HorVelocity * kRollDamping;
-    if (HorVelocity.sqrMagnitude() > kMaxSpeed * kMaxSpeed) HorVelocity = HorVelocity.normalized() * kMaxSpeed;
+    if (HorVelocity.sqrMagnitude() > kMaxSpeed * kMaxSpeed)
+        HorVelocity = HorVelocity.normalized() * kMaxSpeed;
     HorVelocity.y = v.y;
     m_RigidBody->SetVelocity(HorVelocity);
     Velocity = m_RigidBody->velocity().magnitude();

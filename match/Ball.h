@@ -9,7 +9,7 @@
 namespace engine {
 class Rigidbody;
 class Collider;
-}
+}  // namespace engine
 
 namespace Gameplay {
 

@@ -36,7 +36,9 @@ public:
     void Awake() override { MainCourt = this; }
     void Start() override;
     // Field units (-1..1 along and across) to a point on the pitch.
-    engine::Vector3 GetPos(engine::Vector2 pos) const { return {FieldSize.x * pos.x, 0, FieldSize.z * pos.y}; }
+    engine::Vector3 GetPos(engine::Vector2 pos) const {
+        return {FieldSize.x * pos.x, 0, FieldSize.z * pos.y};
+    }
     // Editor switch: shows or hides the boundary pieces named "Bound1".
     void ApplyShowBounds();
 };

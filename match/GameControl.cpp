@@ -123,11 +123,13 @@ void GameControl::Update() {
             break;
         case GameStates::MatchIntro: {
             const auto& in = world().input;
-            if ((time().timeSinceLevelLoad > 1.0f && in.GetKeyDown(engine::KeyCode::Return)) || in.touchCount() > 0)
+            if ((time().timeSinceLevelLoad > 1.0f && in.GetKeyDown(engine::KeyCode::Return)) ||
+                in.touchCount() > 0)
                 EndMatchIntro();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -151,8 +153,10 @@ void GameControl::LateUpdate() {
         return;
     }
     if (GameState == GameStates::Play) {
-        if (Goal1 && !Goal1->GoalLocked && Goal1->BallInGoal) StartCoroutine(Co_HandleGoal(1));
-        else if (Goal2 && !Goal2->GoalLocked && Goal2->BallInGoal) StartCoroutine(Co_HandleGoal(0));
+        if (Goal1 && !Goal1->GoalLocked && Goal1->BallInGoal)
+            StartCoroutine(Co_HandleGoal(1));
+        else if (Goal2 && !Goal2->GoalLocked && Goal2->BallInGoal)
+            StartCoroutine(Co_HandleGoal(0));
     }
     if (Goal1) Goal1->BallInGoal = false;
     if (Goal2) Goal2->BallInGoal = false;
@@ -164,11 +168,16 @@ void GameControl::UpdateJoystickVisibility() {
     if (!stick) return;
     bool want = false;
     switch (GameState) {
-        case GameStates::ReadyToStart: case GameStates::Play: case GameStates::OutThrow:
-        case GameStates::GoalKick: case GameStates::CornerKick: case GameStates::FoulFreeKick:
+        case GameStates::ReadyToStart:
+        case GameStates::Play:
+        case GameStates::OutThrow:
+        case GameStates::GoalKick:
+        case GameStates::CornerKick:
+        case GameStates::FoulFreeKick:
             want = true;
             break;
-        default: break;
+        default:
+            break;
     }
     if (stick->IsShown() != want) stick->SetShown(want);
 }
@@ -316,7 +325,9 @@ void GameControl::StartSlowMo(float t) {
     world().SetTimeScale(0.1f);
 }
 
-void GameControl::RestartLevel() { Invoke([this] { LoadLevelDelayed(); }, 1.0f); }
+void GameControl::RestartLevel() {
+    Invoke([this] { LoadLevelDelayed(); }, 1.0f);
+}
 
 void GameControl::LoadLevelDelayed() { world().LoadScene(world().activeSceneName()); }
 

@@ -43,7 +43,8 @@ engine::Routine GameControl::Co_HandleHalfTime() {
     UISystem::ShowUI("HighlightsMenuUI");
     while (!StartSecondHalf) co_await engine::NextFrame{};
     co_await WaitForSeconds{0.1f};
-    if (CameraControl* cam = CameraControl::MainCameraControl.get()) cam->CameraState = CameraStates::FollowBall;
+    if (CameraControl* cam = CameraControl::MainCameraControl.get())
+        cam->CameraState = CameraStates::FollowBall;
     if (Court* court = Court::MainCourt.get()) {
         Goal1 = court->GoalTrigger2;
         Goal2 = court->GoalTrigger1;
@@ -91,7 +92,8 @@ engine::Routine GameControl::Co_HandleGoal(int teamNum) {
     if (goalScreen) UISystem::RemoveUI(goalScreen.get());
     UISystem::ShowUI("MatchUI");
     StartState(GameStates::ReadyToStart);
-    if (CameraControl* cam = CameraControl::MainCameraControl.get()) cam->CameraState = CameraStates::FollowBall;
+    if (CameraControl* cam = CameraControl::MainCameraControl.get())
+        cam->CameraState = CameraStates::FollowBall;
     Team1->ResetPlayerStates();
     Team2->ResetPlayerStates();
     SetupMatchStart();
@@ -134,7 +136,8 @@ engine::Routine GameControl::Co_HandleFoul() {
     co_await WaitForSeconds{1.0f};
     SoundGallery::PlaySound("Vesel1");
     co_await WaitForSeconds{2.0f};
-    if (CameraControl* cam = CameraControl::MainCameraControl.get()) cam->CameraState = CameraStates::FollowBall;
+    if (CameraControl* cam = CameraControl::MainCameraControl.get())
+        cam->CameraState = CameraStates::FollowBall;
     StartState(GameStates::FoulFreeKick);
     SetupFoulFreeKick();
 }

@@ -5,9 +5,9 @@
 namespace Gameplay {
 
 namespace {
-const char* const kNames[] = {"MatchIntro", "ReadyToStart", "Play", "Goal", "Out", "OutThrow",
-                              "BehindOut", "GoalKick", "Corner", "CornerKick", "End", "FreeKick",
-                              "MatchHalf", "Foul", "FoulFreeKick", "ShowField"};
+const char* const kNames[] = {"MatchIntro", "ReadyToStart", "Play",         "Goal",       "Out", "OutThrow",
+                              "BehindOut",  "GoalKick",     "Corner",       "CornerKick", "End", "FreeKick",
+                              "MatchHalf",  "Foul",         "FoulFreeKick", "ShowField"};
 }
 
 const char* GameStateName(GameStates s) {

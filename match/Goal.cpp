@@ -9,8 +9,10 @@
 namespace Gameplay {
 
 void Goal::Start() {
-    if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) bound = box->bounds();
-    else bound = {transform().position(), {}};
+    if (auto* box = gameObject().GetComponent<engine::BoxCollider>())
+        bound = box->bounds();
+    else
+        bound = {transform().position(), {}};
     BallInGoal = false;
     GoalLocked = false;
 }

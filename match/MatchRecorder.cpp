@@ -40,7 +40,8 @@ void MatchRecorder::LateUpdate() {
     const bool goal = gc->GameState == GameStates::Goal;
     if (gc->GameState == GameStates::Play || goal) Record();
     if (goal && !wasGoal_) KeepGoal();
-    if (goal && !m_Goals.empty() && gc->Team1 && gc->Team2)  // the score counts the goal once the routine has run
+    if (goal && !m_Goals.empty() && gc->Team1 &&
+        gc->Team2)  // the score counts the goal once the routine has run
         m_Goals.back().score = {gc->Team1->Score, gc->Team2->Score};
     wasGoal_ = goal;
 }

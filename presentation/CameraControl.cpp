@@ -11,10 +11,10 @@
 #include "match/GameControl.h"
 #include "teams/TeamControl.h"
 
-using engine::Mathf::Clamp;
-using engine::Mathf::Clamp01;
 using engine::Quaternion;
 using engine::Vector3;
+using engine::Mathf::Clamp;
+using engine::Mathf::Clamp01;
 
 namespace Gameplay {
 
@@ -62,10 +62,14 @@ void CameraControl::Update() {
     // The keypad's + and -, or for keyboards without a keypad Page Up / Page
     // Down and the + (=) and - keys of the main row.
     using engine::KeyCode;
-    const bool up = in.GetKey(KeyCode::KeypadPlus) || in.GetKey(KeyCode::PageUp) || in.GetKey(KeyCode::Equals);
-    const bool down = in.GetKey(KeyCode::KeypadMinus) || in.GetKey(KeyCode::PageDown) || in.GetKey(KeyCode::Minus);
-    if (up && !down) CameraHeightAngle += 20 * dt;
-    else if (down && !up) CameraHeightAngle -= 20 * dt;
+    const bool up =
+        in.GetKey(KeyCode::KeypadPlus) || in.GetKey(KeyCode::PageUp) || in.GetKey(KeyCode::Equals);
+    const bool down =
+        in.GetKey(KeyCode::KeypadMinus) || in.GetKey(KeyCode::PageDown) || in.GetKey(KeyCode::Minus);
+    if (up && !down)
+        CameraHeightAngle += 20 * dt;
+    else if (down && !up)
+        CameraHeightAngle -= 20 * dt;
     CameraHeightAngle = Clamp(CameraHeightAngle, 20, 80);
 }
 

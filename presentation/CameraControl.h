@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "presentation/CameraStates.h"
 
-namespace ScriptableObjects { class DataStorage; }
+namespace ScriptableObjects {
+class DataStorage;
+}
 
 namespace Gameplay {
 

@@ -23,7 +23,8 @@ void CameraLerpMove::Update() {
             CameraMove = false;
         }
         if (engine::Transform* next = NextCameraPoint.get()) {
-            CameraPos = LastCameraPos + (next->position() - LastCameraPos) * engine::Mathf::Clamp01(CameraLerp);
+            CameraPos =
+                LastCameraPos + (next->position() - LastCameraPos) * engine::Mathf::Clamp01(CameraLerp);
             transform().SetRotation(engine::Quaternion::Slerp(LastCameraRot, next->rotation(), CameraLerp));
         }
     }

@@ -59,8 +59,9 @@ void HighlightPlayer::StartClip(int index) {
     const auto& score = (*goals)[index].score;
     std::string line = "تکرار گل " + std::to_string(index + 1) + " از " + std::to_string(goals->size());
     if (engine::Text* t = m_Caption.get()) t->text = engine::ToDisplayForm(line);
-    world().log.Write("Highlights: goal " + std::to_string(index + 1) + " of " + std::to_string(goals->size()) +
-                      " (" + std::to_string(score[0]) + "-" + std::to_string(score[1]) + ")");
+    world().log.Write("Highlights: goal " + std::to_string(index + 1) + " of " +
+                      std::to_string(goals->size()) + " (" + std::to_string(score[0]) + "-" +
+                      std::to_string(score[1]) + ")");
 }
 
 void HighlightPlayer::Finish() {
@@ -100,7 +101,8 @@ void HighlightPlayer::LateUpdate() {
 void HighlightPlayer::Show(const MatchMoment& a, const MatchMoment& b, float blend) {
     engine::Vector3 ballAt = engine::Lerp(a.ball.position, b.ball.position, blend);
     if (Ball* ball = Ball::MainBall.get())
-        ball->transform().SetPositionAndRotation(ballAt, engine::Quaternion::Slerp(a.ball.rotation, b.ball.rotation, blend));
+        ball->transform().SetPositionAndRotation(
+            ballAt, engine::Quaternion::Slerp(a.ball.rotation, b.ball.rotation, blend));
     auto players = MatchRecorder::Footballers();
     MatchRecorder* rec = MatchRecorder::m_Main.get();
     for (size_t i = 0; i < players.size(); ++i) {
@@ -108,8 +110,9 @@ void HighlightPlayer::Show(const MatchMoment& a, const MatchMoment& b, float ble
         if (!p) continue;
         const FootballerPose& pa = a.footballers[i];
         const FootballerPose& pb = b.footballers[i];
-        p->transform().SetPositionAndRotation(engine::Lerp(pa.body.position, pb.body.position, blend),
-                                              engine::Quaternion::Slerp(pa.body.rotation, pb.body.rotation, blend));
+        p->transform().SetPositionAndRotation(
+            engine::Lerp(pa.body.position, pb.body.position, blend),
+            engine::Quaternion::Slerp(pa.body.rotation, pb.body.rotation, blend));
         engine::Animator* anim = p->m_Animator;
         if (anim && rec && pa.animState >= 0 && pa.animState < static_cast<int>(rec->m_StateNames.size())) {
             anim->Play(rec->m_StateNames[pa.animState], pa.animTime);

@@ -18,10 +18,10 @@ struct MatchMoment;
 class HighlightPlayer : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> m_HideWhilePlaying;  // the end screen's window and backdrop
-    engine::Ref<engine::GameObject> m_HighlightBar;  // the caption and the skip button
+    engine::Ref<engine::GameObject> m_HighlightBar;                   // the caption and the skip button
     engine::Ref<engine::Text> m_Caption;
     engine::Ref<engine::GameObject> m_HighlightsButton;  // shown only when there are goals
-    int m_Clip = -1;     // the goal playing, -1 for none
+    int m_Clip = -1;                                     // the goal playing, -1 for none
     float m_ClipTime = 0;
 
     void Start() override;

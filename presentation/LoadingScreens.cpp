@@ -7,8 +7,9 @@
 namespace Gameplay {
 
 void MatchLoadingMenu::Start() {
-    std::string scene = m_Store && m_Store->HasKey("MatchSceneName") ? m_Store->GetString("MatchSceneName", "Court1")
-                                                                     : "Court1";
+    std::string scene = m_Store && m_Store->HasKey("MatchSceneName")
+                            ? m_Store->GetString("MatchSceneName", "Court1")
+                            : "Court1";
     AsOp = world().LoadSceneAsync(scene);
     AsOp->allowSceneActivation = false;
     StartTime = time().time;

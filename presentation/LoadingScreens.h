@@ -7,7 +7,11 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace engine { class KeyValueStore; class Text; struct AsyncOperation; }
+namespace engine {
+class KeyValueStore;
+class Text;
+struct AsyncOperation;
+}  // namespace engine
 
 namespace Gameplay {
 

@@ -5,7 +5,10 @@
 #include "data/Contents.h"
 #include "data/GameplayData.h"
 
-namespace engine { class UIImage; class Text; }
+namespace engine {
+class UIImage;
+class Text;
+}
 
 namespace Gameplay {
 

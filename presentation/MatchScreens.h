@@ -6,8 +6,15 @@
 #include "engine/core/Behaviour.h"
 #include "presentation/MatchScreenLinks.h"
 
-namespace engine { class Input; class UIImage; class Text; class RectTransform; }
-namespace ScriptableObjects { class DataStorage; }
+namespace engine {
+class Input;
+class UIImage;
+class Text;
+class RectTransform;
+}
+namespace ScriptableObjects {
+class DataStorage;
+}
 
 namespace Gameplay {
 

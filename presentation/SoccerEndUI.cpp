@@ -67,7 +67,8 @@ void SoccerEndUI::Start() {
 }
 
 void SoccerEndUI::OnDestroy() {
-    if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey)) video->Unsubscribe(this, "HandleGetFreeCoin");
+    if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey))
+        video->Unsubscribe(this, "HandleGetFreeCoin");
 }
 
 void SoccerEndUI::Update() {
@@ -81,11 +82,14 @@ void SoccerEndUI::Update() {
 void SoccerEndUI::BtnFreeCoin() {
     if (m_DataStorage && !m_DataStorage->CheckInternet()) {
         const std::string text = m_Texts && !m_Texts->m_Messages.empty() ? m_Texts->m_Messages[0] : "";
-        const std::string pic = m_Graphics && !m_Graphics->m_Graphics.empty() ? m_Graphics->m_Graphics[0] : "";
+        const std::string pic =
+            m_Graphics && !m_Graphics->m_Graphics.empty() ? m_Graphics->m_Graphics[0] : "";
         UISystem::ShowMessage("UIMessage_A", 1, text, pic);
     } else if (m_IsAndroid) {
-        if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey)) video->RequestVideoAd();
-        else world().log.Write("SoccerEndUI: no video object " + std::string(kFreeCoinKey));
+        if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey))
+            video->RequestVideoAd();
+        else
+            world().log.Write("SoccerEndUI: no video object " + std::string(kFreeCoinKey));
     } else {
         HandleGetFreeCoin();
     }
@@ -121,7 +125,8 @@ void SoccerEndUI::ContinueCupScene() {
     auto* setup = data.m_GameplayData;
     if (setup && setup->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup) {
         GameControl* gc = GameControl::m_Main.get();
-        std::array<int32_t, 2> scores{gc && gc->Team1 ? gc->Team1->Score : 0, gc && gc->Team2 ? gc->Team2->Score : 0};
+        std::array<int32_t, 2> scores{gc && gc->Team1 ? gc->Team1->Score : 0,
+                                      gc && gc->Team2 ? gc->Team2->Score : 0};
         if (m_LeagueControl) m_LeagueControl->HandleMatchEnd(scores);
         setup->m_PlayerOfflineCupMatch = true;
         if (m_LeagueControl) m_LeagueControl->SaveData();

@@ -8,8 +8,15 @@
 #include "engine/core/Behaviour.h"
 #include "presentation/MatchScreenLinks.h"
 
-namespace engine { class Button; class Text; class UIImage; }
-namespace ScriptableObjects { class DataStorage; class LeagueControl; }
+namespace engine {
+class Button;
+class Text;
+class UIImage;
+}
+namespace ScriptableObjects {
+class DataStorage;
+class LeagueControl;
+}
 class UITextContents;
 class UIGraphicContents;
 

@@ -164,12 +164,23 @@ Samples Btn1(engine::Random&) {
 
 const std::vector<std::pair<std::string, Recipe>>& Recipes() {
     static const std::vector<std::pair<std::string, Recipe>> table = {
-        {"button32", Button32},     {"pop1", Pop1},   {"Vesel1", Vesel1}, {"EndGame", EndGame},
-        {"Click1", Click1},         {"Click", Click}, {"beep05", Beep05}, {"You Win (1)", YouWin},
-        {"MenuWoosh1", MenuWoosh1}, {"Goal1", Goal1}, {"Coin1", Coin1},   {"Button1", Button1},
-        {"Button2", Button2},       {"Btn1", Btn1},
+        {"button32", Button32},
+        {"pop1", Pop1},
+        {"Vesel1", Vesel1},
+        {"EndGame", EndGame},
+        {"Click1", Click1},
+        {"Click", Click},
+        {"beep05", Beep05},
+        {"You Win (1)", YouWin},
+        {"MenuWoosh1", MenuWoosh1},
+        {"Goal1", Goal1},
+        {"Coin1", Coin1},
+        {"Button1", Button1},
+        {"Button2", Button2},
+        {"Btn1", Btn1},
         // The stands of a match (SoundSynthMatch.cpp).
-        {"CrowdCheer", CrowdCheer}, {"CrowdGroan", CrowdGroan},
+        {"CrowdCheer", CrowdCheer},
+        {"CrowdGroan", CrowdGroan},
     };
     return table;
 }

@@ -27,8 +27,9 @@ void AchievementBtn::Start() {
             t->text = std::to_string(a.Counter) + " / " + std::to_string(a.CounterMax);
         if (auto* i = UISystem::FindImage(&gameObject(), "img-rewardicon")) i->sprite = a.m_Reward.m_Icon;
         if (auto* t = UISystem::FindText(&gameObject(), "text-rewardcount"))
-            t->text = a.m_Reward.m_Type == "coin" || a.m_Reward.m_Type == "gem" ? "+" + std::to_string(a.m_Reward.m_Count)
-                                                                              : "";
+            t->text = a.m_Reward.m_Type == "coin" || a.m_Reward.m_Type == "gem"
+                          ? "+" + std::to_string(a.m_Reward.m_Count)
+                          : "";
     }
     UpdateInfo();
 }
@@ -46,9 +47,11 @@ void AchievementBtn::Update() {
     auto* barRect = bar ? bar->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     auto* backRect = back ? back->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!barRect || !backRect) return;
-    float filled = m_AchData->CounterMax > 0
-                       ? std::clamp(static_cast<float>(m_AchData->Counter) / static_cast<float>(m_AchData->CounterMax), 0.0f, 1.0f)
-                       : 1.0f;
+    float filled =
+        m_AchData->CounterMax > 0
+            ? std::clamp(static_cast<float>(m_AchData->Counter) / static_cast<float>(m_AchData->CounterMax),
+                         0.0f, 1.0f)
+            : 1.0f;
     // The fill is stretched over its background; its right edge moves in by
     // the part still to do.
     barRect->Stretch(0, 0, (1 - filled) * backRect->rect().width, 0);

@@ -24,8 +24,10 @@ void AdvertScreen::Update() {
         int left = static_cast<int>(std::ceil(std::max(0.0f, m_Length - m_Elapsed)));
         t->text = left > 0 ? std::to_string(left) : "×";
     }
-    if (m_Viewer == Viewer::ClosesEarly && m_Elapsed >= m_Length / 2) Finish(false);
-    else if (m_Viewer == Viewer::WatchesToEnd && m_Elapsed >= m_Length + kViewerCloseDelay) Finish(true);
+    if (m_Viewer == Viewer::ClosesEarly && m_Elapsed >= m_Length / 2)
+        Finish(false);
+    else if (m_Viewer == Viewer::WatchesToEnd && m_Elapsed >= m_Length + kViewerCloseDelay)
+        Finish(true);
 }
 
 void AdvertScreen::BtnCloseAdvert() { Finish(m_Elapsed >= m_Length); }

@@ -82,7 +82,8 @@ engine::Routine AdvidVideoObject::Co_ShowWhenFound() {
             UISystem::RemoveUI("VideoWaitingUI");
             const auto* texts = self->m_UITextContentsContents;
             const auto* pics = self->m_UIGraphicContents;
-            UISystem::ShowMessage("UIMessage_A", 1, texts && texts->m_Messages.size() > 4 ? texts->m_Messages[4] : "",
+            UISystem::ShowMessage("UIMessage_A", 1,
+                                  texts && texts->m_Messages.size() > 4 ? texts->m_Messages[4] : "",
                                   pics && pics->m_Graphics.size() > 3 ? pics->m_Graphics[3] : "");
         }
         self->world().log.Write("onCloseAd " + zone);

@@ -9,7 +9,9 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace engine { class RewardedVideoProvider; }
+namespace engine {
+class RewardedVideoProvider;
+}
 class UITextContents;
 class UIGraphicContents;
 
@@ -36,7 +38,11 @@ public:
     void StopRequest();
 
 private:
-    struct Handler { const void* owner; std::string method; RewardHandler fn; };
+    struct Handler {
+        const void* owner;
+        std::string method;
+        RewardHandler fn;
+    };
     engine::Routine Co_ShowWhenFound();
     void Pay();
     std::vector<Handler> handlers_;

@@ -36,8 +36,10 @@ void CoinShopUI::Update() {
         if (m_DataStorage->VideoCountSeen >= kVideosPerPeriod) {
             if (btn) btn->interactable = false;
             TimeControlInstance* timer = TimeRewardControls::Find("time-free-coin-video");
-            if (timer && timer->m_ReachedEnd) m_DataStorage->VideoCountSeen = 0;  // the menu restarts the timer
-            else if (timer && txt) txt->text = WaitingTimeText(*timer);
+            if (timer && timer->m_ReachedEnd)
+                m_DataStorage->VideoCountSeen = 0;  // the menu restarts the timer
+            else if (timer && txt)
+                txt->text = WaitingTimeText(*timer);
         } else {
             if (txt) txt->text = "ﻮﺋﺪﯾﻭ ﯼﺎﺷﺎﻤﺗ";
             if (btn) btn->interactable = true;
@@ -60,7 +62,11 @@ void CoinShopUI::BtnCoinPack(int num) {
         m_ClickedFreeCoin = true;
         if (AdvidVideoObject* v = AdvidPlusControl::Find(kVideoKey)) v->RequestVideoAd();
         engine::Ref<CoinShopUI> self = this;
-        Invoke([self] { if (self) self->ResetClickFreeCoin(); }, 3.0f);
+        Invoke(
+            [self] {
+                if (self) self->ResetClickFreeCoin();
+            },
+            3.0f);
         return;
     }
     rewards::VideoOffer offer{m_DataStorage, m_UITextContentsContents, m_UIGraphicContents, 0, false};

@@ -20,8 +20,10 @@ void Show(engine::GameObject& root, const char* name, bool on) {
 
 void DailyRewardsBtn::Start() {
     if (m_DRData) {
-        if (engine::Text* t = UISystem::FindText(&gameObject(), "text-title")) t->text = m_DRData->m_TitleFarsi;
-        if (engine::UIImage* i = UISystem::FindImage(&gameObject(), "img-rewardicon")) i->sprite = m_DRData->m_Reward.m_Icon;
+        if (engine::Text* t = UISystem::FindText(&gameObject(), "text-title"))
+            t->text = m_DRData->m_TitleFarsi;
+        if (engine::UIImage* i = UISystem::FindImage(&gameObject(), "img-rewardicon"))
+            i->sprite = m_DRData->m_Reward.m_Icon;
         const auto& r = m_DRData->m_Reward;
         if (engine::Text* t = UISystem::FindText(&gameObject(), "text-rewardcount"))
             t->text = r.m_Type == "coin" || r.m_Type == "gem" ? "+" + std::to_string(r.m_Count) : "";
@@ -53,7 +55,8 @@ void DailyRewardsBtn::BtnClicked() {
 }
 
 void DailyRewardsBtn::HandleGetDailyReward() {
-    if (!m_DataStorage || !m_DRData || m_DataStorage->m_CurrentRewardVideoRequest != m_RewardBtnCounter) return;
+    if (!m_DataStorage || !m_DRData || m_DataStorage->m_CurrentRewardVideoRequest != m_RewardBtnCounter)
+        return;
     if (m_DRData->m_GotReward) return;  // a second video for the same day pays nothing
     rewards::PayClaim(*m_DataStorage, m_DRData->m_Reward);
     m_DRData->m_GotReward = true;

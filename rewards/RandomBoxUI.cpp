@@ -53,7 +53,8 @@ engine::Routine RandomBoxUI::Co_Open() {
 }
 
 void RandomBoxUI::GetReward() {
-    if (!m_DataStorage || m_SelectedBoxNum < 0 || m_SelectedBoxNum >= static_cast<int>(m_Rewards.size())) return;
+    if (!m_DataStorage || m_SelectedBoxNum < 0 || m_SelectedBoxNum >= static_cast<int>(m_Rewards.size()))
+        return;
     // The turn is spent and the reward paid in one save.
     rewards::PayReward(*m_DataStorage, m_Rewards[m_SelectedBoxNum]);
     m_DataStorage->m_RandomReward = std::max(0, m_DataStorage->m_RandomReward - 1);

@@ -45,9 +45,10 @@ void OfferVideo(const VideoOffer& o, const std::string& key, const std::function
         return;
     }
     const std::string text = o.texts && !o.texts->m_Messages.empty() ? o.texts->m_Messages[0] : "";
-    const std::string pic = o.graphics && static_cast<int>(o.graphics->m_Graphics.size()) > o.noInternetPicture
-                                ? o.graphics->m_Graphics[o.noInternetPicture]
-                                : "";
+    const std::string pic =
+        o.graphics && static_cast<int>(o.graphics->m_Graphics.size()) > o.noInternetPicture
+            ? o.graphics->m_Graphics[o.noInternetPicture]
+            : "";
     UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", 1, text, pic);
     if (box && o.autoCloseNoInternet) box->AutoCloseMessage(1);
 }

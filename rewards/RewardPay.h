@@ -30,7 +30,7 @@ struct VideoOffer {
     ScriptableObjects::DataStorage* storage = nullptr;
     const UITextContents* texts = nullptr;
     const UIGraphicContents* graphics = nullptr;
-    int noInternetPicture = 0;        // picture of the no-internet box
+    int noInternetPicture = 0;         // picture of the no-internet box
     bool autoCloseNoInternet = false;  // that box closes itself after a second
 };
 // Off Android: `payNow()`. On Android with a connection: request the video of

@@ -30,11 +30,15 @@ void RewardWheelUI::Start() {
     if (m_RewardPanel) m_RewardPanel->SetActive(false);
     for (int i = 0; i < kSectors; ++i) {
         const ScriptableObjects::RewardData* r =
-            m_Contents && i < static_cast<int>(m_Contents->m_WheelRewards.size()) ? &m_Contents->m_WheelRewards[i] : nullptr;
+            m_Contents && i < static_cast<int>(m_Contents->m_WheelRewards.size())
+                ? &m_Contents->m_WheelRewards[i]
+                : nullptr;
         if (engine::UIImage* pic = m_RewardPictures[i].get()) pic->sprite = r ? r->m_Icon : "";
         if (engine::Text* count = m_RewardCounts[i].get()) {
-            if (r && r->m_Count > 0) count->text = "+" + std::to_string(r->m_Count);
-            else count->gameObject().SetActive(false);
+            if (r && r->m_Count > 0)
+                count->text = "+" + std::to_string(r->m_Count);
+            else
+                count->gameObject().SetActive(false);
         }
     }
 }
@@ -92,7 +96,8 @@ void RewardWheelUI::Stop() {
 engine::Routine RewardWheelUI::Co_ShowResult(float firstWait) {
     co_await engine::WaitForSeconds{firstWait};
     const ScriptableObjects::RewardData* r =
-        m_Contents && m_RewardNumber >= 0 && m_RewardNumber < static_cast<int>(m_Contents->m_WheelRewards.size())
+        m_Contents && m_RewardNumber >= 0 &&
+                m_RewardNumber < static_cast<int>(m_Contents->m_WheelRewards.size())
             ? &m_Contents->m_WheelRewards[m_RewardNumber]
             : nullptr;
     if (r && r->m_Type != "nothing") {

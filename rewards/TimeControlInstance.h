@@ -20,8 +20,8 @@ public:
     float m_MinutesCount = 0;
     bool m_ReachedEnd = false;
     bool m_AutoReset = false;
-    double m_StartTime = 0;   // seconds since 1970
-    double m_DeltaTime = 0;   // now minus m_StartTime, seconds
+    double m_StartTime = 0;  // seconds since 1970
+    double m_DeltaTime = 0;  // now minus m_StartTime, seconds
     std::string m_TimeString;
     float m_DelayTime = 0;
     std::function<void()> OnTimeReached;

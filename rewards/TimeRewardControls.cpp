@@ -17,7 +17,8 @@ void TimeRewardControls::Start() {
     m_TimeList.clear();
     for (TimeControlInstance* t : m_TimeInstances)
         if (t && !m_TimeList.emplace(t->m_Title, t).second)
-            world().log.Write("TimeRewardControls: two timers are titled " + t->m_Title + "; the first is used");
+            world().log.Write("TimeRewardControls: two timers are titled " + t->m_Title +
+                              "; the first is used");
 }
 
 void TimeRewardControls::Update() { m_DateNow = world().time.dateTime; }

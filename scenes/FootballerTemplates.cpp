@@ -19,10 +19,10 @@
 #include "footballers/PlayerPhysics.h"
 #include "footballers/PlayerStyle.h"
 #include "footballers/PlayerTargetLine.h"
-#include "scenes/art/FootballerBody.h"
-#include "scenes/art/IndicatorArt.h"
 #include "presentation/SoundSynth.h"
 #include "scenes/StadiumScene.h"
+#include "scenes/art/FootballerBody.h"
+#include "scenes/art/IndicatorArt.h"
 #include "teams/InputControl.h"
 #include "teams/PlayerCreator.h"
 

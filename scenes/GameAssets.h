@@ -2,6 +2,8 @@
 // The data assets of a run and the platform services they are wired to. One
 // instance lives as long as the application; scene builders wire its members
 // into the behaviours they create, as an editor would.
+#include <memory>
+
 #include "data/Contents.h"
 #include "data/ControlBindings.h"
 #include "data/DataStorage.h"
@@ -17,9 +19,9 @@
 #include "frontend/UITextContents.h"
 #include "presentation/SoundSynth.h"
 
-#include <memory>
-
-namespace engine { class World; }
+namespace engine {
+class World;
+}
 
 namespace toop {
 
@@ -38,7 +40,7 @@ struct GameAssets {
     ScriptableObjects::LeagueCollection leagues;
     UITextContents texts;
     UIGraphicContents graphics;
-    UIData uiData;  // the interface animations' shared curves
+    UIData uiData;                                // the interface animations' shared curves
     ScriptableObjects::ControlBindings controls;  // read from the controls file at start
     // Saved progress has been read in this run (the menu scene does it; a run
     // that starts straight in a stadium does it before the match).

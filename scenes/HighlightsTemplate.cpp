@@ -13,16 +13,20 @@ void AddHighlights(engine::World& w, engine::GameObject& screen, engine::Transfo
     auto* player = screen.AddComponent<Gameplay::HighlightPlayer>();
     engine::Ref<Gameplay::HighlightPlayer> ref = player;
     player->m_HideWhilePlaying = {&window->gameObject(), backdrop};
-    player->m_HighlightsButton = kit::TextButton(w, window, "BtnHighlights", "تکرار گل‌ها", kit::kOrange,
-                                                 {0.5f, 0.5f}, {190, 70}, {-265, -70},
-                                                 [ref] { if (ref) ref->BtnHighlights(); });
-    engine::GameObject* bar = engine::CreateUIObject(w, "HighlightBar", &screen.transform(), {0.5f, 0}, {760, 96}, {0, 70});
+    player->m_HighlightsButton = kit::TextButton(w, window, "BtnHighlights", "تکرار گل‌ها",
+                                                 kit::kOrange, {0.5f, 0.5f}, {190, 70}, {-265, -70}, [ref] {
+                                                     if (ref) ref->BtnHighlights();
+                                                 });
+    engine::GameObject* bar =
+        engine::CreateUIObject(w, "HighlightBar", &screen.transform(), {0.5f, 0}, {760, 96}, {0, 70});
     kit::Sliced(bar, "ui.panel", engine::Color{0.08f, 0.1f, 0.18f, 0.85f});
     player->m_HighlightBar = bar;
-    player->m_Caption = kit::Label(w, &bar->transform(), "HighlightCaption", "", 40, {1, 0.5f}, {420, 80}, {-230, 0},
-                                   kit::kGold);
-    kit::TextButton(w, &bar->transform(), "BtnSkipHighlight", "بعدی", kit::kBlue, {0, 0.5f}, {200, 70}, {120, 0},
-                    [ref] { if (ref) ref->BtnSkipHighlight(); });
+    player->m_Caption = kit::Label(w, &bar->transform(), "HighlightCaption", "", 40, {1, 0.5f}, {420, 80},
+                                   {-230, 0}, kit::kGold);
+    kit::TextButton(w, &bar->transform(), "BtnSkipHighlight", "بعدی", kit::kBlue, {0, 0.5f}, {200, 70},
+                    {120, 0}, [ref] {
+                        if (ref) ref->BtnSkipHighlight();
+                    });
 }
 
 }  // namespace toop

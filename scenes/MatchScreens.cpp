@@ -35,7 +35,9 @@ namespace toop {
 namespace {
 
 template <class T>
-engine::Ref<T> RefOf(T* t) { return engine::Ref<T>(t); }
+engine::Ref<T> RefOf(T* t) {
+    return engine::Ref<T>(t);
+}
 
 void WithMatch(void (GameControl::*fn)()) {
     if (GameControl* gc = GameControl::m_Main.get()) (gc->*fn)();
@@ -44,10 +46,12 @@ void WithMatch(void (GameControl::*fn)()) {
 Gameplay::MatchScreenData Data(GameAssets& a) { return {&a.contents, &a.gameplay}; }
 
 // A side's badge and name, anchored at x (0 = left, 1 = right) of a parent.
-void SideBadge(World& w, Transform* parent, float x, Vector2 pos, engine::UIImage*& logo, engine::Text** name) {
+void SideBadge(World& w, Transform* parent, float x, Vector2 pos, engine::UIImage*& logo,
+               engine::Text** name) {
     logo = kit::Picture(w, parent, x < 0.5f ? "Logo1" : "Logo2", "", {x, 0.5f}, {150, 150}, pos);
-    if (name) *name = kit::Label(w, parent, x < 0.5f ? "Name1" : "Name2", "", 38, {x, 0.5f}, {320, 60},
-                                 {pos.x, pos.y - 115});
+    if (name)
+        *name = kit::Label(w, parent, x < 0.5f ? "Name1" : "Name2", "", 38, {x, 0.5f}, {320, 60},
+                           {pos.x, pos.y - 115});
 }
 
 // The desktop's keys under the intro card: each key named as the active
@@ -74,7 +78,8 @@ void KeysLegend(World& w, Transform* parent) {
     for (int i = 0; i < n; ++i) {
         const float x = (n - 1) * kItem / 2 - i * kItem;
         const std::string id = "Key" + std::to_string(i);
-        kit::Label(w, &row->transform(), id, items[i].key, 38, {0.5f, 0.5f}, {kItem - 10, 56}, {x, 24}, kit::kGold);
+        kit::Label(w, &row->transform(), id, items[i].key, 38, {0.5f, 0.5f}, {kItem - 10, 56}, {x, 24},
+                   kit::kGold);
         kit::Label(w, &row->transform(), id + "Action", items[i].action, 28, {0.5f, 0.5f}, {kItem - 10, 44},
                    {x, -28});
     }
@@ -102,13 +107,17 @@ GameObject* BuildHud(World& w, GameAssets& a) {
     hud->m_IsAndroid = a.platform.isAndroid();
     hud->m_MainCanvas = &engine::RectOf(root);
     // The scoreboard at the top centre: logo, score, clock, score, logo.
-    GameObject* board = engine::CreateUIObject(w, "ScoreBoard", &root->transform(), {0.5f, 1}, {620, 96}, {0, -62});
+    GameObject* board =
+        engine::CreateUIObject(w, "ScoreBoard", &root->transform(), {0.5f, 1}, {620, 96}, {0, -62});
     kit::Sliced(board, "ui.panel", Color{0.08f, 0.1f, 0.18f, 0.88f});
     hud->m_TeamLogos[0] = kit::Picture(w, &board->transform(), "Logo1", "", {0, 0.5f}, {78, 78}, {50, 0});
     hud->m_TeamLogos[1] = kit::Picture(w, &board->transform(), "Logo2", "", {1, 0.5f}, {78, 78}, {-50, 0});
-    hud->m_ScoresTxt[0] = kit::Label(w, &board->transform(), "Score1", "0", 56, {0, 0.5f}, {90, 80}, {150, 0});
-    hud->m_ScoresTxt[1] = kit::Label(w, &board->transform(), "Score2", "0", 56, {1, 0.5f}, {90, 80}, {-150, 0});
-    hud->m_TimeTxt = kit::Label(w, &board->transform(), "Time", "0 : 00", 44, {0.5f, 0.5f}, {200, 80}, {}, kit::kGold);
+    hud->m_ScoresTxt[0] =
+        kit::Label(w, &board->transform(), "Score1", "0", 56, {0, 0.5f}, {90, 80}, {150, 0});
+    hud->m_ScoresTxt[1] =
+        kit::Label(w, &board->transform(), "Score2", "0", 56, {1, 0.5f}, {90, 80}, {-150, 0});
+    hud->m_TimeTxt =
+        kit::Label(w, &board->transform(), "Time", "0 : 00", 44, {0.5f, 0.5f}, {200, 80}, {}, kit::kGold);
     GameObject* pause = kit::TextButton(w, &root->transform(), "BtnPause", "II", kit::kGrey, {0, 1}, {96, 96},
                                         {70, -62}, [] { WithMatch(&GameControl::PauseGame); });
     auto* layout = root->AddComponent<Gameplay::HudLayout>();
@@ -116,11 +125,14 @@ GameObject* BuildHud(World& w, GameAssets& a) {
     layout->m_Pause = &engine::RectOf(pause);
     layout->m_MainCanvas = hud->m_MainCanvas;
     // The name that floats over the controlled footballer.
-    GameObject* panel = engine::CreateUIObject(w, "PlayerNamePanel", &root->transform(), {0.5f, 0.5f}, {260, 54});
+    GameObject* panel =
+        engine::CreateUIObject(w, "PlayerNamePanel", &root->transform(), {0.5f, 0.5f}, {260, 54});
     hud->m_PlayerNamePanel = kit::Sliced(panel, "ui.button", Color{0.08f, 0.1f, 0.18f, 0.75f});
     hud->m_PlayerNamePanel->raycastTarget = false;
-    hud->m_PlayerName = kit::Label(w, &panel->transform(), "PlayerName", "", 28, {0.5f, 0.5f}, {190, 48}, {-25, 0});
-    hud->m_PlayerImage = kit::Picture(w, &panel->transform(), "PlayerImage", "", {1, 0.5f}, {46, 46}, {-28, 0});
+    hud->m_PlayerName =
+        kit::Label(w, &panel->transform(), "PlayerName", "", 28, {0.5f, 0.5f}, {190, 48}, {-25, 0});
+    hud->m_PlayerImage =
+        kit::Picture(w, &panel->transform(), "PlayerImage", "", {1, 0.5f}, {46, 46}, {-28, 0});
     return root;
 }
 
@@ -140,15 +152,20 @@ GameObject* BuildHalfTime(World& w, GameAssets& a) {
     card->data = Data(a);
     GameObject* win = kit::Window(w, &root->transform(), {860, 520}, {0, 20});
     win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
-    kit::Label(w, &win->transform(), "Title", "پایان نیمه اول", 54, {0.5f, 1}, {700, 80}, {0, -70}, kit::kGold);
+    kit::Label(w, &win->transform(), "Title", "پایان نیمه اول", 54, {0.5f, 1}, {700, 80}, {0, -70},
+               kit::kGold);
     SideBadge(w, &win->transform(), 0.2f, {0, 20}, card->TeamLogo1, nullptr);
     SideBadge(w, &win->transform(), 0.8f, {0, 20}, card->TeamLogo2, nullptr);
-    card->TeamScores[0] = kit::Label(w, &win->transform(), "Score1", "0", 110, {0.5f, 0.5f}, {160, 140}, {-120, 20});
-    card->TeamScores[1] = kit::Label(w, &win->transform(), "Score2", "0", 110, {0.5f, 0.5f}, {160, 140}, {120, 20});
+    card->TeamScores[0] =
+        kit::Label(w, &win->transform(), "Score1", "0", 110, {0.5f, 0.5f}, {160, 140}, {-120, 20});
+    card->TeamScores[1] =
+        kit::Label(w, &win->transform(), "Score2", "0", 110, {0.5f, 0.5f}, {160, 140}, {120, 20});
     kit::Label(w, &win->transform(), "Dash", "-", 90, {0.5f, 0.5f}, {60, 140}, {0, 20});
     auto ref = RefOf(card);
-    kit::TextButton(w, &win->transform(), "BtnResume", "ادامه بازی", kit::kGreen, {0.5f, 0}, {340, 90}, {0, 80},
-                    [ref] { if (ref) ref->ResumeGame(); });
+    kit::TextButton(w, &win->transform(), "BtnResume", "ادامه بازی", kit::kGreen, {0.5f, 0}, {340, 90},
+                    {0, 80}, [ref] {
+                        if (ref) ref->ResumeGame();
+                    });
     return root;
 }
 
@@ -164,8 +181,11 @@ GameObject* BuildPause(World& w, GameAssets& a) {
     win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     Transform* t = &win->transform();
     kit::Label(w, t, "Title", "توقف بازی", 56, {0.5f, 1}, {600, 80}, {0, -70}, kit::kGold);
-    auto button = [&](const char* name, const char* label, Color c, float y, void (Gameplay::PauseUI::*fn)()) {
-        kit::TextButton(w, t, name, label, c, {0.5f, 1}, {420, 86}, {0, y}, [ref, fn] { if (ref) (ref.get()->*fn)(); });
+    auto button = [&](const char* name, const char* label, Color c, float y,
+                      void (Gameplay::PauseUI::*fn)()) {
+        kit::TextButton(w, t, name, label, c, {0.5f, 1}, {420, 86}, {0, y}, [ref, fn] {
+            if (ref) (ref.get()->*fn)();
+        });
     };
     button("BtnContinue", "ادامه", kit::kGreen, -180, &Gameplay::PauseUI::BtnContinue);
     button("BtnRetry", "شروع دوباره", kit::kBlue, -285, &Gameplay::PauseUI::BtnRetry);
@@ -175,14 +195,19 @@ GameObject* BuildPause(World& w, GameAssets& a) {
     auto row = [&](const char* caption, float y, engine::Text*& value, const char* next, const char* prev,
                    void (Gameplay::PauseUI::*up)(), void (Gameplay::PauseUI::*down)()) {
         kit::Label(w, t, std::string(caption) + "Caption", caption, 34, {1, 1}, {260, 70}, {-160, y});
-        kit::TextButton(w, t, prev, "<", kit::kGrey, {0, 1}, {80, 70}, {90, y}, [ref, down] { if (ref) (ref.get()->*down)(); });
-        value = kit::Label(w, t, std::string(caption) + "Value", "5", 40, {0, 1}, {90, 70}, {185, y}, kit::kGold);
-        kit::TextButton(w, t, next, ">", kit::kGrey, {0, 1}, {80, 70}, {280, y}, [ref, up] { if (ref) (ref.get()->*up)(); });
+        kit::TextButton(w, t, prev, "<", kit::kGrey, {0, 1}, {80, 70}, {90, y}, [ref, down] {
+            if (ref) (ref.get()->*down)();
+        });
+        value =
+            kit::Label(w, t, std::string(caption) + "Value", "5", 40, {0, 1}, {90, 70}, {185, y}, kit::kGold);
+        kit::TextButton(w, t, next, ">", kit::kGrey, {0, 1}, {80, 70}, {280, y}, [ref, up] {
+            if (ref) (ref.get()->*up)();
+        });
     };
     row("زاویه دوربین", -500, pause->m_CamAngle, "BtnCamAngleNext", "BtnCamAnglePrev",
         &Gameplay::PauseUI::BtnCamAngleNext, &Gameplay::PauseUI::BtnCamAnglePrev);
-    row("فاصله دوربین", -600, pause->m_CamDis, "BtnCamDisNext", "BtnCamDisPrev", &Gameplay::PauseUI::BtnCamDisNext,
-        &Gameplay::PauseUI::BtnCamDisPrev);
+    row("فاصله دوربین", -600, pause->m_CamDis, "BtnCamDisNext", "BtnCamDisPrev",
+        &Gameplay::PauseUI::BtnCamDisNext, &Gameplay::PauseUI::BtnCamDisPrev);
     return root;
 }
 
@@ -203,8 +228,10 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
     end->m_Texts = &a.texts;
     end->m_Graphics = &a.graphics;
     end->m_IsAndroid = a.platform.isAndroid();
-    end->m_WinTexts = DisplayLines({"آفرین! بردی", "چه بازی‌ای! برنده شدی", "قهرمان میدان تویی"});
-    end->m_LoseTexts = DisplayLines({"این بار نشد", "باختی، دفعه بعد جبران کن", "ناامید نشو، دوباره تلاش کن"});
+    end->m_WinTexts =
+        DisplayLines({"آفرین! بردی", "چه بازی‌ای! برنده شدی", "قهرمان میدان تویی"});
+    end->m_LoseTexts =
+        DisplayLines({"این بار نشد", "باختی، دفعه بعد جبران کن", "ناامید نشو، دوباره تلاش کن"});
     end->m_DrawTexts = DisplayLines({"مساوی شد"});
     auto ref = RefOf(end);
     GameObject* win = kit::Window(w, &root->transform(), {980, 760});
@@ -219,14 +246,19 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
     GameObject* pill = engine::CreateUIObject(w, "Coins", t, {0.5f, 0.5f}, {300, 90}, {0, -70});
     kit::Sliced(pill, "ui.button", Color{0.07f, 0.1f, 0.18f});
     kit::Picture(w, &pill->transform(), "CoinIcon", "ui.icon.coin", {1, 0.5f}, {64, 64}, {-48, 0});
-    end->m_CoinText = kit::Label(w, &pill->transform(), "CoinText", "", 48, {0.5f, 0.5f}, {180, 80}, {-30, 0}, kit::kGold);
-    GameObject* free = kit::TextButton(w, t, "BtnFreeCoin", "۵۰ سکه رایگان", kit::kOrange, {0.5f, 0}, {340, 86},
-                                       {0, 190}, [ref] { if (ref) ref->BtnFreeCoin(); });
+    end->m_CoinText =
+        kit::Label(w, &pill->transform(), "CoinText", "", 48, {0.5f, 0.5f}, {180, 80}, {-30, 0}, kit::kGold);
+    GameObject* free = kit::TextButton(w, t, "BtnFreeCoin", "۵۰ سکه رایگان", kit::kOrange, {0.5f, 0},
+                                       {340, 86}, {0, 190}, [ref] {
+                                           if (ref) ref->BtnFreeCoin();
+                                       });
     end->m_FreeCoinBtn = free->GetComponent<engine::Button>();
-    kit::TextButton(w, t, "ExtiBtn", "ادامه", kit::kGreen, {0.5f, 0}, {300, 86}, {-170, 80},
-                    [ref] { if (ref) ref->ExtiBtn(); });
-    kit::TextButton(w, t, "RestartBtn", "بازی دوباره", kit::kBlue, {0.5f, 0}, {300, 86}, {170, 80},
-                    [ref] { if (ref) ref->RestartBtn(); });
+    kit::TextButton(w, t, "ExtiBtn", "ادامه", kit::kGreen, {0.5f, 0}, {300, 86}, {-170, 80}, [ref] {
+        if (ref) ref->ExtiBtn();
+    });
+    kit::TextButton(w, t, "RestartBtn", "بازی دوباره", kit::kBlue, {0.5f, 0}, {300, 86}, {170, 80}, [ref] {
+        if (ref) ref->RestartBtn();
+    });
     AddMatchStatsPanel(w, *root, t);
     AddHighlights(w, *root, t, dim);
     return root;
@@ -237,19 +269,23 @@ GameObject* BuildVideoWaiting(World& w, GameAssets&) {
     motion::EnterWith(root, ScreenEntrances::Grow);
     GameObject* win = kit::Window(w, &root->transform(), {700, 320});
     win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
-    kit::Label(w, &win->transform(), "Text", "در حال آماده کردن ویدئو...", 40, {0.5f, 1}, {620, 90}, {0, -90});
-    kit::TextButton(w, &win->transform(), "BtnCancel", "انصراف", kit::kGrey, {0.5f, 0}, {260, 80}, {0, 70}, [] {
-        if (AdvidVideoObject* v = AdvidPlusControl::Find("Advid_FreeCoin")) v->StopRequest();
-        else UISystem::RemoveUI("VideoWaitingUI");
-    });
+    kit::Label(w, &win->transform(), "Text", "در حال آماده کردن ویدئو...", 40, {0.5f, 1}, {620, 90},
+               {0, -90});
+    kit::TextButton(w, &win->transform(), "BtnCancel", "انصراف", kit::kGrey, {0.5f, 0}, {260, 80}, {0, 70},
+                    [] {
+                        if (AdvidVideoObject* v = AdvidPlusControl::Find("Advid_FreeCoin"))
+                            v->StopRequest();
+                        else
+                            UISystem::RemoveUI("VideoWaitingUI");
+                    });
     return root;
 }
 
 }  // namespace
 
 std::vector<std::string> MatchScreenNames() {
-    return {"MatchStartMenuUI", "MatchUI", "GoalUI", "HighlightsMenuUI", "PauseMenuUI", "MatchEndMenuUI",
-            "VideoWaitingUI",   "AdvertUI",  "ControlsUI"};
+    return {"MatchStartMenuUI", "MatchUI",        "GoalUI",   "HighlightsMenuUI", "PauseMenuUI",
+            "MatchEndMenuUI",   "VideoWaitingUI", "AdvertUI", "ControlsUI"};
 }
 
 void RegisterMatchScreens(World& world, GameAssets& assets) {

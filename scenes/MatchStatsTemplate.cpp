@@ -12,7 +12,9 @@ void AddMatchStatsPanel(engine::World& w, engine::GameObject& screen, engine::Tr
     auto* stats = screen.AddComponent<Gameplay::MatchStatsPanel>();
     engine::Ref<Gameplay::MatchStatsPanel> ref = stats;
     kit::TextButton(w, window, "BtnStats", "آمار بازی", kit::kBlue, {0.5f, 0.5f}, {190, 70}, {265, -70},
-                    [ref] { if (ref) ref->BtnStats(); });
+                    [ref] {
+                        if (ref) ref->BtnStats();
+                    });
     engine::GameObject* panel = kit::Window(w, window, {640, 520}, {0, 10}, &kit::kBlue);
     panel->name = "StatsPanel";
     stats->m_Panel = panel;
@@ -22,13 +24,14 @@ void AddMatchStatsPanel(engine::World& w, engine::GameObject& screen, engine::Tr
     for (int r = 0; r < Gameplay::MatchStatsPanel::kRows; ++r) {
         float y = -130.0f - 62.0f * r;
         kit::Label(w, t, std::string("Stat") + std::to_string(r), rows[r], 32, {0.5f, 1}, {260, 56}, {0, y});
-        stats->m_Values[r][0] = kit::Label(w, t, "Side1_" + std::to_string(r), "", 36, {0.5f, 1}, {140, 56}, {-220, y},
-                                           kit::kGold);
-        stats->m_Values[r][1] = kit::Label(w, t, "Side2_" + std::to_string(r), "", 36, {0.5f, 1}, {140, 56}, {220, y},
-                                           kit::kGold);
+        stats->m_Values[r][0] = kit::Label(w, t, "Side1_" + std::to_string(r), "", 36, {0.5f, 1}, {140, 56},
+                                           {-220, y}, kit::kGold);
+        stats->m_Values[r][1] = kit::Label(w, t, "Side2_" + std::to_string(r), "", 36, {0.5f, 1}, {140, 56},
+                                           {220, y}, kit::kGold);
     }
-    kit::TextButton(w, t, "BtnCloseStats", "بستن", kit::kGrey, {0.5f, 0}, {200, 66}, {0, 50},
-                    [ref] { if (ref) ref->BtnStats(); });
+    kit::TextButton(w, t, "BtnCloseStats", "بستن", kit::kGrey, {0.5f, 0}, {200, 66}, {0, 50}, [ref] {
+        if (ref) ref->BtnStats();
+    });
 }
 
 }  // namespace toop

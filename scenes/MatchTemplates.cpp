@@ -63,7 +63,8 @@ const std::vector<std::string>& BallTemplateNames() {
 }
 
 void RegisterMatchTemplates(World& world, GameAssets& assets) {
-    for (const BallKind& kind : kBalls) world.RegisterTemplate(kind.name, [kind](World& w) { return BuildBall(w, kind); });
+    for (const BallKind& kind : kBalls)
+        world.RegisterTemplate(kind.name, [kind](World& w) { return BuildBall(w, kind); });
     world.RegisterTemplate("LandPoint", [](World& w) {
         GameObject* marker = w.CreateGameObject("LandPoint");
         art::AddLandingMarkerLook(w, marker);
@@ -76,7 +77,11 @@ void RegisterMatchTemplates(World& world, GameAssets& assets) {
     });
     // Effects: the kick and the bounce carry their sound; the bounce's volume
     // follows the impact (set by the ball).
-    struct Effect { const char* name; engine::ClipPtr clip; void (*look)(World&, GameObject*); };
+    struct Effect {
+        const char* name;
+        engine::ClipPtr clip;
+        void (*look)(World&, GameObject*);
+    };
     const Effect effects[] = {{"BallShotEffect", assets.sounds->kick, art::AddKickEffect},
                               {"BallBounceEffect", assets.sounds->bounce, art::AddBounceEffect},
                               {"GoalEffect", nullptr, art::AddGoalEffect}};

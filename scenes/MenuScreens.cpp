@@ -7,10 +7,10 @@
 namespace toop {
 
 std::vector<std::string> MenuScreenNames() {
-    return {"MainMenuUI",      "TeamMenuUI",     "CupPlayerTeamUI", "SquadUI",        "MatchOptionsMenuUI",
-            "StadiumUI",       "StoreUI",        "OfflineCupUI",    "CoinShopUI",     "AchievementsUI",
-            "RandomBoxUI",     "RewardWheelUI",  "DailyRewardUI",   "DailyCupUI",     "PlayerRankingUI",
-            "VideoWaitingUI",  "AdvertUI",       "ControlsUI"};
+    return {"MainMenuUI",     "TeamMenuUI",    "CupPlayerTeamUI", "SquadUI",    "MatchOptionsMenuUI",
+            "StadiumUI",      "StoreUI",       "OfflineCupUI",    "CoinShopUI", "AchievementsUI",
+            "RandomBoxUI",    "RewardWheelUI", "DailyRewardUI",   "DailyCupUI", "PlayerRankingUI",
+            "VideoWaitingUI", "AdvertUI",      "ControlsUI"};
 }
 
 void RegisterMenuScreens(engine::World& world, GameAssets& assets) {

@@ -9,4 +9,4 @@ namespace toop {
 // The menu scene's screens: the names its screen manager knows, and their templates.
 std::vector<std::string> MenuScreenNames();
 void RegisterMenuScreens(engine::World& world, GameAssets& assets);
-}
+}  // namespace toop

@@ -65,7 +65,6 @@ const std::map<std::string, std::string>& MessagePictures() {
     return pictures;
 }
 
-
 engine::UIImage* Picture(World& w, const char* name, engine::Transform* parent, Vector2 pos, float size,
                          bool active) {
     GameObject* obj = engine::CreateUIObject(w, name, parent, {0.5f, 1}, {size, size}, pos);

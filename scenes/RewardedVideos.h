@@ -11,4 +11,4 @@ void AddRewardedVideos(engine::World& world, GameAssets& assets, const std::vect
 // Starts the advertising provider with the application key (the setting
 // TOOP_ADS_APP_KEY, else the game's own key); logs the outcome, never the key.
 void InitialiseAdvertising(engine::World& world, GameAssets& assets);
-}
+}  // namespace toop

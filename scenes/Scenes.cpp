@@ -6,20 +6,20 @@
 #include "engine/ui/EventSystem.h"
 #include "frontend/UISystem.h"
 #include "presentation/MusicPlayer.h"
+#include "scenes/AdvertTemplate.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
-#include "scenes/art/FootballerBody.h"
+#include "scenes/MatchTemplates.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/MessageTemplates.h"
-#include "scenes/MatchTemplates.h"
-#include "scenes/SceneEffects.h"
-#include "scenes/SplashScene.h"
-#include "scenes/art/SplashArt.h"
-#include "scenes/StadiumScene.h"
-#include "scenes/AdvertTemplate.h"
 #include "scenes/RewardTimers.h"
 #include "scenes/RewardedVideos.h"
+#include "scenes/SceneEffects.h"
+#include "scenes/SplashScene.h"
+#include "scenes/StadiumScene.h"
 #include "scenes/TrainingScene.h"
+#include "scenes/art/FootballerBody.h"
+#include "scenes/art/SplashArt.h"
 
 namespace toop {
 
@@ -37,7 +37,8 @@ void BuildMainMenu(engine::World& w, GameAssets& a) {
     AddSoundGallery(w, a);
     engine::EventSystem::Ensure(w);
     AddRewardTimers(w, a);
-    AddRewardedVideos(w, a, {"Advid_FreeCoin", "Advid_RandomLuckBall", "Advid_RewardWheel", "Advid_DailyReward"});
+    AddRewardedVideos(w, a,
+                      {"Advid_FreeCoin", "Advid_RandomLuckBall", "Advid_RewardWheel", "Advid_DailyReward"});
     InitialiseAdvertising(w, a);
     auto* ui = w.CreateGameObject("UISystem")->AddComponent<UISystem>();
     ui->m_InitUI = "MainMenuUI";
@@ -79,7 +80,8 @@ void RegisterGame(engine::World& world, GameAssets& assets) {
     world.RegisterScene("MainMenu", [&assets](engine::World& w) { BuildMainMenu(w, assets); });
     for (const StadiumLayout& layout : StadiumLayouts()) {
         const StadiumLayout* l = &layout;
-        world.RegisterScene(layout.sceneName, [&assets, l](engine::World& w) { BuildStadiumScene(w, assets, *l); });
+        world.RegisterScene(layout.sceneName,
+                            [&assets, l](engine::World& w) { BuildStadiumScene(w, assets, *l); });
     }
     world.RegisterScene(kTrainingSceneName, [&assets](engine::World& w) { BuildTrainingScene(w, assets); });
 }

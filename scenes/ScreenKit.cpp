@@ -24,7 +24,7 @@ const Color kOrange{0.98f, 0.58f, 0.16f};
 
 engine::UIImage* Sliced(GameObject* obj, const char* sprite, Color c) {
     std::string s = sprite;
-    float border = s == "ui.shadow" ? engine::kShadowSliceBorder
+    float border = s == "ui.shadow"   ? engine::kShadowSliceBorder
                    : s == "ui.button" ? engine::kButtonSliceBorder
                                       : engine::kPanelSliceBorder;
     engine::UIImage* img = engine::AddImage(obj, sprite, c);
@@ -46,16 +46,18 @@ GameObject* Window(engine::World& w, engine::Transform* parent, Vector2 size, Ve
     return win;
 }
 
-engine::Text* Label(engine::World& w, engine::Transform* parent, const std::string& name, const std::string& logical,
-                    float size, Vector2 anchor, Vector2 box, Vector2 pos, Color c) {
+engine::Text* Label(engine::World& w, engine::Transform* parent, const std::string& name,
+                    const std::string& logical, float size, Vector2 anchor, Vector2 box, Vector2 pos,
+                    Color c) {
     GameObject* obj = engine::CreateUIObject(w, name, parent, anchor, box, pos);
     engine::Text* t = engine::AddText(obj, engine::ToDisplayForm(logical), size, c);
     t->raycastTarget = false;
     return t;
 }
 
-GameObject* TextButton(engine::World& w, engine::Transform* parent, const std::string& name, const std::string& logical,
-                       Color colour, Vector2 anchor, Vector2 size, Vector2 pos, std::function<void()> onPress) {
+GameObject* TextButton(engine::World& w, engine::Transform* parent, const std::string& name,
+                       const std::string& logical, Color colour, Vector2 anchor, Vector2 size, Vector2 pos,
+                       std::function<void()> onPress) {
     GameObject* b = engine::CreateUIObject(w, name, parent, anchor, size, pos);
     Sliced(b, "ui.button", colour);
     engine::AddButton(b, std::move(onPress));
@@ -67,8 +69,8 @@ GameObject* TextButton(engine::World& w, engine::Transform* parent, const std::s
     return b;
 }
 
-engine::UIImage* Picture(engine::World& w, engine::Transform* parent, const std::string& name, const std::string& sprite,
-                         Vector2 anchor, Vector2 size, Vector2 pos) {
+engine::UIImage* Picture(engine::World& w, engine::Transform* parent, const std::string& name,
+                         const std::string& sprite, Vector2 anchor, Vector2 size, Vector2 pos) {
     GameObject* obj = engine::CreateUIObject(w, name, parent, anchor, size, pos);
     engine::UIImage* img = engine::AddImage(obj, sprite);
     img->preserveAspect = true;

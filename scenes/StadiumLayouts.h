@@ -9,13 +9,13 @@ namespace toop {
 
 struct StadiumLayout {
     std::string sceneName;
-    engine::Vector3 fieldSize;      // half-extents: x to the goal line, z to the touch line
+    engine::Vector3 fieldSize;  // half-extents: x to the goal line, z to the touch line
     float goalAreaRadius = 6;
-    float goalHalfWidth = 3.0f;     // posts at z = +-goalHalfWidth
+    float goalHalfWidth = 3.0f;  // posts at z = +-goalHalfWidth
     float goalHeight = 2.4f;
     float goalDepth = 1.6f;
-    float boardGap = 0.5f;          // from the touch and goal lines to the boards
-    engine::Color standColor;       // the stands' main colour
+    float boardGap = 0.5f;     // from the touch and goal lines to the boards
+    engine::Color standColor;  // the stands' main colour
     engine::Color seatColor;
     engine::Color skyColor;
     int standTiers = 2;

@@ -11,22 +11,22 @@
 #include "frontend/UISystem.h"
 #include "match/Court.h"
 #include "match/GameControl.h"
-#include "match/MatchRecorder.h"
 #include "match/Goal.h"
+#include "match/MatchRecorder.h"
 #include "presentation/CameraControl.h"
 #include "presentation/MatchInterruptions.h"
 #include "presentation/ParticleGallery.h"
 #include "presentation/SoundGallery.h"
 #include "scenes/Enclosure.h"
-#include "scenes/MatchSound.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreens.h"
-#include "scenes/art/FloorArt.h"
-#include "scenes/art/StadiumArt.h"
-#include "scenes/TouchControls.h"
+#include "scenes/MatchSound.h"
 #include "scenes/MessageTemplates.h"
 #include "scenes/RewardedVideos.h"
 #include "scenes/SceneEffects.h"
+#include "scenes/TouchControls.h"
+#include "scenes/art/FloorArt.h"
+#include "scenes/art/StadiumArt.h"
 #include "teams/Joystick.h"
 
 using engine::GameObject;
@@ -37,8 +37,8 @@ namespace toop {
 
 namespace {
 
-GameObject* StaticBox(World& w, const std::string& name, Vector3 center, Vector3 size, engine::Transform* parent,
-                      float bounciness = 0.5f) {
+GameObject* StaticBox(World& w, const std::string& name, Vector3 center, Vector3 size,
+                      engine::Transform* parent, float bounciness = 0.5f) {
     GameObject* obj = w.CreateGameObject(name, parent);
     obj->transform().SetPosition(center);
     auto* box = obj->AddComponent<engine::BoxCollider>();
@@ -141,7 +141,9 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     court->m_DataStorage = &a.storage;
     court->GoalTrigger1 = BuildGoal(w, L, -1, &pitch->transform());
     court->GoalTrigger2 = BuildGoal(w, L, +1, &pitch->transform());
-    court->applyFloorTexture = [](GameObject* f, const std::string& texture) { art::ApplyFloorTexture(f, texture); };
+    court->applyFloorTexture = [](GameObject* f, const std::string& texture) {
+        art::ApplyFloorTexture(f, texture);
+    };
 
     GameObject* cam = w.CreateGameObject("MainCamera");
     cam->tag = "MainCamera";

@@ -20,12 +20,15 @@ namespace {
 // Captions while the user's side attacks and while it defends (buttons A to D).
 const char* const kAttack[4] = {"پاس", "شوت", "سرعت", "سانتر"};
 const char* const kDefence[4] = {"تعویض", "تکل", "سرعت", "فشار"};
-const Color kButtonColours[4] = {{0.2f, 0.7f, 0.4f, 0.85f}, {0.86f, 0.3f, 0.3f, 0.85f},
-                                 {0.25f, 0.55f, 0.95f, 0.85f}, {0.98f, 0.58f, 0.16f, 0.85f}};
+const Color kButtonColours[4] = {{0.2f, 0.7f, 0.4f, 0.85f},
+                                 {0.86f, 0.3f, 0.3f, 0.85f},
+                                 {0.25f, 0.55f, 0.95f, 0.85f},
+                                 {0.98f, 0.58f, 0.16f, 0.85f}};
 // Button centres from the bottom-right corner, in canvas units.
 const Vector2 kButtonPlaces[4] = {{-330, 150}, {-150, 270}, {-150, 90}, {-330, 330}};
 
-JoystickButton* RoundButton(engine::World& w, engine::Transform* parent, int i, bool touch, engine::Text*& caption) {
+JoystickButton* RoundButton(engine::World& w, engine::Transform* parent, int i, bool touch,
+                            engine::Text*& caption) {
     static const char* const names[4] = {"ButtonA", "ButtonB", "ButtonC", "ButtonD"};
     GameObject* obj = engine::CreateUIObject(w, names[i], parent, {1, 0}, {150, 150}, kButtonPlaces[i]);
     engine::AddImage(obj, "ui.circle", kButtonColours[i]);
@@ -62,8 +65,10 @@ void AddTouchControls(engine::World& w, GameAssets& a) {
     stick->Stick = engine::AddImage(knob, "ui.circle", Color{1, 1, 1, 0.7f});
     stick->Stick->raycastTarget = false;
     stickRoot->LeftStick = stick;
-    JoystickButton** buttons[4] = {&stickRoot->ButtonA, &stickRoot->ButtonB, &stickRoot->ButtonC, &stickRoot->ButtonD};
-    for (int i = 0; i < 4; ++i) *buttons[i] = RoundButton(w, &controls->transform(), i, touch, stickRoot->JoyButtonTexts[i]);
+    JoystickButton** buttons[4] = {&stickRoot->ButtonA, &stickRoot->ButtonB, &stickRoot->ButtonC,
+                                   &stickRoot->ButtonD};
+    for (int i = 0; i < 4; ++i)
+        *buttons[i] = RoundButton(w, &controls->transform(), i, touch, stickRoot->JoyButtonTexts[i]);
     controls->SetActive(false);  // the match shows them when the user can act
 }
 

@@ -14,16 +14,20 @@ using engine::Vector3;
 
 engine::Ref<Joystick> Joystick::GeneralJoystick;
 
-std::vector<Vector3> JoystickPointers(const engine::World& world, bool touchPlatform, bool mouseOnlyWhenHeld) {
+std::vector<Vector3> JoystickPointers(const engine::World& world, bool touchPlatform,
+                                      bool mouseOnlyWhenHeld) {
     const auto& in = world.input;
     std::vector<Vector3> out;
     if (touchPlatform) {
         for (const auto& t : in.touches()) out.push_back({t.position.x, t.position.y, 0});
-        if (out.empty() && in.GetMouseButton(0)) out.push_back({in.mousePosition().x, in.mousePosition().y, 0});
+        if (out.empty() && in.GetMouseButton(0))
+            out.push_back({in.mousePosition().x, in.mousePosition().y, 0});
         return out;
     }
-    if (!mouseOnlyWhenHeld || in.GetMouseButton(0)) out.push_back({in.mousePosition().x, in.mousePosition().y, 0});
-    else out.push_back({3000, -1000, 0});  // off every screen
+    if (!mouseOnlyWhenHeld || in.GetMouseButton(0))
+        out.push_back({in.mousePosition().x, in.mousePosition().y, 0});
+    else
+        out.push_back({3000, -1000, 0});  // off every screen
     return out;
 }
 
@@ -35,17 +39,23 @@ void Joystick::SetShown(bool on) {
 
 JoystickButton* Joystick::Button(int i) const {
     switch (i) {
-        case 0: return ButtonA;
-        case 1: return ButtonB;
-        case 2: return ButtonC;
-        case 3: return ButtonD;
-        default: return nullptr;
+        case 0:
+            return ButtonA;
+        case 1:
+            return ButtonB;
+        case 2:
+            return ButtonC;
+        case 3:
+            return ButtonD;
+        default:
+            return nullptr;
     }
 }
 
 void Joystick_Stick::Place(engine::UIImage* image, Vector2 canvasPoint) {
     if (!image) return;
-    if (auto* rt = image->gameObject().GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(canvasPoint);
+    if (auto* rt = image->gameObject().GetComponent<engine::RectTransform>())
+        rt->SetAnchoredPosition(canvasPoint);
 }
 
 void Joystick_Stick::Update() {
@@ -70,7 +80,9 @@ void Joystick_Stick::Update() {
         m_PrevTouch = true;
         m_OriginPosition = *finger;
     }
-    auto toCanvas = [&](const Vector3& p) { return Vector2{p.x / screen.x * canvas.x, p.y / screen.y * canvas.y}; };
+    auto toCanvas = [&](const Vector3& p) {
+        return Vector2{p.x / screen.x * canvas.x, p.y / screen.y * canvas.y};
+    };
     Place(Back, toCanvas(m_OriginPosition));
     if (Stick) Stick->gameObject().SetActive(true);
     Place(Stick, toCanvas(*finger));

@@ -10,11 +10,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
-namespace engine { class RectTransform; class Text; class UIImage; class World; }
+namespace engine {
+class RectTransform;
+class Text;
+class UIImage;
+class World;
+}
 
 // Pointer positions in screen pixels, bottom-left origin: every touch on the
 // touch platform (the held mouse when there is none), else the mouse.
-std::vector<engine::Vector3> JoystickPointers(const engine::World& world, bool touchPlatform, bool mouseOnlyWhenHeld);
+std::vector<engine::Vector3> JoystickPointers(const engine::World& world, bool touchPlatform,
+                                              bool mouseOnlyWhenHeld);
 
 class Joystick_Stick : public engine::Behaviour {
 public:
@@ -52,7 +58,7 @@ public:
     JoystickButton* ButtonD = nullptr;
     std::array<engine::Text*, 4> JoyButtonTexts{};
     std::array<std::string, 4> m_ButtonAttackStrings, m_ButtonDefenceStrings;  // display form
-    engine::GameObject* m_Controls = nullptr;  // the drawn stick and buttons
+    engine::GameObject* m_Controls = nullptr;                                  // the drawn stick and buttons
     bool m_TouchPlatform = false;
 
     void Awake() override { GeneralJoystick = this; }

@@ -92,7 +92,8 @@ void AudioSystem::StartReadyVoices() {
         } else if (w.voice.clip->ready()) {
             Waiting ready = std::move(w);
             waiting_.erase(waiting_.begin() + static_cast<long>(i));
-            if (!ready.voice.clip->samples().empty()) StartVoice(std::move(ready.voice), ready.owner.get(), ready.volumeScale);
+            if (!ready.voice.clip->samples().empty())
+                StartVoice(std::move(ready.voice), ready.owner.get(), ready.volumeScale);
         } else {
             ++i;
         }
@@ -101,8 +102,9 @@ void AudioSystem::StartReadyVoices() {
 
 void AudioSystem::Stop(VoiceId id) {
     if (!id) return;
-    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [id](const Waiting& w) { return w.voice.id == id; }),
-                   waiting_.end());
+    waiting_.erase(
+        std::remove_if(waiting_.begin(), waiting_.end(), [id](const Waiting& w) { return w.voice.id == id; }),
+        waiting_.end());
     Guard g(device_.get());
     bank_.Stop(id);
 }

@@ -39,9 +39,9 @@ public:
     // Lifecycle hooks. The frame loop keeps one list per frame hook; the
     // defaults of those hooks tell it that this component does not override
     // them, and it stops calling them (an override must not call them).
-    virtual void Awake() {}            // when created (after the whole template is built)
+    virtual void Awake() {}  // when created (after the whole template is built)
     virtual void OnEnable() {}
-    virtual void Start() {}            // before the first frame it takes part in
+    virtual void Start() {}  // before the first frame it takes part in
     virtual void FixedUpdate() { lacksHooks_ |= kFixedUpdateHook; }  // every physics step
     virtual void Update() { lacksHooks_ |= kUpdateHook; }            // every frame
     virtual void LateUpdate() { lacksHooks_ |= kLateUpdateHook; }    // after all per-frame updates

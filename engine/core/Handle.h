@@ -8,7 +8,7 @@
 namespace engine {
 
 struct ObjectId {
-    uint32_t index = 0;       // 0 is never handed out: a zero id is null
+    uint32_t index = 0;  // 0 is never handed out: a zero id is null
     uint32_t generation = 0;
     bool operator==(const ObjectId&) const = default;
     explicit operator bool() const { return index != 0; }
@@ -28,7 +28,10 @@ public:
     }
 
 private:
-    struct Slot { Object* object = nullptr; uint32_t generation = 1; };
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
     std::vector<Slot> slots_{1};
     std::vector<uint32_t> free_;
 };

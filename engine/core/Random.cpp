@@ -23,9 +23,7 @@ uint32_t Random::NextU32() {  // xorshift128+
     return static_cast<uint32_t>((s_[1] + b) >> 32);
 }
 
-float Random::Range(float a, float b) {
-    return a + (b - a) * UnitInclusive(NextU32());
-}
+float Random::Range(float a, float b) { return a + (b - a) * UnitInclusive(NextU32()); }
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;
@@ -33,7 +31,9 @@ int Random::Range(int a, int b) {
     // Rejection keeps the chances equal.
     uint32_t limit = UINT32_MAX - UINT32_MAX % span;
     uint32_t r;
-    do { r = NextU32(); } while (r >= limit);
+    do {
+        r = NextU32();
+    } while (r >= limit);
     return a + static_cast<int>(r % span);
 }
 

@@ -16,10 +16,16 @@
 
 namespace engine {
 
-struct WaitForSeconds { float seconds; };
-struct WaitForSecondsRealtime { float seconds; };
+struct WaitForSeconds {
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    float seconds;
+};
 struct NextFrame {};
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitUntil {
+    std::function<bool()> condition;
+};
 
 // Identifies a started routine; zero means none.
 struct RoutineHandle {
@@ -28,11 +34,13 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 // Awaiting a started routine waits for it to finish.
-struct WaitRoutine { RoutineHandle routine; };
+struct WaitRoutine {
+    RoutineHandle routine;
+};
 
 struct RoutineWait {
     enum class Kind { NextFrame, Seconds, RealSeconds, Until, Routine } kind = Kind::NextFrame;
-    float amount = 0;                 // duration when requested, absolute time once scheduled
+    float amount = 0;  // duration when requested, absolute time once scheduled
     std::function<bool()> condition;
     RoutineHandle other;
     int requestedFrame = 0;
@@ -52,8 +60,12 @@ public:
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        std::suspend_always await_transform(WaitForSeconds w) { return Request(RoutineWait::Kind::Seconds, w.seconds); }
-        std::suspend_always await_transform(WaitForSecondsRealtime w) { return Request(RoutineWait::Kind::RealSeconds, w.seconds); }
+        std::suspend_always await_transform(WaitForSeconds w) {
+            return Request(RoutineWait::Kind::Seconds, w.seconds);
+        }
+        std::suspend_always await_transform(WaitForSecondsRealtime w) {
+            return Request(RoutineWait::Kind::RealSeconds, w.seconds);
+        }
         std::suspend_always await_transform(NextFrame) { return Request(RoutineWait::Kind::NextFrame, 0); }
         std::suspend_always await_transform(WaitUntil w) {
             Request(RoutineWait::Kind::Until, 0);
@@ -81,7 +93,10 @@ public:
     explicit Routine(Handle h) : h_(h) {}
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, nullptr)) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Reset(); h_ = std::exchange(o.h_, nullptr); }
+        if (this != &o) {
+            Reset();
+            h_ = std::exchange(o.h_, nullptr);
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
@@ -90,7 +105,10 @@ public:
     Handle Release() { return std::exchange(h_, nullptr); }
 
 private:
-    void Reset() { if (h_) h_.destroy(); h_ = nullptr; }
+    void Reset() {
+        if (h_) h_.destroy();
+        h_ = nullptr;
+    }
     Handle h_ = nullptr;
 };
 

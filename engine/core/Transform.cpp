@@ -22,9 +22,7 @@ Vector3 Transform::lossyScale() const {
     return Scale(parent_->lossyScale(), localScale_);
 }
 
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(parent_ ? parent_->rotation().inverse() * q : q);

@@ -21,7 +21,9 @@ struct World::RoutineState {
     RoutineWait wait;
     bool finished = false;
     bool running = false;
-    ~RoutineState() { if (handle) handle.destroy(); }
+    ~RoutineState() {
+        if (handle) handle.destroy();
+    }
 };
 
 World::World() : physics(std::make_unique<PhysicsWorld>(*this)) {}
@@ -56,7 +58,12 @@ void World::Destroy(GameObject* obj, float delay) {
     if (!obj) return;
     if (delay > 0) {
         Ref<GameObject> target = obj;
-        Invoke(nullptr, [this, target] { if (target) Destroy(target.get()); }, delay);
+        Invoke(
+            nullptr,
+            [this, target] {
+                if (target) Destroy(target.get());
+            },
+            delay);
         return;
     }
     if (std::find(destroyQueue_.begin(), destroyQueue_.end(), obj) == destroyQueue_.end())
@@ -66,7 +73,10 @@ void World::Destroy(GameObject* obj, float delay) {
 void World::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     c->destroyed_ = true;
-    if (c->enabledNotified_) { c->enabledNotified_ = false; c->OnDisable(); }
+    if (c->enabledNotified_) {
+        c->enabledNotified_ = false;
+        c->OnDisable();
+    }
     if (c->awoken_) c->OnDestroy();
     CancelInvokes(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutinesOf(b);
@@ -95,8 +105,10 @@ std::vector<GameObject*> World::RootObjects() const {
 void World::RegisterComponent(Component* c) {
     components_.push_back(c);
     for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &unstarted_}) list->push_back(c);
-    if (building_ > 0) pendingAwake_.push_back(c);
-    else UpdateEnabledState(c);
+    if (building_ > 0)
+        pendingAwake_.push_back(c);
+    else
+        UpdateEnabledState(c);
 }
 
 void World::UpdateEnabledState(Component* c) {
@@ -149,7 +161,9 @@ GameObject* World::Instantiate(const std::string& name, Vector3 position, Quater
 
 // ----------------------------------------------------------------- scenes
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_[name] = std::move(builder);
+}
 
 void World::LoadScene(const std::string& name) { pendingScene_ = name; }
 
@@ -343,7 +357,10 @@ void World::DestroyNow(GameObject* obj) {
     for (Transform* c : children) DestroyNow(&c->gameObject());
     for (auto& c : obj->components_) {
         if (c->destroyed_) continue;
-        if (c->enabledNotified_) { c->enabledNotified_ = false; c->OnDisable(); }
+        if (c->enabledNotified_) {
+            c->enabledNotified_ = false;
+            c->OnDisable();
+        }
         c->destroyed_ = true;
         if (c->awoken_) c->OnDestroy();
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopRoutinesOf(b);
@@ -384,19 +401,26 @@ bool World::Resume(RoutineState& r) {
     auto& p = r.handle.promise();
     r.wait = p.wait;
     r.wait.requestedFrame = time.frameCount;
-    if (r.wait.kind == RoutineWait::Kind::Seconds) r.wait.amount = static_cast<float>(gameTime_ + r.wait.amount);
-    if (r.wait.kind == RoutineWait::Kind::RealSeconds) r.wait.amount = static_cast<float>(realTime_ + r.wait.amount);
+    if (r.wait.kind == RoutineWait::Kind::Seconds)
+        r.wait.amount = static_cast<float>(gameTime_ + r.wait.amount);
+    if (r.wait.kind == RoutineWait::Kind::RealSeconds)
+        r.wait.amount = static_cast<float>(realTime_ + r.wait.amount);
     return true;
 }
 
 bool World::WaitOver(const RoutineState& r) const {
     if (time.frameCount <= r.wait.requestedFrame) return false;
     switch (r.wait.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Seconds: return gameTime_ + kTimeTolerance >= r.wait.amount;
-        case RoutineWait::Kind::RealSeconds: return realTime_ + kTimeTolerance >= r.wait.amount;
-        case RoutineWait::Kind::Until: return r.wait.condition && r.wait.condition();
-        case RoutineWait::Kind::Routine: return !IsRoutineRunning(r.wait.other);
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return gameTime_ + kTimeTolerance >= r.wait.amount;
+        case RoutineWait::Kind::RealSeconds:
+            return realTime_ + kTimeTolerance >= r.wait.amount;
+        case RoutineWait::Kind::Until:
+            return r.wait.condition && r.wait.condition();
+        case RoutineWait::Kind::Routine:
+            return !IsRoutineRunning(r.wait.other);
     }
     return true;
 }
@@ -418,11 +442,10 @@ void World::RunRoutines() {
 }
 
 void World::CompactRoutines() {
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<RoutineState>& r) {
-                                       return r->finished && !r->running;
-                                   }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(),
+                       [](const std::unique_ptr<RoutineState>& r) { return r->finished && !r->running; }),
+        routines_.end());
 }
 
 void World::StopRoutine(RoutineHandle h) {
@@ -465,11 +488,10 @@ void World::Invoke(Component* owner, std::function<void()> fn, float delay) {
 }
 
 void World::CancelInvokes(const Component* owner) {
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                  [owner](const DelayedCall& d) {
-                                      return d.hasOwner && d.owner.get() == owner;
-                                  }),
-                   delayed_.end());
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(),
+                       [owner](const DelayedCall& d) { return d.hasOwner && d.owner.get() == owner; }),
+        delayed_.end());
 }
 
 // -------------------------------------------------------------- Behaviour

@@ -40,7 +40,7 @@ using SceneBuilder = std::function<void(World&)>;
 
 // Progress of a scene loaded in the background.
 struct AsyncOperation {
-    float progress = 0;                 // reaches 0.9 when ready, 1 when activated
+    float progress = 0;  // reaches 0.9 when ready, 1 when activated
     bool isDone = false;
     bool allowSceneActivation = true;
     std::string sceneName;
@@ -71,8 +71,8 @@ public:
     GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
     void Destroy(GameObject* obj, float delay = 0);
     void Destroy(Component* c);
-    GameObject* Find(const std::string& name) const;       // active objects only
-    GameObject* FindWithTag(const std::string& tag) const; // active objects only
+    GameObject* Find(const std::string& name) const;        // active objects only
+    GameObject* FindWithTag(const std::string& tag) const;  // active objects only
     template <class T>
     T* FindObjectOfType() const {
         for (Component* c : components_)
@@ -87,8 +87,8 @@ public:
     bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
     // Builds the named template; Awake of its components runs after the whole
     // tree is built. Returns nullptr (and logs) for an unknown name.
-    GameObject* Instantiate(const std::string& name, Vector3 position = {},
-                            Quaternion rotation = {}, Transform* parent = nullptr);
+    GameObject* Instantiate(const std::string& name, Vector3 position = {}, Quaternion rotation = {},
+                            Transform* parent = nullptr);
     // Groups object creation so that Awake runs once everything exists.
     void BeginBuild() { ++building_; }
     void EndBuild();

@@ -1,8 +1,8 @@
 #include "engine/font/Font.h"
 
-#include <cstdio>
-
 #include <ft2build.h>
+
+#include <cstdio>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -33,8 +33,8 @@ Font& Font::Interface() {
 bool Font::CoversInterfaceText(std::string& missing) const {
     // Alef, beh, meem, lam-alef, farsi yeh and keheh in joined forms, the
     // Persian digits and the Latin ones (scores and the clock).
-    static const char32_t kNeeded[] = {0xFE8D, 0xFE91, 0xFEE3, 0xFEFB, 0xFBFE, 0xFB90, 0x06F0, 0x06F5,
-                                       0x06F9, U'0',   U'9',   U'+'};
+    static const char32_t kNeeded[] = {0xFE8D, 0xFE91, 0xFEE3, 0xFEFB, 0xFBFE, 0xFB90,
+                                       0x06F0, 0x06F5, 0x06F9, U'0',   U'9',   U'+'};
     missing.clear();
     for (char32_t c : kNeeded)
         if (!Covers(c)) {

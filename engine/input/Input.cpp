@@ -5,19 +5,45 @@
 namespace engine {
 
 namespace {
-const char* const kNames[] = {
-    "None", "Return", "Escape", "Space", "Backspace", "Tab",
-    "LeftArrow", "RightArrow", "UpArrow", "DownArrow",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
-    "T", "U", "V", "W", "X", "Y", "Z",
-    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
-    "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7", "Keypad8",
-    "Keypad9", "KeypadPlus", "KeypadMinus", "LeftShift", "RightShift", "LeftControl", "RightControl",
-    "F1", "F11", "F12", "PageUp", "PageDown", "Equals", "Minus"};
+const char* const kNames[] = {"None",        "Return",
+                              "Escape",      "Space",
+                              "Backspace",   "Tab",
+                              "LeftArrow",   "RightArrow",
+                              "UpArrow",     "DownArrow",
+                              "A",           "B",
+                              "C",           "D",
+                              "E",           "F",
+                              "G",           "H",
+                              "I",           "J",
+                              "K",           "L",
+                              "M",           "N",
+                              "O",           "P",
+                              "Q",           "R",
+                              "S",           "T",
+                              "U",           "V",
+                              "W",           "X",
+                              "Y",           "Z",
+                              "Alpha0",      "Alpha1",
+                              "Alpha2",      "Alpha3",
+                              "Alpha4",      "Alpha5",
+                              "Alpha6",      "Alpha7",
+                              "Alpha8",      "Alpha9",
+                              "Keypad0",     "Keypad1",
+                              "Keypad2",     "Keypad3",
+                              "Keypad4",     "Keypad5",
+                              "Keypad6",     "Keypad7",
+                              "Keypad8",     "Keypad9",
+                              "KeypadPlus",  "KeypadMinus",
+                              "LeftShift",   "RightShift",
+                              "LeftControl", "RightControl",
+                              "F1",          "F11",
+                              "F12",         "PageUp",
+                              "PageDown",    "Equals",
+                              "Minus"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(KeyCode::Count));
-const char* const kPadNames[] = {"South",  "East",     "West",     "North",     "LeftShoulder", "RightShoulder",
-                                 "Start",  "Back",     "DPadUp",   "DPadDown",  "DPadLeft",     "DPadRight",
-                                 "LeftTrigger", "RightTrigger"};
+const char* const kPadNames[] = {"South",         "East",      "West",        "North",       "LeftShoulder",
+                                 "RightShoulder", "Start",     "Back",        "DPadUp",      "DPadDown",
+                                 "DPadLeft",      "DPadRight", "LeftTrigger", "RightTrigger"};
 static_assert(sizeof(kPadNames) / sizeof(kPadNames[0]) == static_cast<int>(GamepadButton::Count));
 }  // namespace
 
@@ -41,7 +67,9 @@ KeyCode KeyFromName(const std::string& name) {
 }
 
 bool Input::anyKeyDown() const {
-    auto any = [](const auto& edges) { return std::any_of(edges.begin(), edges.end(), [](bool d) { return d; }); };
+    auto any = [](const auto& edges) {
+        return std::any_of(edges.begin(), edges.end(), [](bool d) { return d; });
+    };
     return any(down_) || std::any_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return any(p.down); });
 }
 

@@ -12,13 +12,75 @@
 namespace engine {
 
 enum class KeyCode {
-    None = 0, Return, Escape, Space, Backspace, Tab,
-    LeftArrow, RightArrow, UpArrow, DownArrow,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
-    KeypadPlus, KeypadMinus, LeftShift, RightShift, LeftControl, RightControl, F1, F11, F12,
-    PageUp, PageDown, Equals, Minus,  // Equals and Minus: the + and - keys of the main row
+    None = 0,
+    Return,
+    Escape,
+    Space,
+    Backspace,
+    Tab,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Keypad0,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    Keypad9,
+    KeypadPlus,
+    KeypadMinus,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    F1,
+    F11,
+    F12,
+    PageUp,
+    PageDown,
+    Equals,
+    Minus,  // Equals and Minus: the + and - keys of the main row
     Count
 };
 // Name as written in input scripts ("Return", "LeftArrow", "Z", "Keypad4", ...).
@@ -35,8 +97,21 @@ struct Touch {
 
 // The triggers are axes on a pad; backends report them as buttons held past half way.
 enum class GamepadButton {
-    South, East, West, North, LeftShoulder, RightShoulder, Start, Back, DPadUp, DPadDown, DPadLeft, DPadRight,
-    LeftTrigger, RightTrigger, Count
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    Start,
+    Back,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    LeftTrigger,
+    RightTrigger,
+    Count
 };
 const char* GamepadButtonName(GamepadButton b);  // "South", "DPadUp", ...
 bool GamepadButtonFromName(const std::string& name, GamepadButton& out);
@@ -73,8 +148,12 @@ public:
     int FirstGamepad() const;  // -1 when none is plugged in
     // Left stick as reported, x right and y up; may hold anything a device sends.
     Vector2 gamepadStick(int pad) const { return ValidPad(pad) ? pads_[pad].stick : Vector2{}; }
-    bool GetGamepadButton(GamepadButton b, int pad) const { return ValidPad(pad) && pads_[pad].held[PadIndex(b)]; }
-    bool GetGamepadButtonDown(GamepadButton b, int pad) const { return ValidPad(pad) && pads_[pad].down[PadIndex(b)]; }
+    bool GetGamepadButton(GamepadButton b, int pad) const {
+        return ValidPad(pad) && pads_[pad].held[PadIndex(b)];
+    }
+    bool GetGamepadButtonDown(GamepadButton b, int pad) const {
+        return ValidPad(pad) && pads_[pad].down[PadIndex(b)];
+    }
     Vector2 gamepadStick() const { return gamepadStick(FirstGamepad()); }
     bool GetGamepadButton(GamepadButton b) const { return GetGamepadButton(b, FirstGamepad()); }
     bool GetGamepadButtonDown(GamepadButton b) const { return GetGamepadButtonDown(b, FirstGamepad()); }

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct RewardedVideoCallbacks {
-    std::function<void(const std::string& zone)> opened, rewarded, closed;
+    std::function<void(const std::string&zone)> opened, rewarded, closed;
     std::function<void(const std::string& message)> error;
 };
 
@@ -23,8 +23,8 @@ public:
     static constexpr float kSlowResponseDelay = 6.0f;
 
     Mode mode = Mode::Pay;
-    float responseDelay = 0.5f;     // seconds of real time
-    float videoLength = 3.0f;       // seconds the advert plays
+    float responseDelay = 0.5f;  // seconds of real time
+    float videoLength = 3.0f;    // seconds the advert plays
     // Shows the advert to the user once it has opened; the player calls `done`
     // with whether it was watched to the end (the rewarded callback) before it
     // closed. Without a player the simulated user behaves as `mode` says.
@@ -43,7 +43,10 @@ public:
     size_t pending() const { return queue_.size(); }
 
 private:
-    struct Pending { double due; std::function<void()> fn; };
+    struct Pending {
+        double due;
+        std::function<void()> fn;
+    };
     void After(double seconds, std::function<void()> fn);
     std::vector<Pending> queue_;
     double now_ = 0;

@@ -57,8 +57,7 @@ Text::Layout Text::LayOut(const Rect& rect) const {
 
 float Text::preferredWidth() const {
     float w = 0;
-    for (const auto& line : BreakLines(usedFont(), Glyphs(), fontSize, 0))
-        w = std::max(w, line.width);
+    for (const auto& line : BreakLines(usedFont(), Glyphs(), fontSize, 0)) w = std::max(w, line.width);
     return w;
 }
 

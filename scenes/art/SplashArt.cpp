@@ -141,7 +141,8 @@ std::shared_ptr<engine::Texture> PaintTitle() {
     const Rect ribbon{kCentre.x - 170, at.y - 168, 340, 124};
     p.SoftRoundedRect({ribbon.x + 6, ribbon.y - 8, ribbon.width, ribbon.height}, 30, 14, {0, 0, 0, 0.35f});
     p.FillRoundedRect(ribbon, 30, Hex("#E8533A"));
-    p.FillRoundedRect({ribbon.x + 10, ribbon.y + ribbon.height - 22, ribbon.width - 20, 12}, 6, {1, 1, 1, 0.22f});
+    p.FillRoundedRect({ribbon.x + 10, ribbon.y + ribbon.height - 22, ribbon.width - 20, 12}, 6,
+                      {1, 1, 1, 0.22f});
     PaintText(p, "توپ", {kCentre.x + 3, ribbon.y + 47}, 96, {0, 0, 0, 0.3f});
     PaintText(p, "توپ", {kCentre.x, ribbon.y + 50}, 96, Color::white());
     auto t = p.ToTexture();

@@ -27,7 +27,9 @@ Color CrowdShirt(engine::Random& random, const StandSpec& stand) {
         {0.95f, 0.95f, 0.93f, 1}, {0.15f, 0.16f, 0.2f, 1}, {0.25f, 0.45f, 0.8f, 1}, {0.85f, 0.25f, 0.22f, 1},
         {0.95f, 0.78f, 0.2f, 1},  {0.3f, 0.65f, 0.35f, 1}, {0.55f, 0.3f, 0.6f, 1},  {0.95f, 0.55f, 0.2f, 1}};
     float pick = random.value();
-    Color c = pick < 0.35f ? stand.seatColor : pick < 0.5f ? stand.accentColor : kNeutrals[random.Range(0, 8)];
+    Color c = pick < 0.35f  ? stand.seatColor
+              : pick < 0.5f ? stand.accentColor
+                            : kNeutrals[random.Range(0, 8)];
     return Shade(c, random.Range(0.8f, 1.1f));
 }
 
@@ -113,9 +115,8 @@ MeshData BuildStandMesh(const StandSpec& stand, engine::Random& random) {
         AddBox(out, {0, roofY - 0.05f, roofFront}, {L + 1.1f, 0.5f, 0.25f}, stand.accentColor);
         for (float x = -L / 2; x <= L / 2 + 0.01f; x += L / 4) {
             float colY = roofY;
-            AppendPart(
-                out,
-                Tube({x, 0, z + 0.2f}, {x, colY, z + 0.2f}, 0.12f, 6).SetColor(Shade(stand.standColor, 0.6f)));
+            AppendPart(out, Tube({x, 0, z + 0.2f}, {x, colY, z + 0.2f}, 0.12f, 6)
+                                .SetColor(Shade(stand.standColor, 0.6f)));
         }
     }
     return out;

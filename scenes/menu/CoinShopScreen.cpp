@@ -36,8 +36,8 @@ GameObject* Card(World& w, Transform* parent, const std::string& name, const std
     kit::Sliced(card, "ui.panel", kCard);
     kit::Picture(w, &card->transform(), "Picture", sprite, {0.5f, 1}, {150, 150}, {0, -110});
     kit::Label(w, &card->transform(), "Caption", caption, 32, {0.5f, 0.5f}, {240, 90}, {0, -30});
-    kit::TextButton(w, &card->transform(), buttonName, buttonText, buttonColour, {0.5f, 0}, {210, 76}, {0, 60},
-                    std::move(onPress));
+    kit::TextButton(w, &card->transform(), buttonName, buttonText, buttonColour, {0.5f, 0}, {210, 76},
+                    {0, 60}, std::move(onPress));
     return card;
 }
 
@@ -47,7 +47,8 @@ GameObject* Page(World& w, Transform* parent, const std::string& name) {
     return page;
 }
 
-void CoinPacksPage(World& w, Transform* page, CoinShopUI* shop, engine::Ref<CoinShopUI> ref, UITabControl* tabs) {
+void CoinPacksPage(World& w, Transform* page, CoinShopUI* shop, engine::Ref<CoinShopUI> ref,
+                   UITabControl* tabs) {
     GameObject* view = engine::CreateStretched(w, "Viewport", page, 70, 10, 70, 10);
     view->AddComponent<engine::RectMask2D>();
     GameObject* content = engine::CreateUIObject(w, "Packs", &view->transform(), {1, 0.5f}, {0, 420});
@@ -63,20 +64,26 @@ void CoinPacksPage(World& w, Transform* page, CoinShopUI* shop, engine::Ref<Coin
     scroll->horizontal = true;
     scroll->vertical = false;
     engine::Ref<UITabControl> tabRef = tabs;
-    Card(w, &content->transform(), "FreeCoins", "ui.icon.play", "سکهٔ رایگان", "BtnFreeCoinsTab", "تماشای ویدئو",
-         kit::kGreen, [tabRef] { if (tabRef) tabRef->SelectTab(1); });
+    Card(w, &content->transform(), "FreeCoins", "ui.icon.play", "سکهٔ رایگان", "BtnFreeCoinsTab",
+         "تماشای ویدئو", kit::kGreen, [tabRef] {
+             if (tabRef) tabRef->SelectTab(1);
+         });
     const int packs[] = {100, 250, 600, 1500, 4000, 10000};
     for (int i = 0; i < 6; ++i) {
-        GameObject* card = Card(w, &content->transform(), "Pack_" + std::to_string(i + 1),
-                                i < 3 ? "icon-coin" : "icon-coin-pile", std::to_string(packs[i]) + " سکه",
-                                "BtnCoinPack_" + std::to_string(i + 1), "به‌زودی", kit::kGrey,
-                                [ref, i] { if (ref) ref->BtnCoinPack(i + 1); });
+        GameObject* card =
+            Card(w, &content->transform(), "Pack_" + std::to_string(i + 1),
+                 i < 3 ? "icon-coin" : "icon-coin-pile", std::to_string(packs[i]) + " سکه",
+                 "BtnCoinPack_" + std::to_string(i + 1), "به‌زودی", kit::kGrey, [ref, i] {
+                     if (ref) ref->BtnCoinPack(i + 1);
+                 });
         (void)card;
     }
     // Arrows: the packs run on to the left; the view starts at the right end.
     shop->m_ScrollContent = &engine::RectOf(content);
-    shop->m_ScrollArrows[0] = kit::Picture(w, page, "ArrowBack", "ui.icon.play", {1, 0.5f}, {56, 56}, {-34, 0});
-    shop->m_ScrollArrows[1] = kit::Picture(w, page, "ArrowMore", "ui.icon.play", {0, 0.5f}, {56, 56}, {34, 0});
+    shop->m_ScrollArrows[0] =
+        kit::Picture(w, page, "ArrowBack", "ui.icon.play", {1, 0.5f}, {56, 56}, {-34, 0});
+    shop->m_ScrollArrows[1] =
+        kit::Picture(w, page, "ArrowMore", "ui.icon.play", {0, 0.5f}, {56, 56}, {34, 0});
     shop->m_ScrollArrows[1]->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
 }
 
@@ -97,8 +104,9 @@ GameObject* BuildShop(World& w, GameAssets& a) {
         engine::Ref<UITabControl> tabRef = tabs;
         // Tabs read right to left.
         GameObject* b = kit::TextButton(w, t, "BtnTab_" + std::to_string(i), names[i], kit::kBlue, {0.5f, 1},
-                                        {220, 70}, {360.0f - 240.0f * i, -140},
-                                        [tabRef, i] { if (tabRef) tabRef->SelectTab(i); });
+                                        {220, 70}, {360.0f - 240.0f * i, -140}, [tabRef, i] {
+                                            if (tabRef) tabRef->SelectTab(i);
+                                        });
         tabs->m_TabButtons.push_back(b->GetComponent<engine::Button>());
         // The selected tab turns white: its caption must read on white and on grey.
         b->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->color = kit::kPanel;
@@ -107,11 +115,14 @@ GameObject* BuildShop(World& w, GameAssets& a) {
     GameObject* free = Page(w, t, "TabFree");
     GameObject* gems = Page(w, t, "TabGems");
     GameObject* powers = Page(w, t, "TabPowers");
-    for (GameObject* p : {coins, free, gems, powers}) tabs->m_Tabs.push_back(p->GetComponent<engine::UIImage>());
+    for (GameObject* p : {coins, free, gems, powers})
+        tabs->m_Tabs.push_back(p->GetComponent<engine::UIImage>());
     CoinPacksPage(w, &coins->transform(), shop, ref, tabs);
 
     GameObject* offer = Card(w, &free->transform(), "FreeCoinOffer", "icon-coin-pile", "50 سکه برای هر ویدئو",
-                             "BtnCoinPack_0", "", kit::kGreen, [ref] { if (ref) ref->BtnCoinPack(0); });
+                             "BtnCoinPack_0", "", kit::kGreen, [ref] {
+                                 if (ref) ref->BtnCoinPack(0);
+                             });
     engine::RectOf(offer).sizeDelta = {460, 400};
     engine::RectOf(&offer->transform().Find("Caption")->gameObject()).sizeDelta = {430, 90};
     engine::Transform* btn = offer->transform().Find("BtnCoinPack_0");
@@ -123,15 +134,19 @@ GameObject* BuildShop(World& w, GameAssets& a) {
                {0.5f, 0}, {900, 44}, {0, 30});
 
     kit::Picture(w, &gems->transform(), "GemPicture", "icon-gem", {0.5f, 0.6f}, {170, 170});
-    kit::Label(w, &gems->transform(), "GemNote", "بسته‌های الماس به‌زودی", 36, {0.5f, 0.35f}, {800, 60});
+    kit::Label(w, &gems->transform(), "GemNote", "بسته‌های الماس به‌زودی", 36,
+               {0.5f, 0.35f}, {800, 60});
 
-    kit::Label(w, &powers->transform(), "PowerNote", "قدرت‌ها پیش از هر بازی در صفحهٔ تنظیمات بازی انتخاب می‌شوند",
+    kit::Label(w, &powers->transform(), "PowerNote",
+               "قدرت‌ها پیش از هر بازی در صفحهٔ تنظیمات بازی انتخاب "
+               "می‌شوند",
                28, {0.5f, 0.3f}, {900, 50});
     kit::Picture(w, &powers->transform(), "PowerPicture", "ui.icon.star", {0.5f, 0.62f}, {170, 170});
 
     tabs->m_CurrentTab = 0;
-    kit::TextButton(w, t, "BtnClose", "بستن", kit::kGrey, {0.5f, 0}, {220, 72}, {0, 56},
-                    [ref] { if (ref) ref->BtnClose(); });
+    kit::TextButton(w, t, "BtnClose", "بستن", kit::kGrey, {0.5f, 0}, {220, 72}, {0, 56}, [ref] {
+        if (ref) ref->BtnClose();
+    });
     return root;
 }
 

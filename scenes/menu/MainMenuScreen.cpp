@@ -127,15 +127,16 @@ engine::UIImage* RewardsPanel(World& w, Transform* parent, MainMenuUI* menu) {
     IconButton(w, t, "BtnDailyReward", kTile, {0.5f, 1}, {170, 190}, {292, -190},
                {"ui.icon.star", 104, 18, 0, "جایزه روزانه", 28, -62}, ref, &MainMenuUI::BtnDailyReward);
     menu->m_FreeCoinButton = FreeCoinButton(w, t, {97, -190}, ref);
-    menu->m_RandomRewardButton = TurnButton(w, t, "Btn_RandomReward", "ui.icon.gift", "جعبه شانس", {-97, -190},
-                                            ref, &MainMenuUI::Btn_RandomReward);
+    menu->m_RandomRewardButton = TurnButton(w, t, "Btn_RandomReward", "ui.icon.gift", "جعبه شانس",
+                                            {-97, -190}, ref, &MainMenuUI::Btn_RandomReward);
     menu->m_RewardWheelButton = TurnButton(w, t, "Btn_RewardWheel", "ui.icon.wheel", "چرخ شانس", {-292, -190},
                                            ref, &MainMenuUI::Btn_RewardWheel);
     // Offers pulse; the free-coin one only while a video is free (the menu switches it).
     menu->m_FreeCoinLoop = motion::Pulse(&menu->m_FreeCoinButton->gameObject());
     motion::Pulse(&menu->m_RandomRewardButton->gameObject());
     motion::Pulse(&menu->m_RewardWheelButton->gameObject());
-    if (engine::UIImage* flash = UISystem::FindImage(&menu->m_FreeCoinButton->gameObject(), "img-flash-freecoin"))
+    if (engine::UIImage* flash =
+            UISystem::FindImage(&menu->m_FreeCoinButton->gameObject(), "img-flash-freecoin"))
         motion::Glow(&flash->gameObject());
     return rim;
 }

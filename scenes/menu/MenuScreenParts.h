@@ -7,8 +7,9 @@
 
 namespace toop::menu {
 
-void RegisterMainMenu(engine::World& world, GameAssets& assets);            // "MainMenuUI"
-void RegisterPlaceholderScreens(engine::World& world, GameAssets& assets);  // reward screens, coin shop, online notices
+void RegisterMainMenu(engine::World& world, GameAssets& assets);  // "MainMenuUI"
+void RegisterPlaceholderScreens(engine::World& world,
+                                GameAssets& assets);  // reward screens, coin shop, online notices
 void RegisterTeamScreens(engine::World& world, GameAssets& assets);         // "TeamMenuUI", "CupPlayerTeamUI"
 void RegisterMatchOptionsScreen(engine::World& world, GameAssets& assets);  // "MatchOptionsMenuUI"
 void RegisterSquadScreen(engine::World& world, GameAssets& assets);         // "SquadUI"

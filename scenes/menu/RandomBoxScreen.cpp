@@ -17,7 +17,8 @@ namespace toop::menu {
 
 namespace {
 
-ScriptableObjects::RewardData Reward(const char* type, int count, const char* icon, const std::string& title) {
+ScriptableObjects::RewardData Reward(const char* type, int count, const char* icon,
+                                     const std::string& title) {
     ScriptableObjects::RewardData r;
     r.m_Type = type;
     r.m_Count = count;
@@ -28,10 +29,10 @@ ScriptableObjects::RewardData Reward(const char* type, int count, const char* ic
 
 // What the nine boxes hold; the screen shuffles them at every opening.
 std::vector<ScriptableObjects::RewardData> BoxRewards() {
-    return {Reward("coin", 5, "icon-coin", "5 سکه"),         Reward("coin", 10, "icon-coin", "10 سکه"),
-            Reward("coin", 15, "icon-coin", "15 سکه"),       Reward("coin", 20, "icon-coin", "20 سکه"),
-            Reward("coin", 30, "icon-coin", "30 سکه"),       Reward("coin", 60, "icon-coin-pile", "60 سکه"),
-            Reward("gem", 2, "icon-gem", "2 الماس"),         Reward("gem", 5, "icon-gem", "5 الماس"),
+    return {Reward("coin", 5, "icon-coin", "5 سکه"),   Reward("coin", 10, "icon-coin", "10 سکه"),
+            Reward("coin", 15, "icon-coin", "15 سکه"), Reward("coin", 20, "icon-coin", "20 سکه"),
+            Reward("coin", 30, "icon-coin", "30 سکه"), Reward("coin", 60, "icon-coin-pile", "60 سکه"),
+            Reward("gem", 2, "icon-gem", "2 الماس"),   Reward("gem", 5, "icon-gem", "5 الماس"),
             Reward("nothing", 0, "icon-empty", "پوچ")};
 }
 
@@ -45,26 +46,33 @@ GameObject* BuildBoxes(World& w, GameAssets& a) {
     engine::AddImage(engine::CreateStretched(w, "Dim", &root->transform()), "", {0, 0, 0, 0.55f});
     GameObject* win = kit::Window(w, &root->transform(), {860, 860});
     kit::Label(w, &win->transform(), "Title", "جعبهٔ شانس", 56, {0.5f, 1}, {600, 80}, {0, -60}, kit::kGold);
-    kit::Label(w, &win->transform(), "Hint", "یکی از جعبه‌ها را باز کن", 30, {0.5f, 1}, {600, 50}, {0, -120});
+    kit::Label(w, &win->transform(), "Hint", "یکی از جعبه‌ها را باز کن", 30, {0.5f, 1},
+               {600, 50}, {0, -120});
     for (int i = 0; i < RandomBoxUI::kBoxes; ++i) {
         // Read right to left: the first box is at the top right.
         int row = i / 3, col = 2 - i % 3;
         engine::Vector2 at{-190.0f + 190.0f * col, 170.0f - 170.0f * row};
-        GameObject* box = engine::CreateUIObject(w, "BtnBox_" + std::to_string(i), &win->transform(), {0.5f, 0.5f},
-                                                 {150, 150}, {at.x, at.y - 20});
+        GameObject* box = engine::CreateUIObject(w, "BtnBox_" + std::to_string(i), &win->transform(),
+                                                 {0.5f, 0.5f}, {150, 150}, {at.x, at.y - 20});
         engine::AddImage(box, "", {0, 0, 0, 0});  // takes the press
-        engine::AddButton(box, [ref, i] { if (ref) ref->BtnBox(i); });
+        engine::AddButton(box, [ref, i] {
+            if (ref) ref->BtnBox(i);
+        });
         GameObject* light = engine::CreateUIObject(w, "Light", &box->transform(), {0.5f, 0.5f}, {170, 170});
         engine::AddImage(light, "ui.circle", {1, 0.9f, 0.4f, 0.35f})->raycastTarget = false;
         auto* pumpkin = box->AddComponent<RewardPumpkin_A>();
         pumpkin->m_light = light;
-        pumpkin->m_MainImage = kit::Picture(w, &box->transform(), "MainImage", "ui.icon.gift", {0.5f, 0.5f}, {132, 132});
-        pumpkin->m_RewardImage = kit::Picture(w, &box->transform(), "RewardImage", "", {0.5f, 0.5f}, {120, 120});
+        pumpkin->m_MainImage =
+            kit::Picture(w, &box->transform(), "MainImage", "ui.icon.gift", {0.5f, 0.5f}, {132, 132});
+        pumpkin->m_RewardImage =
+            kit::Picture(w, &box->transform(), "RewardImage", "", {0.5f, 0.5f}, {120, 120});
         screen->m_RewardPumpkins[i] = pumpkin;
         motion::Glow(light);
     }
     kit::TextButton(w, &win->transform(), "BtnClose", "بستن", kit::kGrey, {0.5f, 0}, {220, 72}, {0, 52},
-                    [ref] { if (ref) ref->BtnClose(); });
+                    [ref] {
+                        if (ref) ref->BtnClose();
+                    });
     return root;
 }
 

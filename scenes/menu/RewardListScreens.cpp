@@ -39,12 +39,15 @@ GameObject* BuildDayCard(World& w) {
     engine::Ref<DailyRewardsBtn> ref = btn;
     kit::Label(w, &card->transform(), "text-title", "", 28, {0.5f, 1}, {130, 44}, {0, -34});
     kit::Picture(w, &card->transform(), "img-rewardicon", "", {0.5f, 0.6f}, {90, 90});
-    kit::Label(w, &card->transform(), "text-rewardcount", "", 30, {0.5f, 0.6f}, {130, 44}, {0, -70}, kit::kGold);
+    kit::Label(w, &card->transform(), "text-rewardcount", "", 30, {0.5f, 0.6f}, {130, 44}, {0, -70},
+               kit::kGold);
     kit::Picture(w, &card->transform(), "img-star", "ui.icon.star", {1, 1}, {50, 50}, {-14, -14});
     GameObject* off = engine::CreateStretched(w, "img-icon-deactivate", &card->transform());
     kit::Sliced(off, "ui.panel", {0.05f, 0.06f, 0.1f, 0.6f})->raycastTarget = false;
-    motion::Pulse(kit::TextButton(w, &card->transform(), "BtnGetReward", "دریافت", kit::kGreen, {0.5f, 0}, {120, 60},
-                                  {0, 44}, [ref] { if (ref) ref->BtnClicked(); }));
+    motion::Pulse(kit::TextButton(w, &card->transform(), "BtnGetReward", "دریافت", kit::kGreen, {0.5f, 0},
+                                  {120, 60}, {0, 44}, [ref] {
+                                      if (ref) ref->BtnClicked();
+                                  }));
     return card;
 }
 
@@ -60,14 +63,17 @@ GameObject* BuildDaily(World& w, GameAssets& a) {
     Dim(w, root);
     GameObject* win = kit::Window(w, &root->transform(), {1140, 560});
     kit::Label(w, &win->transform(), "Title", "جایزهٔ روزانه", 54, {0.5f, 1}, {600, 80}, {0, -60}, kit::kGold);
-    GameObject* row = engine::CreateUIObject(w, "Days", &win->transform(), {0.5f, 0.5f}, {1080, 300}, {0, -10});
+    GameObject* row =
+        engine::CreateUIObject(w, "Days", &win->transform(), {0.5f, 0.5f}, {1080, 300}, {0, -10});
     auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 10;
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     layout->reverseArrangement = true;  // the first day on the right
     screen->m_ContentPart = row;
     kit::TextButton(w, &win->transform(), "BtnClose", "بستن", kit::kGrey, {0.5f, 0}, {220, 72}, {0, 56},
-                    [ref] { if (ref) ref->BtnClose(); });
+                    [ref] {
+                        if (ref) ref->BtnClose();
+                    });
     return root;
 }
 
@@ -78,8 +84,10 @@ GameObject* BuildAchievementRow(World& w) {
     engine::Ref<AchievementBtn> ref = btn;
     Transform* t = &row->transform();
     kit::Picture(w, t, "img-icon", "", {1, 0.5f}, {90, 90}, {-64, 0});
-    kit::Label(w, t, "text-title", "", 34, {1, 0.5f}, {420, 46}, {-330, 24})->alignment = engine::TextAnchor::MiddleRight;
-    kit::Label(w, t, "text-desc", "", 24, {1, 0.5f}, {420, 40}, {-330, -16})->alignment = engine::TextAnchor::MiddleRight;
+    kit::Label(w, t, "text-title", "", 34, {1, 0.5f}, {420, 46}, {-330, 24})->alignment =
+        engine::TextAnchor::MiddleRight;
+    kit::Label(w, t, "text-desc", "", 24, {1, 0.5f}, {420, 40}, {-330, -16})->alignment =
+        engine::TextAnchor::MiddleRight;
     GameObject* back = engine::CreateUIObject(w, "img-barback", t, {1, 0.5f}, {300, 16}, {-270, -44});
     kit::Sliced(back, "ui.button", {0.08f, 0.1f, 0.18f, 1})->raycastTarget = false;
     GameObject* bar = engine::CreateStretched(w, "img-bar", &back->transform());
@@ -88,8 +96,10 @@ GameObject* BuildAchievementRow(World& w) {
     kit::Picture(w, t, "img-rewardicon", "", {0, 0.5f}, {64, 64}, {250, 14});
     kit::Label(w, t, "text-rewardcount", "", 28, {0, 0.5f}, {110, 40}, {250, -34}, kit::kGold);
     kit::Picture(w, t, "img-star", "ui.icon.star", {0, 0.5f}, {56, 56}, {340, 0});
-    motion::Pulse(kit::TextButton(w, t, "BtnGetReward", "دریافت", kit::kGreen, {0, 0.5f}, {170, 70}, {110, 0},
-                                  [ref] { if (ref) ref->BtnClicked(); }));
+    motion::Pulse(
+        kit::TextButton(w, t, "BtnGetReward", "دریافت", kit::kGreen, {0, 0.5f}, {170, 70}, {110, 0}, [ref] {
+            if (ref) ref->BtnClicked();
+        }));
     return row;
 }
 
@@ -119,7 +129,9 @@ GameObject* BuildAchievements(World& w, GameAssets& a) {
     scroll->content = &engine::RectOf(content);
     screen->m_ContentPart = content;
     kit::TextButton(w, &win->transform(), "BtnClose", "بستن", kit::kGrey, {0.5f, 0}, {220, 72}, {0, 62},
-                    [ref] { if (ref) ref->BtnClose(); });
+                    [ref] {
+                        if (ref) ref->BtnClose();
+                    });
     return root;
 }
 

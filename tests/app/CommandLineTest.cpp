@@ -49,8 +49,8 @@ protected:
     fs::path dir;
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("toop-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
+              ("toop-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -59,8 +59,9 @@ protected:
 };
 
 TEST_F(CommandLine, SameSeedAndScriptGiveTheSameTraceByteForByte) {
-    std::ofstream(dir / "in.txt") << "0.5 key down Return\n0.6 key up Return\n1.5 key down Return\n2 state Play\n"
-                                     "3 ball 5 3 0 20 4 0\n";
+    std::ofstream(dir / "in.txt")
+        << "0.5 key down Return\n0.6 key up Return\n1.5 key down Return\n2 state Play\n"
+           "3 ball 5 3 0 20 4 0\n";
     std::string common = "--headless --frames 600 --seed 7 --input " + (dir / "in.txt").string() + DataDir();
     ASSERT_EQ(RunToop(common + " --trace " + (dir / "a.jsonl").string()).code, 0);
     ASSERT_EQ(RunToop(common + " --trace " + (dir / "b.jsonl").string()).code, 0);
@@ -97,10 +98,11 @@ TEST_F(CommandLine, QuietUnlessVerboseAndSaysItsVersion) {
 
 TEST_F(CommandLine, WithoutAPersianFontTheWindowedGameSaysWhichPackagesToInstall) {
     // A fontconfig that knows no font directory: no face at all.
-    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (dir / "cache").string()
-                                      << "</cachedir></fontconfig>\n";
-    Result r = RunToop("env FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " + std::string(TOOP_BINARY) +
-                       " --frames 1" + DataDir(), false);
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>"
+                                      << (dir / "cache").string() << "</cachedir></fontconfig>\n";
+    Result r = RunToop("env FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " +
+                           std::string(TOOP_BINARY) + " --frames 1" + DataDir(),
+                       false);
     EXPECT_EQ(r.code, 3) << r.out;
     EXPECT_NE(r.out.find("no installed font can draw the game's Persian text"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("fonts-noto-core"), std::string::npos);

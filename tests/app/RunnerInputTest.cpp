@@ -23,8 +23,10 @@ bool Parse(std::vector<std::string> args, Options& o, std::string& error) {
 TEST(RunnerOptions, GoodLineParses) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--scene", "Court2", "--frames", "10", "--dt", "0.02", "--seed", "9",
-                       "--set", "MatchMaxTime=5", "--set", "m_MatchTeams=2,5", "--platform", "android", "--network", "carrier", "--window", "960x720", "--summary"},
+    ASSERT_TRUE(Parse({"--headless",     "--scene", "Court2",           "--frames",   "10",
+                       "--dt",           "0.02",    "--seed",           "9",          "--set",
+                       "MatchMaxTime=5", "--set",   "m_MatchTeams=2,5", "--platform", "android",
+                       "--network",      "carrier", "--window",         "960x720",    "--summary"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);

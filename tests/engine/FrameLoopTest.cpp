@@ -14,7 +14,9 @@ class Probe : public Behaviour {
 public:
     explicit Probe(std::string t = "") : tag(std::move(t)) {}
     std::string tag;
-    void Record(const std::string& e) { if (gEvents) gEvents->push_back(tag + ":" + e); }
+    void Record(const std::string& e) {
+        if (gEvents) gEvents->push_back(tag + ":" + e);
+    }
     void Awake() override { Record("Awake"); }
     void OnEnable() override { Record("OnEnable"); }
     void Start() override { Record("Start"); }
@@ -28,7 +30,10 @@ public:
 struct FrameLoop : ::testing::Test {
     World world;
     std::vector<std::string> events;
-    void SetUp() override { gEvents = &events; world.log.echo = false; }
+    void SetUp() override {
+        gEvents = &events;
+        world.log.echo = false;
+    }
     void TearDown() override { gEvents = nullptr; }
     Probe* MakeProbe(const std::string& tag) {
         world.BeginBuild();
@@ -45,10 +50,10 @@ TEST_F(FrameLoop, HooksRunInDocumentedOrder) {
     world.Frame(0.02f);
     world.Frame(0.02f);
     std::vector<std::string> want = {"a:Awake", "a:OnEnable",
-        // frame 1: physics step skipped for a behaviour that has not started
-        "a:Start", "a:Update", "a:LateUpdate", "render",
-        // frame 2
-        "a:FixedUpdate", "a:Update", "a:LateUpdate", "render"};
+                                     // frame 1: physics step skipped for a behaviour that has not started
+                                     "a:Start", "a:Update", "a:LateUpdate", "render",
+                                     // frame 2
+                                     "a:FixedUpdate", "a:Update", "a:LateUpdate", "render"};
     EXPECT_EQ(events, want);
 }
 
@@ -73,9 +78,9 @@ TEST_F(FrameLoop, StableOrderAndObjectsCreatedMidFrameStartNextFrame) {
     auto at = std::find(events.begin(), events.end(), "c:Awake");
     ASSERT_NE(at, events.end());
     std::vector<std::string> got(at - 2, at + 10);
-    std::vector<std::string> want = {"a:Update", "b:Update", "c:Awake", "c:OnEnable",
-                                     "a:LateUpdate", "b:LateUpdate", "c:Start", "a:Update",
-                                     "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate"};
+    std::vector<std::string> want = {"a:Update",     "b:Update",     "c:Awake",      "c:OnEnable",
+                                     "a:LateUpdate", "b:LateUpdate", "c:Start",      "a:Update",
+                                     "b:Update",     "c:Update",     "a:LateUpdate", "b:LateUpdate"};
     EXPECT_EQ(got, want);
 }
 
@@ -185,7 +190,10 @@ TEST_F(FrameLoop, DelayedCallsUseGameTimeAndDieWithOwner) {
 
 TEST_F(FrameLoop, SceneLoadDestroysSceneObjectsAndResetsLevelTime) {
     int built = 0;
-    world.RegisterScene("One", [&](World& w) { ++built; w.CreateGameObject("x"); });
+    world.RegisterScene("One", [&](World& w) {
+        ++built;
+        w.CreateGameObject("x");
+    });
     world.LoadSceneNow("One");
     auto* keep = world.CreateGameObject("keep");
     keep->dontDestroyOnLoad = true;

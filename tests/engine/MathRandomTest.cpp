@@ -16,9 +16,11 @@ TEST(Math, NormalisingTinyVectorsGivesZero) {
 }
 
 TEST(Math, UnsignedAngle) {
-    struct Case { Vector3 a, b; float deg; } cases[] = {
-        {{1, 0, 0}, {0, 0, 1}, 90}, {{1, 0, 0}, {-1, 0, 0}, 180}, {{1, 0, 0}, {1, 0, 1}, 45},
-        {{0, 0, 1}, {0, 0, -3}, 180}, {{1, 0, 0}, {0, 0, 0}, 0}, {{2, 0, 0}, {5, 0, 0}, 0}};
+    struct Case {
+        Vector3 a, b;
+        float deg;
+    } cases[] = {{{1, 0, 0}, {0, 0, 1}, 90},   {{1, 0, 0}, {-1, 0, 0}, 180}, {{1, 0, 0}, {1, 0, 1}, 45},
+                 {{0, 0, 1}, {0, 0, -3}, 180}, {{1, 0, 0}, {0, 0, 0}, 0},    {{2, 0, 0}, {5, 0, 0}, 0}};
     for (auto& c : cases) EXPECT_NEAR(Angle(c.a, c.b), c.deg, 1e-3f);
 }
 

@@ -301,11 +301,31 @@ TEST_F(PhysicsBodies, NotANumberIsRefusedWithALineNamingTheObject) {
     GameObject* runner = world.CreateGameObject("Runner");
     auto* cc = runner->AddComponent<CharacterController>();
     cc->center = {0, 1, 0};
-    const struct { const char* what; std::function<void()> act; const char* names; } cases[] = {
-        {"velocity", [&] { ball->SetVelocity({nan, 0, 0}); }, "MatchBall"},
-        {"spin", [&] { ball->SetAngularVelocity({0, nan, 0}); }, "MatchBall"},
-        {"move", [&] { cc->Move({0, nan, 1}); }, "Runner"},
-        {"position", [&] { ball->transform().SetPosition({nan, 1, 0}); }, "MatchBall"},
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* names;
+    } cases[] = {
+        {"velocity",
+         [&] {
+             ball->SetVelocity({nan, 0, 0});
+         },
+         "MatchBall"},
+        {"spin",
+         [&] {
+             ball->SetAngularVelocity({0, nan, 0});
+         },
+         "MatchBall"},
+        {"move",
+         [&] {
+             cc->Move({0, nan, 1});
+         },
+         "Runner"},
+        {"position",
+         [&] {
+             ball->transform().SetPosition({nan, 1, 0});
+         },
+         "MatchBall"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

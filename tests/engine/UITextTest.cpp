@@ -110,7 +110,9 @@ TEST_F(InterfaceFont, CoversEveryFormPersianLettersTakeAndTheDigits) {
     for (char32_t c : forms) {
         if (c == U' ') continue;
         EXPECT_TRUE(f.Covers(c)) << "U+" << std::hex << static_cast<uint32_t>(c);
-        if (c >= 0xFB50) { EXPECT_GT(f.Advance(c, 10), 0) << "U+" << std::hex << static_cast<uint32_t>(c); }
+        if (c >= 0xFB50) {
+            EXPECT_GT(f.Advance(c, 10), 0) << "U+" << std::hex << static_cast<uint32_t>(c);
+        }
     }
 }
 
@@ -166,7 +168,8 @@ TEST_F(InterfaceFont, BestFitShrinksALongTextIntoItsRectangle) {
     World world;
     auto* t = world.CreateGameObject("T")->AddComponent<Text>();
     t->text = ToDisplayForm(
-        "از بازی لذت می‌بری؟ با امتیاز دادن به ما کمک کن! یک ویدیو تماشا کن و یک بار چرخ شانس را "
+        "از بازی لذت می‌بری؟ با امتیاز دادن به ما کمک کن! یک ویدیو تماشا کن و یک بار چرخ شانس "
+        "را "
         "بچرخان.");
     t->fontSize = 40;
     t->bestFit = true;

@@ -111,12 +111,16 @@ TEST_F(CupScreen, BracketAfterEachKindOfResult) {
             engine::UIImage* slot = ui->ChartTeamFlags[i];
             const bool colour = c.colour.count(i) > 0, grey = c.grey.count(i) > 0;
             EXPECT_EQ(Shown(slot), colour || grey) << "slot " << i;
-            if (colour || grey) { EXPECT_EQ(Grey(slot), grey) << "slot " << i; }
+            if (colour || grey) {
+                EXPECT_EQ(Grey(slot), grey) << "slot " << i;
+            }
         }
         // Slots show the kits of their round lists; the winner is the user's club.
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(ui->ChartTeamFlags[i]->sprite, Icon(cup().m_Teams1[i].m_TeamNum));
-        if (c.markerRound == 3) { EXPECT_EQ(ui->ChartTeamFlags[14]->sprite, Icon(kUserKit)); }
+        if (c.markerRound == 3) {
+            EXPECT_EQ(ui->ChartTeamFlags[14]->sprite, Icon(kUserKit));
+        }
         const int marker = c.markerRound == 0   ? UserSlot(cup().m_Teams1, 0)
                            : c.markerRound == 1 ? UserSlot(*cup().m_Teams2, 8)
                            : c.markerRound == 2 ? UserSlot(*cup().m_Teams3, 12)

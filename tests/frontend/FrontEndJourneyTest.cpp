@@ -40,7 +40,8 @@ TEST(FrontEndJourney, AFriendlyInABoughtStadiumWithAChosenLength) {
 TEST(FrontEndJourney, ABallBoughtWithExactlyEnoughCoinsStaysOwnedAfterARestart) {
     auto dir = FreshDir("journey-ball");
     SeedCoins(dir, 150);
-    const std::string buy = std::string(kToOptions) + "2.0 click BtnNext_ball\n2.2 click BtnPurchase_ball\n2.5 click yes\n";
+    const std::string buy =
+        std::string(kToOptions) + "2.0 click BtnNext_ball\n2.2 click BtnPurchase_ball\n2.5 click yes\n";
     auto r = Play(dir, buy, "--scene MainMenu --seconds 3");
     ASSERT_EQ(r.code, 0) << r.output;
     {

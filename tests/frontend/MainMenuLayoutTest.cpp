@@ -52,7 +52,8 @@ TEST_F(MainMenuReach, EveryShownButtonAtWideAndNarrowSizes) {
         const std::string at = std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
         engine::GameObject* menu = UISystem::FindOpenUIByName("MainMenuUI");
         ASSERT_NE(menu, nullptr);
-        // Three cards, six tiles, exit, music, rating, controls, rewards, companion game, the coin panel's "+".
+        // Three cards, six tiles, exit, music, rating, controls, rewards, companion game, the coin panel's
+        // "+".
         EXPECT_EQ(CheckAll(menu, size, "MainMenuUI " + at), 3 + 6 + 4 + 2 + 1);
         ASSERT_TRUE(UI::ClickButtonPath("BtnShowRewardsPanel"));
         engine::GameObject* panel = &menu->transform().Find("RewardsPanel")->gameObject();

@@ -52,7 +52,9 @@ TEST_F(MainMenuRun, EachButtonOpensItsScreenAndClosesTheMenuWhereItReplacesIt) {
         Seconds(0.6f);
         EXPECT_EQ(Screens(), c.screens) << c.path;
         EXPECT_FALSE(Logged("click: no button")) << c.path;
-        if (IsOpen("CoinShopUI")) { EXPECT_EQ(CoinShopTab(), 1) << c.path; }
+        if (IsOpen("CoinShopUI")) {
+            EXPECT_EQ(CoinShopTab(), 1) << c.path;
+        }
     }
 }
 
@@ -180,10 +182,14 @@ TEST_F(MainMenuRun, RatingAndTheCompanionGameGoToTheStoreTheBuildIsFor) {
         Seconds(1.1f);
         EXPECT_TRUE(assets().storage.m_PlayerCommented);
         EXPECT_EQ(LogCount("Platform: "), c.rateLine.empty() ? 0 : 1) << c.first << c.second;
-        if (!c.rateLine.empty()) { EXPECT_TRUE(Logged("Platform: " + c.rateLine)); }
+        if (!c.rateLine.empty()) {
+            EXPECT_TRUE(Logged("Platform: " + c.rateLine));
+        }
         Seconds(0.5f);
         EXPECT_EQ(LogCount("Platform: "), (c.rateLine.empty() ? 0 : 1) + (c.adLine.empty() ? 0 : 1));
-        if (!c.adLine.empty()) { EXPECT_TRUE(Logged("Platform: " + c.adLine)); }
+        if (!c.adLine.empty()) {
+            EXPECT_TRUE(Logged("Platform: " + c.adLine));
+        }
         EXPECT_FALSE(assets().platform.quitRequested());
     }
     // Declining the rating changes nothing.
@@ -251,7 +257,8 @@ TEST_F(MainMenuRun, RewardButtonsOpenStoredTurnsOrOfferAVideoThatPaysAtOnceOnThe
     until(0.9f);
     engine::GameObject* menu = UISystem::FindOpenUIByName("MainMenuUI");
     engine::GameObject* box = &menu->transform().Find("RewardsPanel")->Find("Btn_RandomReward")->gameObject();
-    engine::GameObject* wheel = &menu->transform().Find("RewardsPanel")->Find("Btn_RewardWheel")->gameObject();
+    engine::GameObject* wheel =
+        &menu->transform().Find("RewardsPanel")->Find("Btn_RewardWheel")->gameObject();
     EXPECT_TRUE(UISystem::FindImage(box, "img-countback")->gameObject().activeSelf());
     EXPECT_EQ(UISystem::FindText(box, "text-count")->text, "2");
     EXPECT_FALSE(UISystem::FindImage(box, "img-video")->gameObject().activeSelf());
@@ -271,7 +278,8 @@ TEST_F(MainMenuRun, RewardButtonsOpenStoredTurnsOrOfferAVideoThatPaysAtOnceOnThe
     EXPECT_EQ(UISystem::FindText(wheel, "text-count")->text, "1");
     assets().storage.m_RewardWheelCount = 0;
     until(3.0f);
-    EXPECT_TRUE(UISystem::FindImage(wheel, "img-time")->gameObject().activeSelf()) << "its video timer restarted";
+    EXPECT_TRUE(UISystem::FindImage(wheel, "img-time")->gameObject().activeSelf())
+        << "its video timer restarted";
     EXPECT_FALSE(wheel->GetComponent<engine::Button>()->interactable);
     until(3.6f);
     EXPECT_EQ(assets().storage.Coins, 50);

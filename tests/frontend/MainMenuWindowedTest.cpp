@@ -16,7 +16,8 @@ TEST(MainMenuWindowed, ExitWithoutRatingEndsTheRun) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "exit.input") << "0.5 click BtnExit\n1.0 click no\n";
     // Without the quit the run would go on for 30 seconds.
-    std::string cmd = std::string(TOOP_BINARY) + " --scene MainMenu --seconds 30 --summary --window 960x720 --data-dir " +
+    std::string cmd = std::string(TOOP_BINARY) +
+                      " --scene MainMenu --seconds 30 --summary --window 960x720 --data-dir " +
                       (dir / "data").string() + " --input " + (dir / "exit.input").string() + " 2>/dev/null";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");

@@ -69,7 +69,9 @@ TEST_F(ScreenManager, EachRewardOperationFillsItsTemplate) {
         EXPECT_EQ(OrderOf(popup), 150);
         EXPECT_EQ(ui->m_LayerOrder, layer + 1) << "opened as a screen";
         for (const auto& [child, value] : c.texts) EXPECT_EQ(TextOf(popup, child), value) << child;
-        if (!c.icon.empty()) { EXPECT_EQ(UISystem::FindImage(popup, "img-icon")->sprite, c.icon); }
+        if (!c.icon.empty()) {
+            EXPECT_EQ(UISystem::FindImage(popup, "img-icon")->sprite, c.icon);
+        }
         UISystem::RemoveUI(popup);
     }
 }

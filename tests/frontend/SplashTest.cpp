@@ -135,8 +135,8 @@ TEST(SplashRun, AWindowedRunWithoutASceneOpensOnTheSplash) {
     fs::remove_all(dir);
     const std::string out = (dir / "out.txt").string();
     fs::create_directories(dir);
-    const std::string cmd = std::string(TOOP_BINARY) + " --frames 20 --summary --data-dir " + (dir / "data").string() +
-                            " > " + out + " 2>/dev/null";
+    const std::string cmd = std::string(TOOP_BINARY) + " --frames 20 --summary --data-dir " +
+                            (dir / "data").string() + " > " + out + " 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream f(out);
     std::string line, last;

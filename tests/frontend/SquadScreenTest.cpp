@@ -97,7 +97,9 @@ TEST_F(SquadScreen, ListShowsEveryFootballerInListOrderWithLockAndPriceOnTheOnes
         EXPECT_EQ(UISystem::FindImage(obj, "img-priceback-coin")->gameObject().activeSelf(), !owned) << k;
         EXPECT_FALSE(UISystem::FindImage(obj, "img-check")->gameObject().activeSelf());
         EXPECT_EQ(UISystem::FindImage(obj, "img-icon")->color.r, owned ? 1.0f : 0.6f) << k;
-        if (!owned) { EXPECT_EQ(TextOf(obj, "text-price-coin"), std::to_string(p.m_PriceInCoin)); }
+        if (!owned) {
+            EXPECT_EQ(TextOf(obj, "text-price-coin"), std::to_string(p.m_PriceInCoin));
+        }
         if (k > 0) {
             const auto& prev = player(order[k - 1]);
             bool prevOwned = prev.m_Unlocked || prev.m_UnlockedAtStart;

@@ -49,7 +49,9 @@ TEST_F(StadiumShell, ButtonsLeadToTheMenuAndToTheStoreOnItsCoinTab) {
         ASSERT_TRUE(Click(c.button)) << c.button;
         EXPECT_TRUE(IsOpen(c.opens)) << c.button;
         EXPECT_FALSE(IsOpen("StadiumUI")) << c.button << " leaves no stadium screen behind";
-        if (c.tab >= 0) { EXPECT_EQ(StoreTab(), c.tab) << c.button; }
+        if (c.tab >= 0) {
+            EXPECT_EQ(StoreTab(), c.tab) << c.button;
+        }
     }
     // The store: tabs by path, and its close button back to the menu.
     ASSERT_TRUE(Click("SelectTab_1"));

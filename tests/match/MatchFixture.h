@@ -7,8 +7,8 @@
 
 #include "app/Session.h"
 #include "engine/physics/Physics.h"
-#include "match/Court.h"
 #include "match/Ball.h"
+#include "match/Court.h"
 #include "match/GameControl.h"
 #include "match/Goal.h"
 #include "teams/TeamControl.h"
@@ -22,9 +22,11 @@ protected:
     std::string platform = "desktop";
     bool fullPresentation = false;  // headless runs skip what only a window shows
 
-    void StartMatch(std::vector<std::pair<std::string, std::string>> sets = {}, const std::string& scene = "Court1") {
+    void StartMatch(std::vector<std::pair<std::string, std::string>> sets = {},
+                    const std::string& scene = "Court1") {
         dataDir = std::filesystem::temp_directory_path() /
-                  ("toop-test-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("toop-test-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         Options o;
         o.headless = true;

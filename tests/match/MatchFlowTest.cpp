@@ -1,10 +1,9 @@
 // The match states from the intro to the end, driven headless.
-#include "tests/match/MatchFixture.h"
-
 #include "data/LeagueCollection.h"
-#include "frontend/UISystem.h"
 #include "footballers/Player.h"
+#include "frontend/UISystem.h"
 #include "presentation/CameraControl.h"
+#include "tests/match/MatchFixture.h"
 
 using Gameplay::GameStates;
 
@@ -32,7 +31,9 @@ TEST_F(MatchFlow, TouchEndsIntroAtOnceReturnOnlyAfterFirstSecond) {
 
 TEST_F(MatchFlow, TouchInFirstFrameEndsIntro) {
     StartMatch();
-    world().hooks.readInput = [](engine::World& w) { w.input.SetTouch(0, {100, 100}, engine::TouchPhase::Began); };
+    world().hooks.readInput = [](engine::World& w) {
+        w.input.SetTouch(0, {100, 100}, engine::TouchPhase::Began);
+    };
     Step();
     EXPECT_EQ(gc().GameState, GameStates::ReadyToStart);
 }
@@ -124,7 +125,8 @@ TEST_F(MatchFlow, GoalScoresOnceAndConcedingSideKicksOff) {
     StepSeconds(0.6f);
     EXPECT_EQ(gc().Team1->Score, 1);
     EXPECT_NE(UISystem::FindOpenUIByName("GoalUI"), nullptr);
-    EXPECT_EQ(Gameplay::CameraControl::MainCameraControl->CameraState, Gameplay::CameraStates::FollowScorePlayer);
+    EXPECT_EQ(Gameplay::CameraControl::MainCameraControl->CameraState,
+              Gameplay::CameraStates::FollowScorePlayer);
     // The ball lying in the net scores nothing more.
     PlaceBall(InsideGoal(target));
     StepSeconds(1.0f);

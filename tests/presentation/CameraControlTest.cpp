@@ -18,8 +18,10 @@ protected:
 };
 
 TEST_F(MatchCamera, SettingsMapToDistanceAndAngle) {
-    struct Case { int distance, angle; float wantDistance, wantAngle; } cases[] = {
-        {5, 5, 40, 47.5f}, {0, 0, 30, 25}, {10, 10, 50, 70}, {20, -3, 50, 25}};
+    struct Case {
+        int distance, angle;
+        float wantDistance, wantAngle;
+    } cases[] = {{5, 5, 40, 47.5f}, {0, 0, 30, 25}, {10, 10, 50, 70}, {20, -3, 50, 25}};
     auto& storage = session->assets().storage;
     for (auto& c : cases) {
         storage.CameraDistance = c.distance;
@@ -41,7 +43,8 @@ TEST_F(MatchCamera, FollowedPointStaysFiveUnitsInsideThePitch) {
     EXPECT_FLOAT_EQ(cam().CameraTarget.z, 5 - S.z);
     EXPECT_EQ(cam().CameraTarget.y, 0);
     Vector3 d = CameraControl::OffsetDirection(cam().CameraHeightAngle);
-    EXPECT_NEAR(engine::Distance(cam().transform().position(), cam().CameraTarget + d * cam().CameraDistance), 0, 1e-3f);
+    EXPECT_NEAR(engine::Distance(cam().transform().position(), cam().CameraTarget + d * cam().CameraDistance),
+                0, 1e-3f);
 }
 
 TEST_F(MatchCamera, AWeakerShakeKeepsTheStrengthButRestartsTheTimer) {
@@ -94,9 +97,8 @@ TEST_F(MatchCamera, LaptopKeysTurnTheAngleAsTheKeypadDoes) {
 TEST_F(MatchCamera, TimedMoveEndsExactlyAtItsPointWhateverTheCurve) {
     gc().EndMatchIntro();  // stops the intro's fly-in
     Step();
-    for (auto curve : {std::function<float(float)>(Gameplay::SmoothEase), std::function<float(float)>([](float t) {
-             return t * t * t;
-         })}) {
+    for (auto curve : {std::function<float(float)>(Gameplay::SmoothEase),
+                       std::function<float(float)>([](float t) { return t * t * t; })}) {
         cam().CameraState = CameraStates::Free;
         cam().m_LerpCurve = curve;
         cam().transform().SetPosition({0, 10, -30});

@@ -30,9 +30,12 @@ TEST(Highlights, EveryGoalIsShownAgainEachCanBeSkippedAndTheEndScreenComesBack) 
     std::vector<std::string> shown;
     for (const auto& line : r.Log())
         if (line.rfind("Highlights:", 0) == 0) shown.push_back(line);
-    ASSERT_EQ(shown.size(), static_cast<size_t>(goals + 1)) << "each goal once, a second press starts nothing";
+    ASSERT_EQ(shown.size(), static_cast<size_t>(goals + 1))
+        << "each goal once, a second press starts nothing";
     for (int i = 0; i < goals; ++i)
-        EXPECT_EQ(shown[i].rfind("Highlights: goal " + std::to_string(i + 1) + " of " + std::to_string(goals), 0), 0u)
+        EXPECT_EQ(
+            shown[i].rfind("Highlights: goal " + std::to_string(i + 1) + " of " + std::to_string(goals), 0),
+            0u)
             << shown[i];
     EXPECT_NE(shown[goals - 1].find("(" + std::to_string(score[0].get<int>()) + "-" +
                                     std::to_string(score[1].get<int>()) + ")"),

@@ -18,8 +18,11 @@ using Gameplay::GameStates;
 namespace toop::testing {
 
 TEST(MatchClock, ReadsMinutesAndTwoDigitSeconds) {
-    struct Case { float t; const char* text; } cases[] = {
-        {65.5f, "1 : 05"}, {9, "0 : 09"}, {125, "2 : 05"}, {600, "10 : 00"}, {0, "0 : 00"}, {59.99f, "0 : 59"}, {70, "1 : 10"}};
+    struct Case {
+        float t;
+        const char* text;
+    } cases[] = {{65.5f, "1 : 05"}, {9, "0 : 09"},      {125, "2 : 05"}, {600, "10 : 00"},
+                 {0, "0 : 00"},     {59.99f, "0 : 59"}, {70, "1 : 10"}};
     for (auto& c : cases) EXPECT_EQ(Gameplay::MatchClockText(c.t), c.text) << c.t;
 }
 
@@ -63,13 +66,15 @@ TEST_F(MatchScreens, EscapeAndStartTogglePause) {
         Step();
     };
     auto escape = [](engine::Input& in, bool down) { in.SetKey(engine::KeyCode::Escape, down); };
-    auto start = [](engine::Input& in, bool down) { in.SetGamepadButton(engine::GamepadButton::Start, down); };
+    auto start = [](engine::Input& in, bool down) {
+        in.SetGamepadButton(engine::GamepadButton::Start, down);
+    };
     struct Case {
         const char* what;
         std::function<void(engine::Input&, bool)> key;
         bool paused;
-    } cases[] = {{"Escape pauses", escape, true}, {"Escape resumes", escape, false},
-                 {"Start pauses", start, true},   {"Escape resumes what Start paused", escape, false},
+    } cases[] = {{"Escape pauses", escape, true},       {"Escape resumes", escape, false},
+                 {"Start pauses", start, true},         {"Escape resumes what Start paused", escape, false},
                  {"Escape pauses again", escape, true}, {"Start resumes", start, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -14,7 +14,10 @@ TEST(MatchStats, PossessionIsAPercentThatAddsUpToAHundred) {
     engine::World world;
     world.log.echo = false;
     auto* match = world.CreateGameObject("GameControl")->AddComponent<Gameplay::GameControl>();
-    struct Case { float frames1, frames2; int percent1, percent2; };
+    struct Case {
+        float frames1, frames2;
+        int percent1, percent2;
+    };
     for (Case c : {Case{0, 0, 50, 50}, Case{300, 100, 75, 25}, Case{1, 2, 33, 67}, Case{5, 0, 100, 0}}) {
         match->m_Stat_TeamPossession = {c.frames1, c.frames2};
         auto f = MatchStatsPanel::Figures(*match);

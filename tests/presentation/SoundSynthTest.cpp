@@ -151,9 +151,10 @@ namespace {
 
 TEST(SoundBank, SoundsAreMadeWhenFirstPlayedNotBeforeTheFirstFrame) {
     SoundSynth::SoundBank bank = SoundSynth::MakeSoundBank();
-    for (const engine::ClipPtr& c : bank.musics) EXPECT_FALSE(c->ready()) << c->name << ": made before it was asked for";
+    for (const engine::ClipPtr& c : bank.musics)
+        EXPECT_FALSE(c->ready()) << c->name << ": made before it was asked for";
     EXPECT_FALSE(bank.kick->ready());
-    engine::AudioSystem silent;  // no device: made on the playing thread, at once
+    engine::AudioSystem silent;   // no device: made on the playing thread, at once
     silent.Prepare(bank.musics);  // without a device this makes nothing ahead
     EXPECT_FALSE(bank.musics[0]->ready());
     EXPECT_TRUE(silent.Play(bank.kick, {}));

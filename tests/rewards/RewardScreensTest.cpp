@@ -12,7 +12,8 @@ using gamerun::FreshDir;
 using gamerun::Play;
 using gamerun::Store;
 
-void Seed(const std::filesystem::path& dir, std::initializer_list<std::pair<const char*, int>> ints, int coins = 0) {
+void Seed(const std::filesystem::path& dir, std::initializer_list<std::pair<const char*, int>> ints,
+          int coins = 0) {
     Store s(dir);
     for (auto& [k, v] : ints) s.kv.SetInt(k, v);
     engine::SealedInt::Seal(s.kv, "Coins", coins);
@@ -22,7 +23,10 @@ void Seed(const std::filesystem::path& dir, std::initializer_list<std::pair<cons
 constexpr const char* kMenu = "--scene MainMenu --seconds 12";
 
 TEST(RewardWheel, StopAngleGivesTheSector) {
-    struct Case { float rotation; int sector; };
+    struct Case {
+        float rotation;
+        int sector;
+    };
     for (Case c : {Case{725, 0}, Case{419, 0}, Case{1079, 5}, Case{60, 1}, Case{359.9f, 5}, Case{-10, 5}})
         EXPECT_EQ(RewardWheelUI::SectorOf(c.rotation), c.sector) << c.rotation;
 }
@@ -67,7 +71,8 @@ TEST(RandomBox, OneBoxOpensPaysAndSpendsOneTurn) {
 TEST(DailyRewards, TodaysRewardIsTakenOnceEvenAfterARestart) {
     auto dir = FreshDir("daily");
     Seed(dir, {{"m_DayNumInGame", 1}});
-    const std::string script = "0.5 show DailyRewardUI\n1 click Day_0/BtnGetReward\n1.5 click Day_1/BtnGetReward\n";
+    const std::string script =
+        "0.5 show DailyRewardUI\n1 click Day_0/BtnGetReward\n1.5 click Day_1/BtnGetReward\n";
     auto r = Play(dir, script, kMenu);
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(r.Logged("click: no button Day_1/BtnGetReward")) << "tomorrow is not reached yet";
@@ -85,8 +90,9 @@ TEST(DailyRewards, TodaysRewardIsTakenOnceEvenAfterARestart) {
 TEST(Achievements, ACompletedOneIsClaimedOnceEvenAfterARestart) {
     auto dir = FreshDir("ach");
     Seed(dir, {{"AchievementCounter_6", 10}, {"AchievementAchieved_6", 1}, {"AchievementCounter_1", 3}});
-    const std::string script = "0.5 show AchievementsUI\n1 click Achievement_6/BtnGetReward\n"
-                               "1.2 click Achievement_6/BtnGetReward\n1.4 click Achievement_1/BtnGetReward\n";
+    const std::string script =
+        "0.5 show AchievementsUI\n1 click Achievement_6/BtnGetReward\n"
+        "1.2 click Achievement_6/BtnGetReward\n1.4 click Achievement_1/BtnGetReward\n";
     auto r = Play(dir, script, kMenu);
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(r.Logged("click: no button Achievement_1/BtnGetReward")) << "3 of 10 is not claimable";
@@ -107,8 +113,8 @@ TEST(RewardedVideo, EveryPathPaysExactlyWhatWasWatched) {
         std::string args;
         std::string extra;  // more script
         int coins;
-        const char* logged;         // a line that must come
-        const char* openedScreen;   // a screen that must have opened
+        const char* logged;        // a line that must come
+        const char* openedScreen;  // a screen that must have opened
         bool waitingOpenAtEnd;
     };
     const std::string android = " --platform android";
@@ -119,9 +125,10 @@ TEST(RewardedVideo, EveryPathPaysExactlyWhatWasWatched) {
         {"closed early", android + " --ads close-early", "", 0, "onCloseAd", "UIMessage_A", false},
         {"request error", android + " --ads request-error", "", 0, nullptr, "VideoWaitingUI", false},
         {"show error", android + " --ads show-error", "", 0, "onError", "VideoWaitingUI", true},
-        {"show error, cancelled", android + " --ads show-error", "4 click BtnCancel\n", 0, "onError", nullptr, false},
-        {"slow, cancelled, loads anyway", android + " --ads slow", "2 click BtnCancel\n", 50, "onReward", "AdvertUI",
+        {"show error, cancelled", android + " --ads show-error", "4 click BtnCancel\n", 0, "onError", nullptr,
          false},
+        {"slow, cancelled, loads anyway", android + " --ads slow", "2 click BtnCancel\n", 50, "onReward",
+         "AdvertUI", false},
         {"no internet", android + " --network none", "", 0, nullptr, "UIMessage_A", false},
     };
     for (const Case& c : cases) {
@@ -136,9 +143,15 @@ TEST(RewardedVideo, EveryPathPaysExactlyWhatWasWatched) {
         Store s(dir);
         EXPECT_EQ(s.Int("Coins"), c.coins);
         EXPECT_EQ(s.Int("VideoCountSeen"), c.coins / 50);
-        if (c.logged) { EXPECT_TRUE(r.Logged(c.logged)); }
-        if (c.coins == 0) { EXPECT_FALSE(r.Logged("onReward")); }
-        if (c.openedScreen) { EXPECT_TRUE(r.Opened(c.openedScreen)); }
+        if (c.logged) {
+            EXPECT_TRUE(r.Logged(c.logged));
+        }
+        if (c.coins == 0) {
+            EXPECT_FALSE(r.Logged("onReward"));
+        }
+        if (c.openedScreen) {
+            EXPECT_TRUE(r.Opened(c.openedScreen));
+        }
         auto last = r.LastScreens();
         EXPECT_EQ(std::find(last.begin(), last.end(), "VideoWaitingUI") != last.end(), c.waitingOpenAtEnd);
     }

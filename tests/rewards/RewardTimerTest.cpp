@@ -75,8 +75,12 @@ TEST_F(Timers, NeverRunBeforeIsAtItsEndAfterTheFirstSecond) {
 }
 
 TEST_F(Timers, HoursComeFirstThenDaysThenMinutesAndAllZeroEndsAtOnce) {
-    struct Case { float h, d, m; double length; };
-    for (Case c : {Case{3, 1, 0, 3 * 3600.0}, Case{0, 1, 30, 86400.0}, Case{0, 0, 30, 1800.0}, Case{0, 0, 0, 0}}) {
+    struct Case {
+        float h, d, m;
+        double length;
+    };
+    for (Case c :
+         {Case{3, 1, 0, 3 * 3600.0}, Case{0, 1, 30, 86400.0}, Case{0, 0, 30, 1800.0}, Case{0, 0, 0, 0}}) {
         Rig rig(memory);
         TimeControlInstance* t = rig.Build(c.h, c.d, c.m);
         EXPECT_DOUBLE_EQ(t->LengthSeconds(), c.length);
@@ -165,7 +169,9 @@ struct DailyDay : ::testing::Test {
         storage.m_Contents = &contents;
         storage.m_Store = &store;
     }
-    bool Open(double day) { return rewards::AdvanceDailyRewardDay(storage, contents, store, day * 86400 + 3600); }
+    bool Open(double day) {
+        return rewards::AdvanceDailyRewardDay(storage, contents, store, day * 86400 + 3600);
+    }
 };
 
 TEST_F(DailyDay, OneStepPerNewCalendarDayWrappingToANewRound) {

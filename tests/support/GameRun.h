@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -59,8 +58,9 @@ inline Run Play(const std::filesystem::path& dir, const std::string& script, con
     auto scriptFile = dir / "script.txt";
     auto traceFile = dir / "trace.jsonl";
     std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(TOOP_BINARY) + " --headless --data-dir " + dir.string() + " --config-dir " + dir.string() + " --input " +
-                      scriptFile.string() + " --trace " + traceFile.string() + " " + args + " 2>&1";
+    std::string cmd = std::string(TOOP_BINARY) + " --headless --data-dir " + dir.string() + " --config-dir " +
+                      dir.string() + " --input " + scriptFile.string() + " --trace " + traceFile.string() +
+                      " " + args + " 2>&1";
     Run r;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[4096];

@@ -65,7 +65,8 @@ TEST_F(TouchControls, StickFollowsALeftFingerOnlyAndDragsItsBase) {
     Touch(1, {1100, 300}, TouchPhase::Ended);
     Step();
     EXPECT_EQ(stick().LeftStick->StickDirection, engine::Vector3());
-    EXPECT_EQ(engine::RectOf(&stick().LeftStick->Back->gameObject()).anchoredPosition(), Joystick_Stick::kRestPosition);
+    EXPECT_EQ(engine::RectOf(&stick().LeftStick->Back->gameObject()).anchoredPosition(),
+              Joystick_Stick::kRestPosition);
 }
 
 TEST_F(TouchControls, ButtonPressedOnceHoldWhileTouchedAgainAfterSlidingBack) {
@@ -93,7 +94,7 @@ TEST_F(DesktopControls, HiddenAndUnreadOnTheDesktop) {
     StartMatch();
     gc().EndMatchIntro();
     Step(2);
-    EXPECT_TRUE(Joystick::GeneralJoystick->IsShown());  // the match's flag
+    EXPECT_TRUE(Joystick::GeneralJoystick->IsShown());                  // the match's flag
     EXPECT_FALSE(Joystick::GeneralJoystick->m_Controls->activeSelf());  // nothing drawn or read
 }
 
