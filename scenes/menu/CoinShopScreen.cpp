@@ -137,10 +137,11 @@ GameObject* BuildShop(World& w, GameAssets& a) {
     kit::Label(w, &gems->transform(), "GemNote", "بسته‌های الماس به‌زودی", 36,
                {0.5f, 0.35f}, {800, 60});
 
-    kit::Label(w, &powers->transform(), "PowerNote",
-               "قدرت‌ها پیش از هر بازی در صفحهٔ تنظیمات بازی انتخاب "
-               "می‌شوند",
-               28, {0.5f, 0.3f}, {900, 50});
+    // clang-format would split these Persian literals again on every run.
+    // clang-format off
+    const char* powerNote = "قدرت‌ها پیش از هر بازی در صفحهٔ تنظیمات بازی انتخاب می‌شوند";
+    // clang-format on
+    kit::Label(w, &powers->transform(), "PowerNote", powerNote, 28, {0.5f, 0.3f}, {900, 50});
     kit::Picture(w, &powers->transform(), "PowerPicture", "ui.icon.star", {0.5f, 0.62f}, {170, 170});
 
     tabs->m_CurrentTab = 0;

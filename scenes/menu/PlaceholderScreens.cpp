@@ -72,16 +72,17 @@ void RegisterNotice(World& world, const Placeholder& p) {
 
 void RegisterPlaceholderScreens(World& world, GameAssets&) {
     RegisterMainMenuArt();
+    // clang-format would split these Persian literals again on every run.
+    // clang-format off
     const Placeholder screens[] = {
         {"DailyCupUI", "جام روزانه",
          "جام روزانه یک مسابقه آنلاین است و به سرویس آنلاین بازی نیاز دارد. این سرویس هنوز در دسترس نیست.",
          "menu.icon.dailycup", "BtnBack", "pop1"},
         {"PlayerRankingUI", "رتبه‌بندی بازیکنان",
-         "رتبه‌بندی بازیکنان به سرویس آنلاین بازی نیاز دارد. این سرویس هنوز در "
-         "دسترس "
-         "نیست.",
+         "رتبه‌بندی بازیکنان به سرویس آنلاین بازی نیاز دارد. این سرویس هنوز در دسترس نیست.",
          "menu.icon.ranking", "BtnBack", "pop1"},
     };
+    // clang-format on
     for (const Placeholder& p : screens) RegisterNotice(world, p);
 }
 

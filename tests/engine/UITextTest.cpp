@@ -167,10 +167,10 @@ TEST_F(InterfaceFont, GlyphsAreLaidLeftToRightAndAlignedInTheRectangle) {
 TEST_F(InterfaceFont, BestFitShrinksALongTextIntoItsRectangle) {
     World world;
     auto* t = world.CreateGameObject("T")->AddComponent<Text>();
-    t->text = ToDisplayForm(
-        "از بازی لذت می‌بری؟ با امتیاز دادن به ما کمک کن! یک ویدیو تماشا کن و یک بار چرخ شانس "
-        "را "
-        "بچرخان.");
+    // clang-format would split these Persian literals again on every run.
+    // clang-format off
+    t->text = ToDisplayForm("از بازی لذت می‌بری؟ با امتیاز دادن به ما کمک کن! یک ویدیو تماشا کن و یک بار چرخ شانس را بچرخان.");
+    // clang-format on
     t->fontSize = 40;
     t->bestFit = true;
     t->minSize = 10;
