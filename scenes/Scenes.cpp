@@ -8,7 +8,7 @@
 #include "presentation/MusicPlayer.h"
 #include "scenes/AdvertTemplate.h"
 #include "scenes/FootballerTemplates.h"
-#include "scenes/MatchScreens.h"
+#include "scenes/MatchScreenTemplates.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/MessageTemplates.h"

@@ -19,7 +19,7 @@
 #include "presentation/SoundGallery.h"
 #include "scenes/Enclosure.h"
 #include "scenes/FootballerTemplates.h"
-#include "scenes/MatchScreens.h"
+#include "scenes/MatchScreenTemplates.h"
 #include "scenes/MatchSound.h"
 #include "scenes/MessageTemplates.h"
 #include "scenes/RewardedVideos.h"

@@ -1,6 +1,6 @@
 // The screens of a match: intro card, HUD, goal card, half-time card, pause
 // menu, end-of-match screen and the video waiting screen.
-#include "scenes/MatchScreens.h"
+#include "scenes/MatchScreenTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Bidi.h"
