@@ -33,10 +33,6 @@ const VideoKey kVideos[] = {
     {"Advid_RewardWheel", "HandleGetFreeRewardWheel", &MainMenuUI::HandleGetFreeRewardWheel},
     {"Advid_FreeCoin", "HandleGetFreeCoin", &MainMenuUI::HandleGetFreeCoin}};
 
-void SetShown(engine::GameObject* parent, const std::string& child, bool shown) {
-    if (engine::UIImage* img = UISystem::FindImage(parent, child)) img->gameObject().SetActive(shown);
-}
-
 bool TimerAtEnd(const char* key) {
     TimeControlInstance* t = TimeRewardControls::Find(key);
     return t && t->m_ReachedEnd;
@@ -85,18 +81,18 @@ void MainMenuUI::RefreshTurnButton(engine::Button* button, int storedTurns, cons
     if (!button) return;
     engine::GameObject* obj = &button->gameObject();
     if (storedTurns >= 1) {
-        SetShown(obj, "img-countback", true);
+        UISystem::SetImageShown(obj, "img-countback", true);
         if (engine::Text* count = UISystem::FindText(obj, "text-count"))
             count->text = std::to_string(storedTurns);
-        SetShown(obj, "img-video", false);
-        SetShown(obj, "img-time", false);
+        UISystem::SetImageShown(obj, "img-video", false);
+        UISystem::SetImageShown(obj, "img-time", false);
         button->interactable = true;
         return;
     }
-    SetShown(obj, "img-countback", false);
+    UISystem::SetImageShown(obj, "img-countback", false);
     const bool offer = TimerAtEnd(timerKey);
-    SetShown(obj, "img-video", offer);
-    SetShown(obj, "img-time", !offer);
+    UISystem::SetImageShown(obj, "img-video", offer);
+    UISystem::SetImageShown(obj, "img-time", !offer);
     button->interactable = offer;
 }
 
@@ -118,8 +114,8 @@ void MainMenuUI::RefreshFreeCoinButton() {
         if (loop->enabled() != available) loop->SetEnabled(available);
     if (engine::UIImage* video = UISystem::FindImage(obj, "img-freecoin-video"))
         video->color = available ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
-    SetShown(obj, "img-flash-freecoin", available);
-    SetShown(obj, "img-time-bar-freecoin", !available);
+    UISystem::SetImageShown(obj, "img-flash-freecoin", available);
+    UISystem::SetImageShown(obj, "img-time-bar-freecoin", !available);
     if (engine::Text* time = UISystem::FindText(obj, "txt-time-freecoin")) {
         time->gameObject().SetActive(!available);
         if (!available)

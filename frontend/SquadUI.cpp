@@ -21,10 +21,6 @@ namespace {
 constexpr int kUpgradeAchievement = 7;  // a footballer reaches the top level
 const engine::Color kNotOwnedTint{0.6f, 0.6f, 0.6f, 1};
 
-void SetShown(engine::GameObject* root, const char* name, bool shown) {
-    if (engine::UIImage* img = UISystem::FindImage(root, name)) img->gameObject().SetActive(shown);
-}
-
 void SetText(engine::GameObject* root, const char* name, const std::string& s) {
     if (engine::Text* t = UISystem::FindText(root, name)) t->text = s;
 }
@@ -286,11 +282,11 @@ void SquadUI::FillEntry(engine::GameObject& entry, const ScriptableObjects::Play
         icon->color = owned ? engine::Color::white() : kNotOwnedTint;
     }
     SetText(&entry, "text-title", p.m_TitleFarsi);
-    SetShown(&entry, "img-check", false);
-    SetShown(&entry, "img-lock", !owned);
+    UISystem::SetImageShown(&entry, "img-check", false);
+    UISystem::SetImageShown(&entry, "img-lock", !owned);
     const bool coinPrice = !owned && p.m_PriceInCoin > 0;
-    SetShown(&entry, "img-priceback-coin", coinPrice);
-    SetShown(&entry, "img-priceback-cash", false);
+    UISystem::SetImageShown(&entry, "img-priceback-coin", coinPrice);
+    UISystem::SetImageShown(&entry, "img-priceback-cash", false);
     if (coinPrice)
         SetText(&entry, "text-price-coin", std::to_string(p.m_PriceInCoin));
     else if (!owned && p.m_PriceInGem > 0)

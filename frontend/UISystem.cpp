@@ -202,6 +202,10 @@ engine::Text* UISystem::FindText(GameObject* parent, const std::string& targetNa
     return FindNamed<engine::Text>(parent, targetName);
 }
 
+void UISystem::SetImageShown(GameObject* parent, const std::string& targetName, bool shown) {
+    if (engine::UIImage* img = FindImage(parent, targetName)) img->gameObject().SetActive(shown);
+}
+
 // ----------------------------------------------------------------- pop-ups
 
 void UISystem::StartPopup(const std::string& templateName, std::function<void(GameObject&)> fill) {

@@ -66,6 +66,8 @@ public:
     // included, whose object is named `targetName`.
     static engine::UIImage* FindImage(engine::GameObject* parent, const std::string& targetName);
     static engine::Text* FindText(engine::GameObject* parent, const std::string& targetName);
+    // Shows or hides the object of the image FindImage finds (nothing when there is none).
+    static void SetImageShown(engine::GameObject* parent, const std::string& targetName, bool shown);
 
     // Reward pop-ups: shown for 3 seconds of game time above screens and boxes.
     // Kinds: "coin", "gem", "upgrade", "turn", "wheel"; `count2` is not used.

@@ -11,12 +11,6 @@
 #include "presentation/SoundGallery.h"
 #include "rewards/RewardPay.h"
 
-namespace {
-void Show(engine::GameObject& root, const char* name, bool on) {
-    if (engine::Transform* t = root.transform().Find(name)) t->gameObject().SetActive(on);
-}
-}  // namespace
-
 void AchievementBtn::Start() {
     if (m_AchData) {
         auto& a = *m_AchData;
@@ -36,8 +30,8 @@ void AchievementBtn::Start() {
 
 void AchievementBtn::UpdateInfo() {
     bool done = m_AchData && (m_AchData->m_Achieved || m_AchData->Counter == m_AchData->CounterMax);
-    Show(gameObject(), "img-star", done);
-    Show(gameObject(), "BtnGetReward", done && !m_AchData->m_GotReward);
+    UISystem::SetImageShown(&gameObject(), "img-star", done);
+    UISystem::SetImageShown(&gameObject(), "BtnGetReward", done && !m_AchData->m_GotReward);
 }
 
 void AchievementBtn::Update() {

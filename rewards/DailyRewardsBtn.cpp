@@ -12,10 +12,6 @@
 
 namespace {
 constexpr const char* kVideoKey = "Advid_DailyReward";
-
-void Show(engine::GameObject& root, const char* name, bool on) {
-    if (engine::Transform* t = root.transform().Find(name)) t->gameObject().SetActive(on);
-}
 }  // namespace
 
 void DailyRewardsBtn::Start() {
@@ -40,9 +36,9 @@ void DailyRewardsBtn::OnDestroy() {
 void DailyRewardsBtn::UpdateInfo() {
     bool reached = m_DRData && m_DRData->m_ReachedDay;
     bool taken = m_DRData && m_DRData->m_GotReward;
-    Show(gameObject(), "img-star", reached);
-    Show(gameObject(), "BtnGetReward", reached && !taken);
-    Show(gameObject(), "img-icon-deactivate", !reached || taken);
+    UISystem::SetImageShown(&gameObject(), "img-star", reached);
+    UISystem::SetImageShown(&gameObject(), "BtnGetReward", reached && !taken);
+    UISystem::SetImageShown(&gameObject(), "img-icon-deactivate", !reached || taken);
 }
 
 void DailyRewardsBtn::BtnClicked() {
