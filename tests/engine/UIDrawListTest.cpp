@@ -3,13 +3,13 @@
 // overlay hand-over itself.
 #include <gtest/gtest.h>
 
+#include "UITestFixture.h"
 #include "engine/render/Overlay2D.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/UITree.h"
-#include "tests/engine/UITestFixture.h"
 
 using namespace engine;
 using uitest::UIFixture;

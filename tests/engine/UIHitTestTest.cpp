@@ -2,10 +2,10 @@
 // canvas groups; presses that count (down and up on the same button); touches.
 #include <gtest/gtest.h>
 
+#include "UITestFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/UITestFixture.h"
 
 using namespace engine;
 using uitest::UIFixture;

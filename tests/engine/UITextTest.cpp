@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "UITestFixture.h"
 #include "engine/font/Font.h"
 #include "engine/font/TextLayout.h"
 #include "engine/render/TextureLibrary.h"
@@ -12,7 +13,6 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITextures.h"
-#include "tests/engine/UITestFixture.h"
 
 using namespace engine;
 
