@@ -4,14 +4,9 @@
 // 1 notice ("ok"), 2 a new version ("updategame", "exit"), 3 watch a video or
 // not ("watchvideo", "no"), 4 ok/no, 5 information ("exit"), 6 watch a video
 // or pay ("watchvideo", "ok", "exit").
-#include <string>
-#include <vector>
+#include "frontend/UIMessageBox.h"
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "frontend/UISystem.h"
-
-class UIMessage_B : public engine::Behaviour {
+class UIMessage_B : public UIMessageBox {
 public:
     static constexpr int kPanelCount = 7;
 
@@ -20,12 +15,9 @@ public:
     MessageHandler f_Clicked_Exit;  // optional
     MessageHandler f_Clicked_WatchVideoToUnlock;
     MessageHandler f_Clicked_UpdateGame;
-    engine::Ref<engine::Text> m_MessageText;
-    engine::Ref<engine::UIImage> m_MessageImage;
-    int m_MessageType = 0;
-    std::vector<engine::Ref<engine::GameObject>> m_ButtonPanels;
 
-    void Start() override;
-    void BtnClick(const std::string& btnType);
-    void CloseMessage();
+    UIMessage_B() : UIMessageBox(kPanelCount, "pop1") {}
+
+protected:
+    std::vector<Answer> Answers() override;
 };

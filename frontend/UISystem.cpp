@@ -153,33 +153,6 @@ UIMessage_C* UISystem::ShowMessage_C(const std::string& msgName, int msgType, co
     return OpenMessage<UIMessage_C>(msgName, msgType, msgText, msgIcon);
 }
 
-void UISystem::SetUpMessageBox(std::vector<engine::Ref<GameObject>>& panels, int type, int panelCount,
-                               engine::UIImage* image) {
-    if (type >= 0 && type < panelCount) {
-        for (size_t i = 0; i < panels.size(); ++i)
-            if (GameObject* p = panels[i].get()) p->SetActive(static_cast<int>(i) == type);
-    }
-    if (image && !image->hasSprite()) image->gameObject().SetActive(false);
-}
-
-void UISystem::CloseMessageBox(GameObject& box) {
-    UISystem* ui = m_Main.get();
-    if (ui) {
-        for (auto& r : ui->m_UIStack)
-            if (r.get() == &box) {
-                RemoveUI(&box);
-                return;
-            }
-    }
-    box.world().Destroy(&box);
-}
-
-void UISystem::Call(const MessageHandler& handler) {
-    if (!handler) return;
-    MessageHandler keep = handler;  // the handler may replace the field it came from
-    keep();
-}
-
 // ----------------------------------------------------------------- lookups
 
 namespace {

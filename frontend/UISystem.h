@@ -21,9 +21,6 @@ class UIMessage_A;
 class UIMessage_B;
 class UIMessage_C;
 
-// A message box handler; its result is ignored.
-using MessageHandler = std::function<bool()>;
-
 class UISystem : public engine::Behaviour {
 public:
     static engine::Ref<UISystem> m_Main;
@@ -80,17 +77,6 @@ public:
 
     // Names of the open screens, oldest first (for the trace).
     std::vector<std::string> OpenScreenNames() const;
-
-    // --- shared by the three message box kinds ---
-    // Shows panel `type` alone when it is a valid panel number of the kind
-    // (below `panelCount`); otherwise the panels stay as the template has them.
-    // Then hides the image element when it has no picture.
-    static void SetUpMessageBox(std::vector<engine::Ref<engine::GameObject>>& panels, int type,
-                                int panelCount, engine::UIImage* image);
-    // Closes a box: through the screen list when it is open there, else at once.
-    static void CloseMessageBox(engine::GameObject& box);
-    // Calls a handler that may be empty.
-    static void Call(const MessageHandler& handler);
 
 private:
     // Copy of the template as a child of the manager, named and listed.
