@@ -11,7 +11,6 @@
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "teams/AIGKController.h"
-#include "teams/TeamControl.h"
 
 using engine::Vector3;
 
@@ -63,28 +62,7 @@ void GKPlayer::WithoutBall() {
     GameControl* gc = GameControl::m_Main.get();
     Ball* ball = Ball::MainBall.get();
     if (!gc || !ball || gc->GameState != GameStates::Play) return;
-    const Vector3 bone = BallBonePosition();
-    const Vector3 ballPos = ball->transform().position();
-    const float now = time().time;
-
-    if (PlayerState == PlayerStates::Tackle || PlayerState == PlayerStates::GKTackle) {
-        const float d = Distance(bone, ballPos);
-        Player* owner = ball->Owner.get();
-        if (d <= 1 && owner && owner->PlayerTeam != PlayerTeam) {
-            // Unlike an outfield tackle, any owner of the other side falls, its keeper too.
-            owner->Fall();
-            if (owner->AIControl) owner->AIControl->StartJob(Jobs::WaitForBall, 1);
-            ball->LastPlayer = this;
-            gc->ReleaseBall();
-            if (ball->m_RigidBody)
-                ball->m_RigidBody->SetVelocity(transform().forward() * 4 + Vector3{0, 2, 0});
-        } else if (d > 1 && AIControl) {
-            AIControl->StartJob(Jobs::WaitForBall, 1);
-        }
-    } else if (PlayerState == PlayerStates::FreeWalk && CanTackle && now > LoseBallTime + CatchBallDelay &&
-               Command(PlayerCommandes::Tackle)) {
-        StartCoroutine(Co_Tackle());
-    }
+    ResolveTackle(*gc, *ball, true);
     if (CanCatch()) Catch();
 }
 
@@ -99,18 +77,8 @@ bool GKPlayer::CanCatch() const {
 }
 
 void GKPlayer::Catch() {
-    GameControl* gc = GameControl::m_Main.get();
-    Ball* ball = Ball::MainBall.get();
     m_Action_FlipShot = false;
-    gc->GiveBallToPlayer(this);
-    ResetPlayersJob();
-    if (PlayerTeam) {
-        if (PlayerTeam->OtherTeam) PlayerTeam->OtherTeam->SetControlForClosestPlayer();
-        PlayerTeam->SetControlForPlayer(this);
-    }
-    ball->AttachPlayer = this;
-    ball->AttachEnable = true;
-    if (ball->m_RigidBody) ball->m_RigidBody->SetKinematic(true);
+    TakeBall();
     m_BallInHand = true;
     if (m_Animator) m_Animator->CrossFade("ball-in-hand-1", 0.1f);
 }

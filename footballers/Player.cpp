@@ -122,35 +122,15 @@ void Player::NotHoldingBall() {
     GameControl* gc = GameControl::m_Main.get();
     Ball* ball = Ball::MainBall.get();
     if (!gc || !ball || gc->GameState != GameStates::Play) return;
-    const Vector3 bone = BallBonePosition();
-    const Vector3 ballPos = ball->transform().position();
     const float now = time().time;
 
     if (Command(PlayerCommandes::Press)) {
-        m_PlayerMovement->SetMovement(ballPos, 1);
+        m_PlayerMovement->SetMovement(ball->transform().position(), 1);
         SetCommand(PlayerCommandes::Sprint);
     } else if (m_Action_FlipShot) {
         m_PlayerMovement->SetMovement(ball->HeaderPosition, 1);
     }
-
-    if (PlayerState == PlayerStates::Tackle) {
-        if (Distance(bone, ballPos) <= 1) {
-            Player* owner = ball->Owner.get();
-            if (owner && owner->PlayerRole != PlayerRoles::GoalKeeper && owner->PlayerTeam != PlayerTeam) {
-                owner->Fall();
-                if (owner->AIControl) owner->AIControl->StartJob(Jobs::WaitForBall, 1);
-                ball->LastPlayer = this;
-                gc->ReleaseBall();
-                if (ball->m_RigidBody)
-                    ball->m_RigidBody->SetVelocity(transform().forward() * 4 + Vector3{0, 2, 0});
-            }
-        } else if (AIControl) {
-            AIControl->StartJob(Jobs::WaitForBall, 1);
-        }
-    } else if (PlayerState == PlayerStates::FreeWalk && CanTackle && now > LoseBallTime + CatchBallDelay &&
-               Command(PlayerCommandes::Tackle)) {
-        StartCoroutine(Co_Tackle());
-    }
+    ResolveTackle(*gc, *ball, false);
 
     if (ball->Owner || ball->Lock || !(now > LoseBallTime + CatchBallDelay)) return;
     switch (BallToPlayerPosition()) {
@@ -173,6 +153,30 @@ void Player::NotHoldingBall() {
             break;
         default:
             break;
+    }
+}
+
+void Player::ResolveTackle(GameControl& gc, Ball& ball, bool byKeeper) {
+    const bool tackling =
+        PlayerState == PlayerStates::Tackle || (byKeeper && PlayerState == PlayerStates::GKTackle);
+    if (tackling) {
+        if (Distance(BallBonePosition(), ball.transform().position()) <= 1) {
+            Player* owner = ball.Owner.get();
+            if (owner && owner->PlayerTeam != PlayerTeam &&
+                (byKeeper || owner->PlayerRole != PlayerRoles::GoalKeeper)) {
+                owner->Fall();
+                if (owner->AIControl) owner->AIControl->StartJob(Jobs::WaitForBall, 1);
+                ball.LastPlayer = this;
+                gc.ReleaseBall();
+                if (ball.m_RigidBody)
+                    ball.m_RigidBody->SetVelocity(transform().forward() * 4 + Vector3{0, 2, 0});
+            }
+        } else if (AIControl) {
+            AIControl->StartJob(Jobs::WaitForBall, 1);
+        }
+    } else if (PlayerState == PlayerStates::FreeWalk && CanTackle &&
+               time().time > LoseBallTime + CatchBallDelay && Command(PlayerCommandes::Tackle)) {
+        StartCoroutine(Co_Tackle());
     }
 }
 

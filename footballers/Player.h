@@ -26,6 +26,8 @@ class Player;
 namespace Gameplay {
 
 class AIPlayerControl;
+class Ball;
+class GameControl;
 class InputControl;
 class PlayerController;
 class PlayerDirectionArrow;
@@ -161,6 +163,14 @@ public:
 protected:
     void HoldingBall();
     void NotHoldingBall();
+    // The tackle of a footballer without the ball during play: one that
+    // reaches the ball (1 from the ball bone) floors its owner of the other
+    // side and knocks the ball loose, one that misses sends the brain to wait
+    // for the ball; a footballer walking freely starts one when told, once it
+    // may take the ball again. `byKeeper`: the keeper's, which counts its own
+    // tackle state too and floors any owner, keepers included; an outfield
+    // tackle leaves a keeper with the ball standing.
+    void ResolveTackle(GameControl& gc, Ball& ball, bool byKeeper);
     void TakeBall();
     void MovementStep();
     void UpdateDebugLabel();
