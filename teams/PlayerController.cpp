@@ -18,20 +18,20 @@ constexpr int kPass = 0, kShoot = 1, kSprint = 2, kPressOrCross = 3;
 }
 
 void PlayerController::SteerTo(Vector3 point) {
-    PlayerMovement* m = m_Player->m_PlayerMovement;
-    if (!m) return;
-    m->MoveTarget = {point.x, 0, point.z};
-    m->m_AutoMoveRadius = 1;
-    m->m_AutoMoveToTarget = true;
+    PlayerMovement* movement = m_Player->m_PlayerMovement;
+    if (!movement) return;
+    movement->MoveTarget = {point.x, 0, point.z};
+    movement->m_AutoMoveRadius = 1;
+    movement->m_AutoMoveToTarget = true;
 }
 
 void PlayerController::UpdateControl() {
-    Player* F = m_Player;
-    InputControl* I = InputControl::m_Current.get();
-    GameControl* gc = GameControl::m_Main.get();
-    if (!F || !gc) return;
-    if (F->m_PlayerMovement) F->m_PlayerMovement->m_AutoMoveToTarget = false;
-    switch (gc->GameState) {
+    Player* footballer = m_Player;
+    InputControl* input = InputControl::m_Current.get();
+    GameControl* gameControl = GameControl::m_Main.get();
+    if (!footballer || !gameControl) return;
+    if (footballer->m_PlayerMovement) footballer->m_PlayerMovement->m_AutoMoveToTarget = false;
+    switch (gameControl->GameState) {
         case GameStates::ReadyToStart:
         case GameStates::OutThrow:
         case GameStates::GoalKick:
@@ -44,91 +44,92 @@ void PlayerController::UpdateControl() {
         default:
             return;
     }
-    if (!I) return;
+    if (!input) return;
     const float now = time().time;
-    F->MoveDirection = engine::ClampMagnitude(I->MoveDirection, 1);
+    footballer->MoveDirection = engine::ClampMagnitude(input->MoveDirection, 1);
     Ball* ball = Ball::MainBall.get();
-    TeamControl* team = F->PlayerTeam;
-    const Vector3 p = F->transform().position();
+    TeamControl* team = footballer->PlayerTeam;
+    const Vector3 here = footballer->transform().position();
 
     if (ball && !ball->Owner) {
         // The last steps to a ball coming down next to the footballer are taken for the user.
-        float d = Distance(ball->LandPosition, p);
-        if (d > 1 && d < 3) SteerTo(ball->LandPosition);
-        if (I->ButtonPressed[kShoot]) {
-            bool nearGoal = team && team->OtherTeam && Distance(p, team->OtherTeam->GoalCenter) <= 18;
+        const float toLanding = Distance(ball->LandPosition, here);
+        if (toLanding > 1 && toLanding < 3) SteerTo(ball->LandPosition);
+        if (input->ButtonPressed[kShoot]) {
+            bool nearGoal = team && team->OtherTeam && Distance(here, team->OtherTeam->GoalCenter) <= 18;
             if (nearGoal && ball->transform().position().y > 1) {
-                F->m_Action_FlipShot = true;
+                footballer->m_Action_FlipShot = true;
             } else {
-                F->Command_DelayedShot = true;
-                F->Command_DelayedShotTime = now;
+                footballer->Command_DelayedShot = true;
+                footballer->Command_DelayedShotTime = now;
             }
         }
-        if (I->ButtonPressed[kPass]) {
-            F->Command_DelayedPass = true;
-            F->Command_DelayedPassTime = now;
+        if (input->ButtonPressed[kPass]) {
+            footballer->Command_DelayedPass = true;
+            footballer->Command_DelayedPassTime = now;
         }
     } else if (ball && ball->Owner) {
         // While the opposing keeper holds the ball the footballer walks back.
         Player* owner = ball->Owner.get();
         bool keeperOfOtherSide =
             owner->PlayerRole == PlayerRoles::GoalKeeper && team && owner->PlayerTeam == team->OtherTeam;
-        if (keeperOfOtherSide && Distance(p, F->DefendPosition) > 2) SteerTo(F->DefendPosition);
+        if (keeperOfOtherSide && Distance(here, footballer->DefendPosition) > 2)
+            SteerTo(footballer->DefendPosition);
     }
 
-    if (F->MoveDirection.sqrMagnitude() >= 1e-10f) {
-        F->SetCommand(PlayerCommandes::Move);
-        if (F->PlayerRole == PlayerRoles::GoalKeeper && F->m_BallInHand)
-            F->RotateTowardPosition(p + F->MoveDirection);
+    if (footballer->MoveDirection.sqrMagnitude() >= 1e-10f) {
+        footballer->SetCommand(PlayerCommandes::Move);
+        if (footballer->PlayerRole == PlayerRoles::GoalKeeper && footballer->m_BallInHand)
+            footballer->RotateTowardPosition(here + footballer->MoveDirection);
     }
-    if (I->ButtonDown[kSprint]) F->SetCommand(PlayerCommandes::Sprint);
+    if (input->ButtonDown[kSprint]) footballer->SetCommand(PlayerCommandes::Sprint);
     bool attacking = team && team->Attack;
-    if (!attacking && I->ButtonDown[kPressOrCross]) F->SetCommand(PlayerCommandes::Press);
-    if (!F->OwnBall) {
-        if (I->ButtonPressed[kShoot] && !attacking) F->SetCommand(PlayerCommandes::Tackle);
+    if (!attacking && input->ButtonDown[kPressOrCross]) footballer->SetCommand(PlayerCommandes::Press);
+    if (!footballer->OwnBall) {
+        if (input->ButtonPressed[kShoot] && !attacking) footballer->SetCommand(PlayerCommandes::Tackle);
         return;
     }
     ChooseKick();
 }
 
 void PlayerController::ChooseKick() {
-    Player* F = m_Player;
-    InputControl* I = InputControl::m_Current.get();
+    Player* footballer = m_Player;
+    InputControl* input = InputControl::m_Current.get();
     const float dt = time().deltaTime;
-    if (I->ButtonDown[kPass]) {
-        F->ShotType = ShotTypes::Pass;
-        F->ShotChargePower += 2 * dt;
-        if (F->ShotChargePower > 1) CrossAtOnce();
+    if (input->ButtonDown[kPass]) {
+        footballer->ShotType = ShotTypes::Pass;
+        footballer->ShotChargePower += 2 * dt;
+        if (footballer->ShotChargePower > 1) CrossAtOnce();
         return;
     }
-    if (I->ButtonPressed[kPressOrCross]) {
+    if (input->ButtonPressed[kPressOrCross]) {
         CrossAtOnce();
         return;
     }
-    if (I->ButtonDown[kShoot]) {
-        F->ShotType = ShotTypes::Shot;
-        F->ShotChargePower += dt;
-        if (F->ShotChargePower > 1) {
-            F->ShotType = ShotTypes::PowerShot;
-            F->ShotChargePower = 1;
-            F->SetCommand(PlayerCommandes::Shoot);
+    if (input->ButtonDown[kShoot]) {
+        footballer->ShotType = ShotTypes::Shot;
+        footballer->ShotChargePower += dt;
+        if (footballer->ShotChargePower > 1) {
+            footballer->ShotType = ShotTypes::PowerShot;
+            footballer->ShotChargePower = 1;
+            footballer->SetCommand(PlayerCommandes::Shoot);
         }
         return;
     }
     // No kick button held: a charge that was being built is let go.
-    if (F->ShotType == ShotTypes::Pass) {
-        if (F->ShotChargePower > 0.5f) {
-            F->ShotType = ShotTypes::Cross;
-            F->SetCommand(PlayerCommandes::Cross);
-        } else if (F->ShotChargePower > 0) {
-            F->SetCommand(PlayerCommandes::Pass);
+    if (footballer->ShotType == ShotTypes::Pass) {
+        if (footballer->ShotChargePower > 0.5f) {
+            footballer->ShotType = ShotTypes::Cross;
+            footballer->SetCommand(PlayerCommandes::Cross);
+        } else if (footballer->ShotChargePower > 0) {
+            footballer->SetCommand(PlayerCommandes::Pass);
         }
-    } else if (F->ShotType == ShotTypes::Shot) {
-        if (F->ShotChargePower > 0.8f) {
-            F->ShotType = ShotTypes::PowerShot;
-            F->SetCommand(PlayerCommandes::Shoot);
-        } else if (F->ShotChargePower > 0) {
-            F->SetCommand(PlayerCommandes::Shoot);
+    } else if (footballer->ShotType == ShotTypes::Shot) {
+        if (footballer->ShotChargePower > 0.8f) {
+            footballer->ShotType = ShotTypes::PowerShot;
+            footballer->SetCommand(PlayerCommandes::Shoot);
+        } else if (footballer->ShotChargePower > 0) {
+            footballer->SetCommand(PlayerCommandes::Shoot);
         }
     }
 }
@@ -140,24 +141,25 @@ void PlayerController::CrossAtOnce() {
 }
 
 void PlayerController::HumanFreeKickControl() {
-    Player* F = m_Player;
-    InputControl* I = InputControl::m_Current.get();
-    if (!I || !F->PlayerTeam || !F->PlayerTeam->Attack || !F->OwnBall) return;
-    if (I->MoveDirection.sqrMagnitude() >= 1e-10f) F->AimDirection = I->MoveDirection.normalized();
-    if (I->ButtonDown[kPass]) {
-        F->ShotType = ShotTypes::Pass;
-        F->ShotChargePower += time().deltaTime;
-        if (F->ShotChargePower > 1) {
-            F->ShotType = ShotTypes::Cross;
-            F->ShotChargePower = 1;
-            F->SetCommand(PlayerCommandes::Cross);
+    Player* footballer = m_Player;
+    InputControl* input = InputControl::m_Current.get();
+    if (!input || !footballer->PlayerTeam || !footballer->PlayerTeam->Attack || !footballer->OwnBall) return;
+    if (input->MoveDirection.sqrMagnitude() >= 1e-10f)
+        footballer->AimDirection = input->MoveDirection.normalized();
+    if (input->ButtonDown[kPass]) {
+        footballer->ShotType = ShotTypes::Pass;
+        footballer->ShotChargePower += time().deltaTime;
+        if (footballer->ShotChargePower > 1) {
+            footballer->ShotType = ShotTypes::Cross;
+            footballer->ShotChargePower = 1;
+            footballer->SetCommand(PlayerCommandes::Cross);
         }
-    } else if (F->ShotType == ShotTypes::Pass) {
-        if (F->ShotChargePower > 0.5f) {
-            F->ShotType = ShotTypes::Cross;
-            F->SetCommand(PlayerCommandes::Cross);
-        } else if (F->ShotChargePower > 0) {
-            F->SetCommand(PlayerCommandes::Pass);
+    } else if (footballer->ShotType == ShotTypes::Pass) {
+        if (footballer->ShotChargePower > 0.5f) {
+            footballer->ShotType = ShotTypes::Cross;
+            footballer->SetCommand(PlayerCommandes::Cross);
+        } else if (footballer->ShotChargePower > 0) {
+            footballer->SetCommand(PlayerCommandes::Pass);
         }
     }
 }
