@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/PlayerPhysics.h"
+#include "footballers/anim/AnimNames.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "teams/AIGKController.h"
@@ -80,7 +81,7 @@ void GKPlayer::Catch() {
     m_Action_FlipShot = false;
     TakeBall();
     m_BallInHand = true;
-    if (m_Animator) m_Animator->CrossFade("ball-in-hand-1", 0.1f);
+    if (m_Animator) m_Animator->CrossFade(AnimState::kBallInHand, 0.1f);
 }
 
 void GKPlayer::KeeperMovement() {
@@ -92,7 +93,8 @@ void GKPlayer::KeeperMovement() {
     if (!m_MovementLocked) {
         m_PlayerPhysics->m_MoveInput = MoveDirection;
         if (m_Animator)
-            m_Animator->SetFloat("RunBlend", m_PlayerPhysics->m_Velocity.magnitude() / kKeeperMaxSpeed);
+            m_Animator->SetFloat(AnimParam::kRunBlend,
+                                 m_PlayerPhysics->m_Velocity.magnitude() / kKeeperMaxSpeed);
     }
 }
 
@@ -109,7 +111,7 @@ engine::Routine GKPlayer::Co_GKDive(Vector3 delta) {
     if (Ball* ball = Ball::MainBall.get()) LookAtTarget(ball->transform().position());
     const Vector3 f = transform().forward();
     // The side of the facing the displacement lies on picks the clip.
-    FireTrigger(f.z * delta.x - f.x * delta.z >= 0 ? "DiveRight" : "DiveLeft");
+    FireTrigger(f.z * delta.x - f.x * delta.z >= 0 ? AnimTrigger::kDiveRight : AnimTrigger::kDiveLeft);
     CanTackle = false;
     co_await engine::WaitForSeconds{0.2f};
     if (m_PlayerMovement && !m_PlayerMovement->m_OnStaticMovement)
@@ -117,7 +119,7 @@ engine::Routine GKPlayer::Co_GKDive(Vector3 delta) {
     co_await engine::WaitForSeconds{1.0f};
     CanTackle = true;
     StartState(PlayerStates::FreeWalk);
-    FireTrigger("EndState");
+    FireTrigger(AnimTrigger::kEndState);
     if (m_PlayerPhysics) m_PlayerPhysics->m_DisablePhysics = false;
     UnlockMovementAndRotation();
 }

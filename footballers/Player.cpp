@@ -11,6 +11,7 @@
 #include "footballers/PlayerDirectionArrow.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/PlayerPhysics.h"
+#include "footballers/anim/AnimNames.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "teams/AIPlayerControl.h"
@@ -103,7 +104,7 @@ void Player::HoldingBall() {
             StartState(PlayerStates::FreeWalk);
             ball->Attach(this, true, false);
             m_BallInHand = false;
-            PlayAnimation("stand-run");
+            PlayAnimation(AnimState::kStandRun);
         }
     }
     if (PlayerState != PlayerStates::FreeWalk) return;
@@ -212,7 +213,8 @@ void Player::MovementStep() {
     MoveDirection = MoveDirection.magnitude() > 1e-5f ? MoveDirection.normalized() : Vector3{};
     if (!m_MovementLocked) {
         m_PlayerPhysics->m_MoveInput = MoveDirection;
-        if (m_Animator) m_Animator->SetFloat("RunBlend", m_PlayerPhysics->m_Velocity.magnitude() / 20);
+        if (m_Animator)
+            m_Animator->SetFloat(AnimParam::kRunBlend, m_PlayerPhysics->m_Velocity.magnitude() / 20);
     }
     UpdateStates();
     MoveDirection = {};

@@ -7,6 +7,7 @@
 #include "footballers/Player.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/PlayerPhysics.h"
+#include "footballers/anim/AnimNames.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "teams/AIPlayerControl.h"
@@ -30,25 +31,25 @@ void Player::StartState(PlayerStates state) {
     StateStartTime = time().time;
     switch (state) {
         case PlayerStates::FreeWalk:
-            PlayAnimation("stand-run");
+            PlayAnimation(AnimState::kStandRun);
             break;
         case PlayerStates::Tackle:
-            PlayAnimation("tackle-1");
+            PlayAnimation(AnimState::kTackle);
             break;
         case PlayerStates::GKDiveLeft:
-            FireTrigger("DiveLeft");
+            FireTrigger(AnimTrigger::kDiveLeft);
             break;
         case PlayerStates::GKDiveRight:
-            FireTrigger("DiveRight");
+            FireTrigger(AnimTrigger::kDiveRight);
             break;
         case PlayerStates::Celebrate:
-            PlayAnimation("happy-1");
+            PlayAnimation(AnimState::kHappy);
             break;
         case PlayerStates::Sad:
-            PlayAnimation("sad-1");
+            PlayAnimation(AnimState::kSad);
             break;
         case PlayerStates::Warm1:
-            FireTrigger("Warmup");
+            FireTrigger(AnimTrigger::kWarmup);
             break;
         default:
             break;
@@ -69,7 +70,7 @@ void Player::ResetPlayersJob() {
     }
 }
 
-void Player::ResetAnimations() { FireTrigger("Reset"); }
+void Player::ResetAnimations() { FireTrigger(AnimTrigger::kReset); }
 
 bool Player::StateWaitedFor(float t) const { return time().time >= StateStartTime + t; }
 
@@ -83,7 +84,7 @@ void Player::ResetCommands() {
 engine::Routine Player::Co_Stop() {
     m_PlayerPhysics->m_DisablePhysics = true;
     m_PlayerPhysics->m_Velocity = {};
-    PlayAnimation("stop-1");
+    PlayAnimation(AnimState::kStop);
     co_await WaitForSeconds{0.3f};
     StartState(PlayerStates::FreeWalk);
     m_PlayerPhysics->m_DisablePhysics = false;
@@ -92,7 +93,7 @@ engine::Routine Player::Co_Stop() {
 engine::Routine Player::Co_Shot() {
     if (GameControl* gc = GameControl::m_Main.get()) gc->m_Stat_ShotCount[SideIndex()] += 1;
     StartState(PlayerStates::Shoot);
-    PlayAnimation("shoot-1");
+    PlayAnimation(AnimState::kShoot);
     co_await WaitForSeconds{0.2f};
     KickBall();
     co_await WaitForSeconds{0.2f};
@@ -103,7 +104,7 @@ engine::Routine Player::Co_Pass() {
     if (GameControl* gc = GameControl::m_Main.get()) gc->m_Stat_PassCount[SideIndex()] += 1;
     StartState(PlayerStates::Shoot);
     ShotType = ShotTypes::Pass;
-    PlayAnimation("shoot-1");
+    PlayAnimation(AnimState::kShoot);
     co_await WaitForSeconds{0.2f};
     KickBall();
     co_await WaitForSeconds{0.2f};
@@ -113,7 +114,7 @@ engine::Routine Player::Co_Pass() {
 engine::Routine Player::Co_Cross() {
     StartState(PlayerStates::Shoot);
     ShotType = ShotTypes::Cross;
-    PlayAnimation("shoot-1");
+    PlayAnimation(AnimState::kShoot);
     co_await WaitForSeconds{0.2f};
     KickBall();
     co_await WaitForSeconds{0.2f};
@@ -123,7 +124,7 @@ engine::Routine Player::Co_Cross() {
 engine::Routine Player::Co_Header() {
     StartState(PlayerStates::Shoot);
     ShotType = ShotTypes::Pass;
-    FireTrigger("Header");
+    FireTrigger(AnimTrigger::kHeader);
     co_await WaitForSeconds{0.5f};
     KickBall();
     co_await WaitForSeconds{0.5f};
@@ -134,7 +135,7 @@ engine::Routine Player::Co_FlipShot() {
     LockMovementAndRotation();
     StartState(PlayerStates::Shoot);
     ShotType = ShotTypes::Shot;
-    FireTrigger("Flip");
+    FireTrigger(AnimTrigger::kFlip);
     if (PlayerTeam && PlayerTeam->OtherTeam) {
         Vector3 g = PlayerTeam->OtherTeam->GoalCenter, p = transform().position();
         ShotDirection = {g.x - p.x, 0, g.z - p.z};
@@ -163,12 +164,12 @@ engine::Routine Player::Co_Tackle() {
     UnlockMovementAndRotation();
     CanTackle = true;
     StartState(PlayerStates::FreeWalk);
-    FireTrigger("EndState");
+    FireTrigger(AnimTrigger::kEndState);
 }
 
 engine::Routine Player::Co_Fall() {
     StartState(PlayerStates::Fall);
-    PlayAnimation("fall-1");
+    PlayAnimation(AnimState::kFall);
     if (m_Sound_Fall)
         if (auto* source = gameObject().GetComponent<engine::AudioSource>())
             source->PlayOneShot(m_Sound_Fall);
@@ -181,7 +182,7 @@ engine::Routine Player::Co_Fall() {
     UnlockMovementAndRotation();
     CanTackle = true;
     StartState(PlayerStates::FreeWalk);
-    if (m_Animator) m_Animator->CrossFade("stand-run", 0.2f);
+    if (m_Animator) m_Animator->CrossFade(AnimState::kStandRun, 0.2f);
 }
 
 }  // namespace Gameplay

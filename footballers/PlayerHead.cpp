@@ -3,14 +3,15 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "footballers/anim/AnimNames.h"
 
 namespace Gameplay {
 
 void PlayerHead::Start() {
     if (Anim) {
-        if (engine::AnimationState* loop = Anim->Find("HeadLoop1")) {
+        if (engine::AnimationState* loop = Anim->Find(AnimClip::kHeadLoop)) {
             loop->speed = 0.2f;
-            Anim->CrossFade("HeadLoop1", 0);
+            Anim->CrossFade(AnimClip::kHeadLoop, 0);
         }
     }
     if (engine::GameObject* cam = world().FindWithTag("MainCamera")) m_CameraTransform = &cam->transform();

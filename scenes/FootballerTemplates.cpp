@@ -6,7 +6,6 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/HumanoidClips.h"
 #include "engine/anim/RigObjects.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +18,8 @@
 #include "footballers/PlayerPhysics.h"
 #include "footballers/PlayerStyle.h"
 #include "footballers/PlayerTargetLine.h"
+#include "footballers/anim/AnimNames.h"
+#include "footballers/anim/FootballerClips.h"
 #include "presentation/SoundSynth.h"
 #include "scenes/StadiumScene.h"
 #include "scenes/art/FootballerBody.h"
@@ -34,15 +35,15 @@ namespace toop {
 
 namespace {
 
-using AnimationSet = std::shared_ptr<const engine::HumanoidAnimationSet>;
+using AnimationSet = std::shared_ptr<const Gameplay::anim::FootballerAnimationSet>;
 
 struct BodyKind {
     const char* name;
     bool goalkeeper;
     const char* ballPoint;  // rig point where a held ball sits: at the feet, or in the keeper's hands
 };
-const BodyKind kOutfield{"Footballer", false, "BallBone"};
-const BodyKind kGoalkeeper{"GoalKeeper", true, "HandsBall"};
+const BodyKind kOutfield{"Footballer", false, Gameplay::RigPoint::kBallAtFeet};
+const BodyKind kGoalkeeper{"GoalKeeper", true, Gameplay::RigPoint::kBallInHands};
 
 constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.4f;
@@ -76,7 +77,7 @@ GameObject* BuildModel(World& w, GameObject* root, const AnimationSet& anim, con
     GameObject* body = Child(w, "Body", model);
     body->AddComponent<Gameplay::BodyMaterials>();
     style->BodyMeshObject = body;
-    style->HairPosition = Find(model, "HairPosition");
+    style->HairPosition = Find(model, Gameplay::RigPoint::kHair);
     if (goalkeeper)
         for (const char* hand : {"LeftHand", "RightHand"})
             if (engine::Transform* t = Find(model, hand)) style->Gloves.push_back(t);
@@ -89,7 +90,7 @@ GameObject* BuildModel(World& w, GameObject* root, const AnimationSet& anim, con
         GameObject* look = Child(w, "HeadLook", &head->gameObject());
         auto* loop = look->AddComponent<engine::Animation>();
         loop->playAutomatically = false;
-        loop->AddClip(anim->clips->Find("HeadLoop1"));
+        loop->AddClip(anim->clips->Find(Gameplay::AnimClip::kHeadLoop));
         look->AddComponent<Gameplay::PlayerHead>()->Anim = loop;
     }
     return model;
@@ -150,8 +151,8 @@ void RegisterFootballerTemplates(World& world, GameAssets& assets) {
     GameAssets* a = &assets;
     const bool showLabels = DebugLabelsWanted();
     // One skeleton, clip library and pair of controllers for every body of the run.
-    AnimationSet anim =
-        std::make_shared<const engine::HumanoidAnimationSet>(engine::MakeHumanoidAnimationSet());
+    AnimationSet anim = std::make_shared<const Gameplay::anim::FootballerAnimationSet>(
+        Gameplay::anim::MakeFootballerAnimationSet());
     for (const BodyKind* kind : {&kOutfield, &kGoalkeeper})
         world.RegisterTemplate(kind->name, [a, anim, kind, showLabels](World& w) {
             return BuildFootballer(w, *a, anim, *kind, showLabels);

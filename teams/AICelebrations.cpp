@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "footballers/Player.h"
 #include "footballers/PlayerMovement.h"
+#include "footballers/anim/AnimNames.h"
 #include "match/Court.h"
 #include "teams/AIPlayerControl.h"
 
@@ -39,12 +40,12 @@ void AIPlayerControl::StartCelebrateOthers(engine::Transform* scorer) {
 engine::Routine AIPlayerControl::Co_CelebrateMain() {
     Player* self = Self();
     if (!self || !self->m_PlayerMovement) co_return;
-    if (self->m_Animator) self->m_Animator->SetBool("happy-hands", true);
+    if (self->m_Animator) self->m_Animator->SetBool(AnimParam::kHappyHands, true);
     self->m_PlayerMovement->CancelMovement();
     StartJob(Jobs::GoalCelebrate, 3);
     SteerTo(CelebrationPoint(Position()), 2);
     while (!Arrived()) co_await NextFrame{};
-    if (self->m_Animator) self->m_Animator->SetBool("happy-hands", false);
+    if (self->m_Animator) self->m_Animator->SetBool(AnimParam::kHappyHands, false);
     co_await WaitForSeconds{0.2f};
     self->m_PlayerMovement->CancelMovement();
     self->StartState(PlayerStates::Celebrate);

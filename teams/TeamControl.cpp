@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "footballers/Player.h"
 #include "footballers/PlayerMovement.h"
+#include "footballers/anim/AnimNames.h"
 #include "match/Ball.h"
 #include "match/Court.h"
 #include "match/GameControl.h"
@@ -298,7 +299,7 @@ void TeamControl::ResetPlayerStates() {
         Player* p = PlayerAt(i);
         if (!p) continue;
         if (p->AIControl) p->AIControl->StopAllCoroutines();
-        if (p->m_Animator) p->m_Animator->Play("stand-run");
+        if (p->m_Animator) p->m_Animator->Play(AnimState::kStandRun);
     }
 }
 

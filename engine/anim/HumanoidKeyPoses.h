@@ -43,7 +43,7 @@ KeyPose Grounded(KeyPose pose, float lift = 0);
 // Keys for a body that stays on the ground: each key grounded with its hips'
 // y offset as the lift, and `extra` grounded in-between poses (straight
 // blends of the neighbours) added in every gap, so that a foot or a knee does
-// not sweep through the pitch between keys. With `loopLength` > 0 the gap from
+// not sweep through the ground between keys. With `loopLength` > 0 the gap from
 // the last key round to the first is filled too.
 std::vector<PoseKey> GroundedKeys(const std::vector<PoseKey>& keys, int extra, float loopLength = 0);
 // Straight blend of two key poses' angles and hips offsets.

@@ -79,9 +79,6 @@ std::shared_ptr<const Skeleton> MakeHumanoidSkeleton() {
     auto s = std::make_shared<Skeleton>();
     s->name = "humanoid";
     for (const BoneRow& r : kRows) s->bones.push_back(Bone{r.name, r.parent, r.rest, {}});
-    s->points.push_back({"BallBone", -1, {0, 0.25f, 0.7f}});
-    s->points.push_back({"HandsBall", kChest, {0, 0.06f, 0.40f}});
-    s->points.push_back({"HairPosition", static_cast<int>(HumanBone::Head), {0, 0.2f, 0}});
     return s;
 }
 

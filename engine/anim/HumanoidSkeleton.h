@@ -1,8 +1,7 @@
 #pragma once
-// The humanoid skeleton every body of the game is built on: about two units
-// tall, standing at the origin, facing +z with its right hand on +x, arms
-// hanging at the sides. All bones rest unrotated, so a clip's Euler angles
-// read directly as joint angles:
+// A humanoid skeleton for characters: about two units tall, standing at the
+// origin, facing +z with its right hand on +x, arms hanging at the sides. All bones rest unrotated, so a
+// clip's Euler angles read directly as joint angles:
 //   thighs, upper arms   x < 0 swings forward, x > 0 back; z away from the
 //                        body is + on the right side, - on the left
 //   shins                x > 0 bends the knee
@@ -11,10 +10,7 @@
 //   hips (whole body), spine, chest, neck, head
 //                        x > 0 bends forward, z > 0 leans to the left,
 //                        y > 0 turns to the right
-// Attachment points: "BallBone" on the ground in front of the feet, where a
-// ball at the feet sits (fixed to the model's origin, so no clip moves it);
-// "HandsBall" in front of the chest, where a ball held in both hands sits;
-// "HairPosition" on top of the head.
+// It has no attachment points; a game adds the ones its bodies need.
 #include <memory>
 #include <string>
 

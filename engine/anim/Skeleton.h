@@ -1,7 +1,7 @@
 #pragma once
 // The bones an animator drives: names, parents and rest placement, plus named
-// attachment points (where a ball sits, where hair goes) fixed to a bone or to
-// the model's origin. Channel i of a Pose is bone i. Parents come before their
+// attachment points (where a held object sits, where hair goes) fixed to a
+// bone or to the model's origin. Channel i of a Pose is bone i. Parents come before their
 // children, so forward kinematics is one pass.
 #include <string>
 #include <vector>

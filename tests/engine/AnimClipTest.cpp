@@ -3,7 +3,6 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipLibrary.h"
-#include "engine/anim/HumanoidClips.h"
 #include "engine/anim/HumanoidSkeleton.h"
 
 using namespace engine;
@@ -59,29 +58,6 @@ TEST(AnimClipSampling, LoopSeamKeyIsTheFirstKeyAgain) {
         OneTrack({{0, {0, 0, 0}}, {0.5f, {10, 0, 0}}, {1, {0, 0, 0}}}, 1, true, Interpolation::Smooth);
     for (double t : {0.1, 0.4, 0.6, 0.95, 0.999})
         EXPECT_NEAR(SampleX(open, t), SampleX(closed, t), 1e-4) << t;
-}
-
-TEST(AnimClipSampling, EveryLoopingHumanoidClipRepeatsAfterItsLength) {
-    std::shared_ptr<const Skeleton> sk = MakeHumanoidSkeleton();
-    std::shared_ptr<const ClipLibrary> lib = MakeHumanoidClipLibrary();
-    int loops = 0;
-    for (const std::string& name : lib->names()) {
-        AnimationClipPtr clip = lib->Find(name);
-        if (!clip->loop) continue;
-        ++loops;
-        ClipBinding b = BindClip(clip, *sk);
-        for (float t : {0.0f, 0.13f, clip->length * 0.5f, clip->length * 0.93f}) {
-            Pose a(sk->size()), c(sk->size());
-            SampleClip(b, clip->LocalTime(t), a);
-            SampleClip(b, clip->LocalTime(t + clip->length), c);
-            for (size_t i = 0; i < a.size(); ++i) {
-                EXPECT_LT(Quaternion::Angle(a.channels[i].rotation, c.channels[i].rotation), 0.1f)
-                    << name << " bone " << sk->bones[i].name << " at " << t;
-                EXPECT_LT(Distance(a.channels[i].offset, c.channels[i].offset), 1e-4f) << name << " at " << t;
-            }
-        }
-    }
-    EXPECT_GE(loops, 8);
 }
 
 TEST(AnimClipChecks, BadClipsAreNamedWithTheField) {

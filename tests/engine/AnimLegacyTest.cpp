@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
-#include "engine/anim/HumanoidClips.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -109,16 +108,4 @@ TEST_F(Legacy, PlaysItsDefaultClipFromTheFirstFrameByScaledTime) {
     world.SetTimeScale(1);
     world.Frame(0.25f);
     EXPECT_NEAR(Height(), 0.5f, 1e-4);
-}
-
-TEST_F(Legacy, TheHeadLoopTurnsTheHeadAndComesBack) {
-    AnimationClipPtr head = MakeHumanoidClipLibrary()->Find("HeadLoop1");
-    ASSERT_TRUE(head);
-    anim->AddClip(head);
-    anim->CrossFade("HeadLoop1", 0);
-    anim->Advance(1);
-    EXPECT_GT(Quaternion::Angle(obj->transform().localRotation(), Quaternion::identity()), 15);
-    anim->Advance(head->length - 1);
-    EXPECT_LT(Quaternion::Angle(obj->transform().localRotation(), Quaternion::identity()), 0.01f);
-    EXPECT_TRUE(anim->isPlaying());
 }

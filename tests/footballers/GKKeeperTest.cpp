@@ -2,6 +2,7 @@
 // releasing the ball, no pitch clamp, and the dive.
 #include "engine/anim/Animator.h"
 #include "footballers/GKPlayer.h"
+#include "footballers/anim/AnimNames.h"
 #include "tests/footballers/FootballerFixture.h"
 
 using engine::Vector3;
@@ -147,8 +148,9 @@ TEST_F(Keeper, DiveTurnsToTheBallSlidesByItsDeltaAndEndsAfterOnePointTwoSeconds)
     EXPECT_NEAR(keeper->transform().forward().x, -1, 1e-4f);
     EXPECT_FALSE(keeper->CanTackle);
     Step();
-    EXPECT_EQ(keeper->m_Animator->GetCurrentStateName(), "dive-right-1");  // f.z*dx - f.x*dz = 3
-    EXPECT_EQ(keeper->PlayerState, PlayerStates::FreeWalk);                // the dive keeps FreeWalk
+    EXPECT_EQ(keeper->m_Animator->GetCurrentStateName(),
+              Gameplay::AnimState::kDiveRight);              // f.z*dx - f.x*dz = 3
+    EXPECT_EQ(keeper->PlayerState, PlayerStates::FreeWalk);  // the dive keeps FreeWalk
     StepSeconds(0.7f);
     EXPECT_NEAR(pos(*keeper).z - start.z, 3, 0.05f);
     EXPECT_TRUE(keeper->m_MovementLocked);
@@ -162,7 +164,7 @@ TEST_F(Keeper, DiveToTheOtherSideFiresTheLeftDive) {
     ball().m_RigidBody->SetKinematic(true);
     keeper->GKDive({0, 0, -3});
     Step();
-    EXPECT_EQ(keeper->m_Animator->GetCurrentStateName(), "dive-left-1");
+    EXPECT_EQ(keeper->m_Animator->GetCurrentStateName(), Gameplay::AnimState::kDiveLeft);
 }
 
 }  // namespace toop::testing

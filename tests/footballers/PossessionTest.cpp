@@ -1,6 +1,7 @@
 // When a footballer takes a loose ball, and what its frame does with it.
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
+#include "footballers/anim/AnimNames.h"
 #include "tests/footballers/FootballerFixture.h"
 
 using engine::Vector3;
@@ -75,7 +76,7 @@ TEST_F(Possession, AtHeadHeightAlsoInATackleAndAPassRequestMakesAHeader) {
     p.Command_DelayedPassTime = world().time.time;
     ASSERT_TRUE(SendBall(2.2f, 30));
     EXPECT_EQ(p.PlayerState, PlayerStates::Shoot);
-    EXPECT_EQ(p.m_Animator->GetCurrentStateName(), "header-1");
+    EXPECT_EQ(p.m_Animator->GetCurrentStateName(), Gameplay::AnimState::kHeader);
     StepSeconds(0.55f);
     EXPECT_FALSE(p.OwnBall);  // headed on after 0.5 s
     StepSeconds(0.5f);
@@ -134,13 +135,13 @@ TEST_F(Possession, OwnerThatLetsGoWhileRunningStops) {
     ASSERT_GT(speedOf(me), 1);
     Release(engine::KeyCode::RightArrow);
     Step();
-    EXPECT_EQ(me.m_Animator->GetCurrentStateName(), "stop-1");
+    EXPECT_EQ(me.m_Animator->GetCurrentStateName(), Gameplay::AnimState::kStop);
     EXPECT_TRUE(me.m_PlayerPhysics->m_DisablePhysics);
     EXPECT_EQ(speedOf(me), 0);
     EXPECT_EQ(me.PlayerState, PlayerStates::FreeWalk);
     StepSeconds(0.35f);
     EXPECT_FALSE(me.m_PlayerPhysics->m_DisablePhysics);
-    EXPECT_EQ(me.m_Animator->GetCurrentStateName(), "stand-run");
+    EXPECT_EQ(me.m_Animator->GetCurrentStateName(), Gameplay::AnimState::kStandRun);
 }
 
 TEST_F(Possession, ControlTypeNoneDoesNothingAndKeepsItsCommands) {

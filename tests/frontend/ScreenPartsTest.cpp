@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/HumanoidClips.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
+#include "footballers/anim/FootballerClips.h"
 #include "frontend/CanvasSizeFix.h"
 #include "frontend/DestroyOnClick.h"
 #include "frontend/DialogUI.h"
@@ -138,7 +138,7 @@ TEST(CanvasSizeFixTest, RootTakesTheCanvasSizeOfTheScreen) {
 TEST(DialogUITest, ShowFiresTheShowTriggerOnItsOwnObject) {
     World world;
     world.log.echo = false;
-    HumanoidAnimationSet set = MakeHumanoidAnimationSet();
+    Gameplay::anim::FootballerAnimationSet set = Gameplay::anim::MakeFootballerAnimationSet();
     AnimatorControllerDesc desc;
     desc.name = "dialog";
     desc.skeleton = set.skeleton;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/HumanoidClips.h"
 #include "engine/anim/RigObjects.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "footballers/BodyMaterials.h"
+#include "footballers/anim/FootballerClips.h"
 #include "scenes/StadiumLayouts.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/FootballerBody.h"
@@ -56,8 +56,8 @@ inline StadiumArtObjects BuildArtStadium(engine::World& w, const StadiumLayout& 
 }
 
 // One animation set for every footballer of the art's tests.
-inline const engine::HumanoidAnimationSet& AnimationSet() {
-    static const engine::HumanoidAnimationSet set = engine::MakeHumanoidAnimationSet();
+inline const Gameplay::anim::FootballerAnimationSet& AnimationSet() {
+    static const Gameplay::anim::FootballerAnimationSet set = Gameplay::anim::MakeFootballerAnimationSet();
     return set;
 }
 

@@ -1,5 +1,6 @@
 // The computer's restarts (kick-off, free kick) and goal celebrations.
 #include "engine/anim/Animator.h"
+#include "footballers/anim/AnimNames.h"
 #include "tests/footballers/FootballerFixture.h"
 
 using engine::Vector3;
@@ -90,14 +91,14 @@ TEST_F(ComputerRestarts, ScorerRunsOffAndCelebratesTeamMatesJoinIn) {
     ASSERT_EQ(gc().GameState, GameStates::Goal);
     StepSeconds(0.55f);  // the celebration starts half a second in
     EXPECT_EQ(scorer.AIControl->Job, Jobs::GoalCelebrate);
-    EXPECT_TRUE(scorer.m_Animator->GetBool("happy-hands"));
+    EXPECT_TRUE(scorer.m_Animator->GetBool(Gameplay::AnimParam::kHappyHands));
     EXPECT_EQ(scorer.ControlType, Gameplay::ControlTypes::AI);
     const Vector3 from = pos(scorer);
     for (int p : {1, 3}) EXPECT_EQ(at(2, p).AIControl->Job, Jobs::GoalCelebrateOthers) << p;
     EXPECT_EQ(at(1, 1).PlayerState, PlayerStates::Sad);
     StepSeconds(2.5f);
     EXPECT_EQ(scorer.PlayerState, PlayerStates::Celebrate);
-    EXPECT_FALSE(scorer.m_Animator->GetBool("happy-hands"));
+    EXPECT_FALSE(scorer.m_Animator->GetBool(Gameplay::AnimParam::kHappyHands));
     EXPECT_NEAR(pos(scorer).z - from.z, -6, 2.1f);  // ran towards the near touch line
     for (int p : {1, 3}) {
         SCOPED_TRACE(p);

@@ -3,6 +3,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
+#include "footballers/anim/AnimNames.h"
 #include "presentation/CameraControl.h"
 #include "tests/footballers/FootballerFixture.h"
 
@@ -242,7 +243,7 @@ TEST_F(HumanControl, ShootButtonNearGoalWithTheBallInTheAirIsAFlipShot) {
     EXPECT_FALSE(me.Command_DelayedShot);
     for (int i = 0; i < 120 && me.PlayerState != PlayerStates::Shoot; ++i) Step();
     ASSERT_EQ(me.PlayerState, PlayerStates::Shoot);
-    EXPECT_EQ(me.m_Animator->GetCurrentStateName(), "flip-1");
+    EXPECT_EQ(me.m_Animator->GetCurrentStateName(), Gameplay::AnimState::kFlip);
     EXPECT_TRUE(me.m_RotationLocked);
     ASSERT_TRUE(StepUntilKicked(me, 1));
     EXPECT_GT(BallVelocity().x, 19);  // at the goal side 1 attacks

@@ -4,6 +4,7 @@
 #include "footballers/BodyMaterials.h"
 #include "footballers/GKPlayer.h"
 #include "footballers/PlayerStyle.h"
+#include "footballers/anim/AnimNames.h"
 #include "presentation/CameraControl.h"
 #include "tests/footballers/FootballerFixture.h"
 
@@ -193,9 +194,9 @@ TEST_F(TeamSetup, CelebrationSadnessAndReset) {
         EXPECT_EQ(JobOf(at(2, i)), Jobs::Idle);
     }
     Step();
-    EXPECT_EQ(at(2, 1).m_Animator->GetCurrentStateName(), "sad-1");
+    EXPECT_EQ(at(2, 1).m_Animator->GetCurrentStateName(), Gameplay::AnimState::kSad);
     side(2).ResetPlayerStates();
-    EXPECT_EQ(at(2, 1).m_Animator->GetCurrentStateName(), "stand-run");
+    EXPECT_EQ(at(2, 1).m_Animator->GetCurrentStateName(), Gameplay::AnimState::kStandRun);
 }
 
 TEST_F(TeamSetup, OwnPlayerAndWhoIsInView) {

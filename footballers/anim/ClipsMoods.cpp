@@ -1,9 +1,11 @@
 // Moods: celebrating a goal, running with both arms up, standing sad, the
 // warm-up jog of the line-up, and the head loop used by the legacy player.
-#include "engine/anim/HumanoidClipTables.h"
+#include "footballers/anim/AnimNames.h"
+#include "footballers/anim/ClipTables.h"
 
-namespace engine::humanoid_clips {
+namespace Gameplay::anim::clips {
 
+using namespace engine;
 using enum HumanBone;
 
 namespace {
@@ -112,7 +114,7 @@ AnimationClip Warmup() {
 // For a head object on its own: looks to one side, back, to the other side.
 AnimationClip HeadLoop() {
     AnimationClip c;
-    c.name = "HeadLoop1";
+    c.name = AnimClip::kHeadLoop;
     c.length = 4;
     c.loop = true;
     AnimationTrack t;
@@ -133,4 +135,4 @@ void AddMoods(ClipLibrary& lib) {
         lib.Add(OverrideTracks(*run, ArmsUp(run->length), "happy-run"));
 }
 
-}  // namespace engine::humanoid_clips
+}  // namespace Gameplay::anim::clips

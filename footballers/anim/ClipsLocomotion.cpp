@@ -1,10 +1,11 @@
 // Standing, walking, running and sprinting, and the same with a ball held in
 // both hands. Every cycle starts with the left foot coming down, so that the
 // blend of "stand-run" mixes cycles whose feet agree.
-#include "engine/anim/HumanoidClipTables.h"
+#include "footballers/anim/ClipTables.h"
 
-namespace engine::humanoid_clips {
+namespace Gameplay::anim::clips {
 
+using namespace engine;
 using enum HumanBone;
 
 namespace {
@@ -150,23 +151,10 @@ AnimationClip Sprint() {
     return ClipFromKeyPoses("sprint", 0.48f, true, Cycle(RunStep(1.3f, 17, 0.08f), 0.48f, true));
 }
 
-// A goalkeeper waiting for a shot: feet apart, knees bent, hands up and out.
+// The ready stance with the chest over the knees and the head up, sinking a
+// little deeper and back.
 AnimationClip KeeperReady() {
-    KeyPose a{{{Spine, {14, 0, 0}},
-               {Chest, {6, 0, 0}},
-               {Neck, {-10, 0, 0}},
-               {Head, {-8, 0, 0}},
-               {LeftUpperArm, {-30, 0, -30}},
-               {RightUpperArm, {-30, 0, 30}},
-               {LeftLowerArm, {-50, 0, 0}},
-               {RightLowerArm, {-50, 0, 0}},
-               {LeftUpperLeg, {-30, 0, -12}},
-               {RightUpperLeg, {-30, 0, 12}},
-               {LeftLowerLeg, {50, 0, 0}},
-               {RightLowerLeg, {50, 0, 0}},
-               {LeftFoot, {-20, 0, 12}},
-               {RightFoot, {-20, 0, -12}}},
-              {}};
+    KeyPose a = Merge(KeeperReadyPose(), {{{Chest, {6, 0, 0}}, {Head, {-8, 0, 0}}}});
     KeyPose b = Merge(a, {{{LeftUpperArm, {-34, 0, -33}},
                            {RightUpperArm, {-34, 0, 33}},
                            {LeftUpperLeg, {-33, 0, -12}},
@@ -204,4 +192,4 @@ void AddLocomotion(ClipLibrary& lib) {
     lib.Add(KeeperReady());
 }
 
-}  // namespace engine::humanoid_clips
+}  // namespace Gameplay::anim::clips

@@ -1,22 +1,26 @@
-// The humanoid clip library and the footballer and goalkeeper controllers:
-// the names the game plays, how their states hand over, and that the clips
-// move the body the way their names say (catching sign slips such as a dive
-// to the wrong side or legs running backwards).
+// The footballers' clip library and the footballer and goalkeeper
+// controllers: the names the game plays, how their states hand over, and that
+// the clips move the body the way their names say (catching sign slips such
+// as a dive to the wrong side or legs running backwards).
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/HumanoidClips.h"
 #include "engine/anim/HumanoidSkeleton.h"
 #include "engine/anim/RigObjects.h"
 #include "engine/core/World.h"
+#include "footballers/anim/AnimNames.h"
+#include "footballers/anim/FootballerClips.h"
 
 using namespace engine;
+using namespace Gameplay;
+using namespace Gameplay::anim;
 
 namespace {
 
-struct Humanoid : ::testing::Test {
-    static HumanoidAnimationSet& Set() {
-        static HumanoidAnimationSet set = MakeHumanoidAnimationSet();
+struct FootballerAnim : ::testing::Test {
+    static FootballerAnimationSet& Set() {
+        static FootballerAnimationSet set = MakeFootballerAnimationSet();
         return set;
     }
     World world;
@@ -45,7 +49,7 @@ struct Humanoid : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Humanoid, ControllersAreSoundAndEveryStateHasAClip) {
+TEST_F(FootballerAnim, ControllersAreSoundAndEveryStateHasAClip) {
     auto sk = Set().skeleton;
     auto clips = Set().clips;
     EXPECT_TRUE(sk->Validate().empty());
@@ -64,30 +68,34 @@ TEST_F(Humanoid, ControllersAreSoundAndEveryStateHasAClip) {
         }
 }
 
-TEST_F(Humanoid, TheStatesAndParametersTheGameUsesExist) {
-    const char* footballerStates[] = {"stand-run", "tackle-1", "happy-1", "sad-1",
-                                      "stop-1",    "shoot-1",  "fall-1"};
-    const char* triggers[] = {"DiveLeft", "DiveRight", "Warmup", "Header", "Flip", "EndState", "Reset"};
+TEST_F(FootballerAnim, TheStatesAndParametersTheGameUsesExist) {
+    using namespace AnimState;
+    const char* bothStates[] = {kStandRun, kStop,     kShoot,     kPass,      kCross, kHeader,
+                                kFlip,     kTackle,   kFall,      kGetUp,     kHappy, kSad,
+                                kWarmup,   kDiveLeft, kDiveRight, kHappyHands};
+    const char* triggers[] = {AnimTrigger::kDiveLeft, AnimTrigger::kDiveRight, AnimTrigger::kWarmup,
+                              AnimTrigger::kHeader,   AnimTrigger::kFlip,      AnimTrigger::kEndState,
+                              AnimTrigger::kReset};
     struct Param {
         const char* name;
         AnimatorParameterType type;
     };
-    std::vector<Param> params = {{"RunBlend", AnimatorParameterType::Float},
-                                 {"happy-hands", AnimatorParameterType::Bool}};
+    std::vector<Param> params = {{AnimParam::kRunBlend, AnimatorParameterType::Float},
+                                 {AnimParam::kHappyHands, AnimatorParameterType::Bool}};
     for (const char* t : triggers) params.push_back({t, AnimatorParameterType::Trigger});
     for (const AnimatorControllerPtr& c : {Set().footballer, Set().keeper}) {
-        for (const char* s : footballerStates) EXPECT_GE(c->FindState(s), 0) << c->name() << " lacks " << s;
+        for (const char* s : bothStates) EXPECT_GE(c->FindState(s), 0) << c->name() << " lacks " << s;
         for (const Param& p : params) {
             int i = c->FindParameter(p.name);
             ASSERT_GE(i, 0) << c->name() << " lacks " << p.name;
             EXPECT_EQ(c->parameters()[i].type, p.type) << p.name;
         }
-        EXPECT_EQ(c->states()[c->defaultState()].name, "stand-run");
+        EXPECT_EQ(c->states()[c->defaultState()].name, kStandRun);
     }
-    EXPECT_GE(Set().keeper->FindState("ball-in-hand-1"), 0);
+    for (const char* s : {kBallInHand, kKeeperKick, kCatch}) EXPECT_GE(Set().keeper->FindState(s), 0) << s;
 }
 
-TEST_F(Humanoid, EveryTriggerIsUsedUpByTheNextAdvanceFromEveryState) {
+TEST_F(FootballerAnim, EveryTriggerIsUsedUpByTheNextAdvanceFromEveryState) {
     // A trigger left waiting would cut short whatever is played next.
     for (const AnimatorControllerPtr& c : {Set().footballer, Set().keeper}) {
         Animator* a = MakeAnimator(c);
@@ -103,7 +111,7 @@ TEST_F(Humanoid, EveryTriggerIsUsedUpByTheNextAdvanceFromEveryState) {
     }
 }
 
-TEST_F(Humanoid, ActionsHandBackWhenTheirClipEnds) {
+TEST_F(FootballerAnim, ActionsHandBackWhenTheirClipEnds) {
     struct Case {
         bool keeper;
         const char* state;
@@ -111,13 +119,20 @@ TEST_F(Humanoid, ActionsHandBackWhenTheirClipEnds) {
         const char* next;  // the state then
     };
     const Case cases[] = {
-        {false, "stop-1", 0.3f, "stand-run"},       {false, "shoot-1", 0.4f, "stand-run"},
-        {false, "pass-1", 0.4f, "stand-run"},       {false, "cross-1", 0.4f, "stand-run"},
-        {false, "header-1", 1.0f, "stand-run"},     {false, "flip-1", 1.8f, "stand-run"},
-        {false, "tackle-1", 1.0f, "stand-run"},     {false, "fall-1", 1.2f, "get-up-1"},
-        {false, "get-up-1", 0.8f, "stand-run"},     {false, "dive-left-1", 1.2f, "stand-run"},
-        {true, "dive-right-1", 1.2f, "stand-run"},  {true, "shoot-1", 0.4f, "stand-run"},
-        {true, "catch-1", 0.45f, "ball-in-hand-1"}, {true, "kick-1", 0.7f, "stand-run"},
+        {false, AnimState::kStop, 0.3f, AnimState::kStandRun},
+        {false, AnimState::kShoot, 0.4f, AnimState::kStandRun},
+        {false, AnimState::kPass, 0.4f, AnimState::kStandRun},
+        {false, AnimState::kCross, 0.4f, AnimState::kStandRun},
+        {false, AnimState::kHeader, 1.0f, AnimState::kStandRun},
+        {false, AnimState::kFlip, 1.8f, AnimState::kStandRun},
+        {false, AnimState::kTackle, 1.0f, AnimState::kStandRun},
+        {false, AnimState::kFall, 1.2f, AnimState::kGetUp},
+        {false, AnimState::kGetUp, 0.8f, AnimState::kStandRun},
+        {false, AnimState::kDiveLeft, 1.2f, AnimState::kStandRun},
+        {true, AnimState::kDiveRight, 1.2f, AnimState::kStandRun},
+        {true, AnimState::kShoot, 0.4f, AnimState::kStandRun},
+        {true, AnimState::kCatch, 0.45f, AnimState::kBallInHand},
+        {true, AnimState::kKeeperKick, 0.7f, AnimState::kStandRun},
     };
     for (const Case& c : cases) {
         Animator* a = MakeAnimator(c.keeper ? Set().keeper : Set().footballer);
@@ -130,38 +145,38 @@ TEST_F(Humanoid, ActionsHandBackWhenTheirClipEnds) {
     }
     // Knocked down and back up in the two seconds a fall lasts.
     Animator* a = MakeAnimator(Set().footballer);
-    a->Play("fall-1");
+    a->Play(AnimState::kFall);
     Step(a, 2.0f + 1.0f / 60);
-    EXPECT_EQ(a->GetCurrentStateName(), "stand-run");
+    EXPECT_EQ(a->GetCurrentStateName(), AnimState::kStandRun);
 }
 
-TEST_F(Humanoid, LoopingStatesStayUntilToldOtherwise) {
-    for (const char* s : {"stand-run", "happy-1", "sad-1", "warmup-1"}) {
+TEST_F(FootballerAnim, LoopingStatesStayUntilToldOtherwise) {
+    for (const char* s : {AnimState::kStandRun, AnimState::kHappy, AnimState::kSad, AnimState::kWarmup}) {
         Animator* a = MakeAnimator(Set().footballer);
         a->Play(s);
         Step(a, 5);
         EXPECT_EQ(a->GetCurrentStateName(), s);
     }
     Animator* k = MakeAnimator(Set().keeper);
-    k->Play("ball-in-hand-1");
+    k->Play(AnimState::kBallInHand);
     Step(k, 5);
-    EXPECT_EQ(k->GetCurrentStateName(), "ball-in-hand-1");
+    EXPECT_EQ(k->GetCurrentStateName(), AnimState::kBallInHand);
 }
 
-TEST_F(Humanoid, HappyHandsRunsWithArmsUpWhileSet) {
+TEST_F(FootballerAnim, HappyHandsRunsWithArmsUpWhileSet) {
     Animator* a = MakeAnimator(Set().footballer);
-    a->SetFloat("RunBlend", 0.5f);
-    a->SetBool("happy-hands", true);
+    a->SetFloat(AnimParam::kRunBlend, 0.5f);
+    a->SetBool(AnimParam::kHappyHands, true);
     Step(a, 0.5f);
-    EXPECT_EQ(a->GetCurrentStateName(), "happy-hands-1");
+    EXPECT_EQ(a->GetCurrentStateName(), AnimState::kHappyHands);
     Vector3 hand = a->PositionOf("RightHand"), head = a->PositionOf("Head");
     EXPECT_GT(hand.y, head.y);
-    a->SetBool("happy-hands", false);
+    a->SetBool(AnimParam::kHappyHands, false);
     Step(a, 0.5f);
-    EXPECT_EQ(a->GetCurrentStateName(), "stand-run");
+    EXPECT_EQ(a->GetCurrentStateName(), AnimState::kStandRun);
 }
 
-TEST_F(Humanoid, RunBlendPicksTheCycleForTheSpeed) {
+TEST_F(FootballerAnim, RunBlendPicksTheCycleForTheSpeed) {
     struct Case {
         float runBlend;
         const char* clip;
@@ -169,8 +184,8 @@ TEST_F(Humanoid, RunBlendPicksTheCycleForTheSpeed) {
     const Case cases[] = {{0, "idle"}, {0.12f, "walk"}, {0.45f, "run"}, {0.9f, "sprint"}, {1.3f, "sprint"}};
     for (const Case& c : cases) {
         Animator* a = MakeAnimator(Set().footballer);
-        a->SetFloat("RunBlend", c.runBlend);
-        a->Play("stand-run", 0.3f);
+        a->SetFloat(AnimParam::kRunBlend, c.runBlend);
+        a->Play(AnimState::kStandRun, 0.3f);
         a->Advance(0);
         AnimationClipPtr clip = Set().clips->Find(c.clip);
         Pose want(Set().skeleton->size());
@@ -181,10 +196,10 @@ TEST_F(Humanoid, RunBlendPicksTheCycleForTheSpeed) {
     }
 }
 
-TEST_F(Humanoid, NoClipSinksIntoThePitch) {
+TEST_F(FootballerAnim, NoClipSinksIntoThePitch) {
     for (const std::string& name : Set().clips->names()) {
         AnimationClipPtr clip = Set().clips->Find(name);
-        if (name == "HeadLoop1") continue;  // a head object's own loop, not a body
+        if (name == AnimClip::kHeadLoop) continue;  // a head object's own loop, not a body
         for (int i = 0; i <= 60; ++i) {
             float t = clip->length * i / 60;
             std::vector<BoneTransform> m = At(name, t);
@@ -195,7 +210,7 @@ TEST_F(Humanoid, NoClipSinksIntoThePitch) {
     }
 }
 
-TEST_F(Humanoid, ClipsMoveTheBodyTheWayTheirNamesSay) {
+TEST_F(FootballerAnim, ClipsMoveTheBodyTheWayTheirNamesSay) {
     using enum HumanBone;
     struct Case {
         const char* what;
@@ -249,12 +264,12 @@ TEST_F(Humanoid, ClipsMoveTheBodyTheWayTheirNamesSay) {
     }
 }
 
-TEST_F(Humanoid, AttachmentPointsSitWhereTheGameExpects) {
+TEST_F(FootballerAnim, AttachmentPointsSitWhereTheGameExpects) {
     const Skeleton& sk = *Set().skeleton;
     AnimationClipPtr hold = Set().clips->Find("hold-idle");
     Pose p(sk.size());
     SampleClip(BindClip(hold, sk), 0, p);
-    Vector3 ball = sk.PositionOf("HandsBall", p);
+    Vector3 ball = sk.PositionOf(RigPoint::kBallInHands, p);
     EXPECT_LT(Distance(ball, sk.PositionOf("LeftHand", p)), 0.35f);
     EXPECT_LT(Distance(ball, sk.PositionOf("RightHand", p)), 0.35f);
     EXPECT_GT(ball.z, 0.25f);
@@ -263,12 +278,12 @@ TEST_F(Humanoid, AttachmentPointsSitWhereTheGameExpects) {
         AnimationClipPtr c = Set().clips->Find(clip);
         Pose q(sk.size());
         SampleClip(BindClip(c, sk), c->length * 0.4f, q);
-        EXPECT_EQ(sk.PositionOf("BallBone", q), Vector3(0, 0.25f, 0.7f)) << clip;
+        EXPECT_EQ(sk.PositionOf(RigPoint::kBallAtFeet, q), Vector3(0, 0.25f, 0.7f)) << clip;
     }
-    EXPECT_GT(sk.PositionOf("HairPosition", p).y, sk.PositionOf("Head", p).y + 0.1f);
+    EXPECT_GT(sk.PositionOf(RigPoint::kHair, p).y, sk.PositionOf("Head", p).y + 0.1f);
 }
 
-TEST_F(Humanoid, ARigBuiltFromTheSkeletonFollowsTheAnimatorOfItsOwner) {
+TEST_F(FootballerAnim, ARigBuiltFromTheSkeletonFollowsTheAnimatorOfItsOwner) {
     GameObject* body = world.CreateGameObject("footballer");
     body->transform().SetPosition({3, 0, -2});
     Transform* hips = CreateRigObjects(world, *Set().skeleton, body->transform());
@@ -276,14 +291,51 @@ TEST_F(Humanoid, ARigBuiltFromTheSkeletonFollowsTheAnimatorOfItsOwner) {
     EXPECT_EQ(hips->gameObject().name, "Hips");
     Animator* a = body->AddComponent<Animator>();
     a->SetController(Set().footballer);
-    a->Play("tackle-1");
+    a->Play(AnimState::kTackle);
     for (int i = 0; i < 24; ++i) world.Frame(1.0f / 60);
     // The drawn body and the animator's own forward kinematics agree.
-    for (const char* bone : {"RightFoot", "LeftHand", "Head", "HandsBall", "HairPosition"}) {
+    for (const char* bone : {"RightFoot", "LeftHand", "Head", RigPoint::kBallInHands, RigPoint::kHair}) {
         Transform* t = body->transform().Find(bone);
         ASSERT_TRUE(t) << bone;
         EXPECT_LT(Distance(t->position(), body->transform().position() + a->PositionOf(bone)), 1e-3f) << bone;
     }
     // The ball's place at the feet does not slide with the tackle.
-    EXPECT_LT(Distance(body->transform().Find("BallBone")->position(), Vector3(3, 0.25f, -1.3f)), 1e-5f);
+    EXPECT_LT(Distance(body->transform().Find(RigPoint::kBallAtFeet)->position(), Vector3(3, 0.25f, -1.3f)),
+              1e-5f);
+}
+
+TEST_F(FootballerAnim, EveryLoopingClipRepeatsAfterItsLength) {
+    const Skeleton& sk = *Set().skeleton;
+    int loops = 0;
+    for (const std::string& name : Set().clips->names()) {
+        AnimationClipPtr clip = Set().clips->Find(name);
+        if (!clip->loop) continue;
+        ++loops;
+        ClipBinding b = BindClip(clip, sk);
+        for (float t : {0.0f, 0.13f, clip->length * 0.5f, clip->length * 0.93f}) {
+            Pose a(sk.size()), c(sk.size());
+            SampleClip(b, clip->LocalTime(t), a);
+            SampleClip(b, clip->LocalTime(t + clip->length), c);
+            for (size_t i = 0; i < a.size(); ++i) {
+                EXPECT_LT(Quaternion::Angle(a.channels[i].rotation, c.channels[i].rotation), 0.1f)
+                    << name << " bone " << sk.bones[i].name << " at " << t;
+                EXPECT_LT(Distance(a.channels[i].offset, c.channels[i].offset), 1e-4f) << name << " at " << t;
+            }
+        }
+    }
+    EXPECT_GE(loops, 8);
+}
+
+TEST_F(FootballerAnim, TheHeadLoopTurnsTheHeadAndComesBack) {
+    GameObject* head = world.CreateGameObject("HeadLook");
+    auto* anim = head->AddComponent<Animation>();
+    AnimationClipPtr loop = Set().clips->Find(AnimClip::kHeadLoop);
+    ASSERT_TRUE(loop);
+    anim->AddClip(loop);
+    anim->CrossFade(AnimClip::kHeadLoop, 0);
+    anim->Advance(1);
+    EXPECT_GT(Quaternion::Angle(head->transform().localRotation(), Quaternion::identity()), 15);
+    anim->Advance(loop->length - 1);
+    EXPECT_LT(Quaternion::Angle(head->transform().localRotation(), Quaternion::identity()), 0.01f);
+    EXPECT_TRUE(anim->isPlaying());
 }

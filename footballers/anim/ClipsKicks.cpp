@@ -1,9 +1,10 @@
 // Kicks with the right foot (shot, pass, cross), the jumping header and the
 // overhead kick. Each meets the ball at its "Kick" event.
-#include "engine/anim/HumanoidClipTables.h"
+#include "footballers/anim/ClipTables.h"
 
-namespace engine::humanoid_clips {
+namespace Gameplay::anim::clips {
 
+using namespace engine;
 using enum HumanBone;
 
 namespace {
@@ -267,4 +268,4 @@ void AddKicks(ClipLibrary& lib) {
     lib.Add(Flip());
 }
 
-}  // namespace engine::humanoid_clips
+}  // namespace Gameplay::anim::clips

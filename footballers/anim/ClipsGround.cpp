@@ -1,26 +1,14 @@
 // Moves that go to ground or brake hard: the stop, the slide tackle, falling
 // when tackled and getting up, and the goalkeeper's dives. Most keys are
 // grounded (see Grounded), so a body lying down rests on the pitch.
-#include "engine/anim/HumanoidClipTables.h"
+#include "footballers/anim/ClipTables.h"
 
-namespace engine::humanoid_clips {
+namespace Gameplay::anim::clips {
 
+using namespace engine;
 using enum HumanBone;
 
 namespace {
-
-const KeyPose kStand{{{Spine, {3, 0, 0}},
-                      {LeftUpperArm, {0, 0, -10}},
-                      {RightUpperArm, {0, 0, 10}},
-                      {LeftLowerArm, {-15, 0, 0}},
-                      {RightLowerArm, {-15, 0, 0}},
-                      {LeftUpperLeg, {-8, 0, -3}},
-                      {LeftLowerLeg, {14, 0, 0}},
-                      {LeftFoot, {-6, 0, 0}},
-                      {RightUpperLeg, {-8, 0, 3}},
-                      {RightLowerLeg, {14, 0, 0}},
-                      {RightFoot, {-6, 0, 0}}},
-                     {}};
 
 const KeyPose kCrouch{{{Spine, {25, 0, 0}},
                        {LeftUpperArm, {-15, 0, -15}},
@@ -71,7 +59,8 @@ AnimationClip Stop() {
                                     {LeftLowerLeg, {35, 0, 0}},
                                     {RightUpperLeg, {-25, 0, 3}},
                                     {RightLowerLeg, {25, 0, 0}}}});
-    return ClipFromKeyPoses("stop", 0.3f, false, GroundAll({{0, brake}, {0.15f, settle}, {0.3f, kStand}}));
+    return ClipFromKeyPoses("stop", 0.3f, false,
+                            GroundAll({{0, brake}, {0.15f, settle}, {0.3f, StandingPose()}}));
 }
 
 AnimationClip Tackle() {
@@ -112,13 +101,13 @@ AnimationClip Tackle() {
                   {RightLowerLeg, {60, 0, 0}},
                   {RightFoot, {-10, 0, 0}}}};
     return ClipFromKeyPoses("tackle", 1.0f, false,
-                            GroundAll({{0, kStand},
+                            GroundAll({{0, StandingPose()},
                                        {0.12f, drop},
                                        {0.25f, slide},
                                        {0.5f, slide},
                                        {0.68f, rise},
                                        {0.85f, kCrouch},
-                                       {1.0f, kStand}}));
+                                       {1.0f, StandingPose()}}));
 }
 
 AnimationClip Fall() {
@@ -148,7 +137,7 @@ AnimationClip Fall() {
                    {RightFoot, {30, 0, 0}}}};
     KeyPose settled = Merge(kFaceDown, {{{LeftLowerArm, {-60, 0, 0}}, {RightLowerArm, {-65, 0, 0}}}});
     return ClipFromKeyPoses("fall", 1.2f, false,
-                            GroundAll({{0, kStand},
+                            GroundAll({{0, StandingPose()},
                                        {0.15f, stumble},
                                        {0.32f, pitch},
                                        {0.45f, kFaceDown},
@@ -183,25 +172,15 @@ AnimationClip GetUp() {
                    {RightFoot, {-10, 0, 0}}}};
     return ClipFromKeyPoses(
         "get-up", 0.8f, false,
-        GroundAll({{0, kFaceDown}, {0.25f, pushUp}, {0.5f, kneel}, {0.66f, kCrouch}, {0.8f, kStand}}));
+        GroundAll(
+            {{0, kFaceDown}, {0.25f, pushUp}, {0.5f, kneel}, {0.66f, kCrouch}, {0.8f, StandingPose()}}));
 }
 
 // Dive to the goalkeeper's right: load, fly stretched out with both hands
 // reaching, land on the right side and come back to the ready stance. The
 // dive to the left is its mirror image.
 std::vector<PoseKey> DiveRightKeys() {
-    KeyPose ready{{{Spine, {14, 0, 0}},
-                   {Neck, {-10, 0, 0}},
-                   {LeftUpperArm, {-30, 0, -30}},
-                   {RightUpperArm, {-30, 0, 30}},
-                   {LeftLowerArm, {-50, 0, 0}},
-                   {RightLowerArm, {-50, 0, 0}},
-                   {LeftUpperLeg, {-30, 0, -12}},
-                   {RightUpperLeg, {-30, 0, 12}},
-                   {LeftLowerLeg, {50, 0, 0}},
-                   {RightLowerLeg, {50, 0, 0}},
-                   {LeftFoot, {-20, 0, 12}},
-                   {RightFoot, {-20, 0, -12}}}};
+    const KeyPose& ready = KeeperReadyPose();
     KeyPose load = Merge(ready, {{{Hips, {0, 0, -12}},
                                   {Spine, {20, 0, 0}},
                                   {LeftUpperArm, {-10, 0, -20}},
@@ -266,4 +245,4 @@ void AddGround(ClipLibrary& lib) {
     lib.Add(Dive("dive-left", false));
 }
 
-}  // namespace engine::humanoid_clips
+}  // namespace Gameplay::anim::clips

@@ -1,9 +1,10 @@
 // The goalkeeper's hands: catching a ball into both hands, rolling it out
 // underarm and kicking it out of the hands.
-#include "engine/anim/HumanoidClipTables.h"
+#include "footballers/anim/ClipTables.h"
 
-namespace engine::humanoid_clips {
+namespace Gameplay::anim::clips {
 
+using namespace engine;
 using enum HumanBone;
 
 namespace {
@@ -23,21 +24,6 @@ const KeyPose kHolding{{{Spine, {4, 0, 0}},
                         {RightLowerLeg, {14, 0, 0}},
                         {RightFoot, {-6, 0, 0}}},
                        {}};
-
-const KeyPose kStanding{{{Spine, {3, 0, 0}},
-                         {LeftUpperArm, {0, 0, -10}},
-                         {RightUpperArm, {0, 0, 10}},
-                         {LeftLowerArm, {-15, 0, 0}},
-                         {RightLowerArm, {-15, 0, 0}},
-                         {LeftHand, {0, 0, 0}},
-                         {RightHand, {0, 0, 0}},
-                         {LeftUpperLeg, {-8, 0, -3}},
-                         {LeftLowerLeg, {14, 0, 0}},
-                         {LeftFoot, {-6, 0, 0}},
-                         {RightUpperLeg, {-8, 0, 3}},
-                         {RightLowerLeg, {14, 0, 0}},
-                         {RightFoot, {-6, 0, 0}}},
-                        {}};
 
 AnimationClip Catch() {
     KeyPose reach = Merge(kHolding, {{{Spine, {12, 0, 0}},
@@ -91,7 +77,8 @@ AnimationClip Throw() {
         Merge(release, {{{Spine, {20, -12, 0}}, {RightUpperArm, {-95, 0, 5}}, {RightLowerArm, {-15, 0, 0}}}});
     return ClipFromKeyPoses(
         "throw", 0.4f, false,
-        GroundedKeys({{0, kHolding}, {0.1f, back}, {0.2f, release}, {0.28f, follow}, {0.4f, kStanding}}, 1),
+        GroundedKeys({{0, kHolding}, {0.1f, back}, {0.2f, release}, {0.28f, follow}, {0.4f, StandingPose()}},
+                     1),
         {{0.2f, "Kick"}});
 }
 
@@ -119,7 +106,8 @@ AnimationClip KeeperKick() {
                                      {LeftFoot, {20, 0, 0}}}});
     return ClipFromKeyPoses(
         "keeper-kick", 0.7f, false,
-        GroundedKeys({{0, kHolding}, {0.15f, drop}, {0.3f, strike}, {0.45f, follow}, {0.7f, kStanding}}, 1),
+        GroundedKeys({{0, kHolding}, {0.15f, drop}, {0.3f, strike}, {0.45f, follow}, {0.7f, StandingPose()}},
+                     1),
         {{0.3f, "Kick"}});
 }
 
@@ -131,4 +119,4 @@ void AddKeeper(ClipLibrary& lib) {
     lib.Add(KeeperKick());
 }
 
-}  // namespace engine::humanoid_clips
+}  // namespace Gameplay::anim::clips
