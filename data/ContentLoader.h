@@ -9,8 +9,8 @@
 
 #include "data/Contents.h"
 #include "data/GameplayData.h"
-#include "frontend/UIGraphicContents.h"
-#include "frontend/UITextContents.h"
+#include "data/UIGraphicContents.h"
+#include "data/UITextContents.h"
 
 namespace ScriptableObjects {
 

@@ -5,16 +5,16 @@
 #include "data/Contents.h"
 #include "data/DataStorage.h"
 #include "data/GameplayData.h"
+#include "data/UIGraphicContents.h"
+#include "data/UITextContents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/ScreenLinks.h"
-#include "frontend/UIGraphicContents.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UISystem.h"
-#include "frontend/UITextContents.h"
 #include "presentation/SoundGallery.h"
 
 using ScriptableObjects::ScriptableObjBase;

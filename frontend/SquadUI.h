@@ -13,10 +13,10 @@
 #include "data/Contents.h"
 #include "data/DataStorage.h"
 #include "data/GameplayData.h"
+#include "data/UIGraphicContents.h"
+#include "data/UITextContents.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "frontend/UIGraphicContents.h"
-#include "frontend/UITextContents.h"
 
 namespace engine {
 class Button;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "data/UIGraphicContents.h"
+#include "data/UITextContents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/RewardedVideo.h"
-#include "frontend/UIGraphicContents.h"
 #include "frontend/UISystem.h"
-#include "frontend/UITextContents.h"
 
 engine::Ref<AdvidPlusControl> AdvidPlusControl::m_Current;
 

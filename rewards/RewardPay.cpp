@@ -4,11 +4,11 @@
 
 #include "data/Contents.h"
 #include "data/DataStorage.h"
+#include "data/UIGraphicContents.h"
+#include "data/UITextContents.h"
 #include "engine/platform/Platform.h"
-#include "frontend/UIGraphicContents.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UISystem.h"
-#include "frontend/UITextContents.h"
 #include "rewards/AdvidPlusControl.h"
 
 namespace rewards {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/Contents.h"
-#include "frontend/UIGraphicContents.h"
+#include "data/UIGraphicContents.h"
 
 namespace toop {
 

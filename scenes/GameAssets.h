@@ -10,13 +10,13 @@
 #include "data/GameplayData.h"
 #include "data/LeagueCollection.h"
 #include "data/LeagueControl_OfflineCup.h"
+#include "data/UIGraphicContents.h"
+#include "data/UITextContents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/store/KeyValueStore.h"
 #include "frontend/UIData.h"
-#include "frontend/UIGraphicContents.h"
-#include "frontend/UITextContents.h"
 #include "presentation/SoundSynth.h"
 
 namespace engine {

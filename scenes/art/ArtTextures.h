@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/Contents.h"
-#include "frontend/UIGraphicContents.h"
+#include "data/UIGraphicContents.h"
 
 namespace toop::art {
 
