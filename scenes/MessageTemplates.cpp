@@ -13,14 +13,15 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
-#include "engine/ui/UIIcons.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIShapes.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UIMessage_B.h"
 #include "frontend/UIMessage_C.h"
 #include "scenes/GameAssets.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
+#include "scenes/art/InterfaceIcons.h"
 #include "uianim/ScreenEntrance.h"
 
 using engine::Color;
@@ -219,11 +220,12 @@ std::vector<std::string> MessageTemplateNames() {
 
 void RegisterMessageTemplates(World& world, GameAssets& assets) {
     engine::RegisterInterfaceTextures();
+    art::RegisterInterfaceIcons();
     for (const std::string& sprite : assets.graphics.m_Graphics) {
         auto it = MessagePictures().find(sprite);
         if (it == MessagePictures().end() || engine::TextureLibrary::Has(sprite)) continue;
         const std::string icon = it->second;
-        engine::TextureLibrary::Register(sprite, [icon] { return engine::PaintIcon(icon); });
+        engine::TextureLibrary::Register(sprite, [icon] { return art::PaintInterfaceIcon(icon); });
     }
     RegisterBox<UIMessage_A>(
         world, "UIMessage_A",

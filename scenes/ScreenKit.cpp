@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/text/Bidi.h"
 #include "engine/ui/UIFactory.h"
-#include "engine/ui/UIIcons.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIShapes.h"
 
 using engine::Color;
 using engine::GameObject;

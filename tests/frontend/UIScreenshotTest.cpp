@@ -17,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "engine/ui/UIIcons.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRenderer.h"
 #include "frontend/UIMessage_A.h"
@@ -25,6 +24,7 @@
 #include "frontend/UISystem.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MessageTemplates.h"
+#include "scenes/art/InterfaceIcons.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(UIScreenshot, IconSheet) {
     auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->cellSize = {150, 150};
     layout->spacing = {30, 30};
-    for (const std::string& name : InterfaceIconNames())
+    for (const std::string& name : toop::art::InterfaceIconNames())
         AddImage(CreateUIObject(world, name, &grid->transform()), "ui.icon." + name);
     for (const char* name : {"ui.panel", "ui.button", "ui.circle"})
         AddImage(CreateUIObject(world, name, &grid->transform()), name, Color{0.5f, 0.8f, 0.6f});

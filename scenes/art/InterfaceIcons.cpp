@@ -1,4 +1,4 @@
-#include "engine/ui/UIIcons.h"
+#include "scenes/art/InterfaceIcons.h"
 
 #include <cmath>
 #include <functional>
@@ -6,42 +6,41 @@
 
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/UIPainter.h"
+#include "scenes/art/IconShapes.h"
 
-namespace engine {
+namespace toop::art {
 
 namespace {
 
-constexpr int kIcon = 128;
-const Vector2 kMid{64, 64};
+using engine::Color;
+using engine::kDeg2Rad;
+using engine::kPi;
+using engine::Texture;
+using engine::UIPainter;
+using engine::Vector2;
+using icon::kMid;
+using icon::StarPoints;
+
 const Color kGold{1.0f, 0.78f, 0.18f}, kGoldDark{0.85f, 0.55f, 0.08f}, kGoldLight{1.0f, 0.92f, 0.55f};
 const Color kWhite{1, 1, 1}, kRed{0.92f, 0.26f, 0.26f}, kInk{0.16f, 0.2f, 0.3f};
 
-std::vector<Vector2> StarPoints(Vector2 c, float outer, float inner, int points = 5) {
-    std::vector<Vector2> out;
-    for (int i = 0; i < points * 2; ++i) {
-        float a = kPi / 2 + i * kPi / points;
-        float r = i % 2 == 0 ? outer : inner;
-        out.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
-    }
-    return out;
-}
-
-void Coin(UIPainter& p, Vector2 c, float r) {
+// Flat and bright, unlike the shaded coin of the item pictures.
+void FlatCoin(UIPainter& p, Vector2 c, float r) {
     p.FillCircle({c.x, c.y - r * 0.08f}, r, kGoldDark);
     p.FillCircle(c, r, kGold);
     p.Ring(c, r * 0.72f, r * 0.09f, kGoldDark);
     p.FillPolygon(StarPoints(c, r * 0.42f, r * 0.18f), kGoldLight);
 }
 
-std::shared_ptr<Texture> Paint(const std::function<void(UIPainter&)>& fn, int w = kIcon, int h = kIcon) {
-    UIPainter p(w, h);
+std::shared_ptr<Texture> Paint(const std::function<void(UIPainter&)>& fn) {
+    UIPainter p(icon::kSize, icon::kSize);
     fn(p);
     return p.ToTexture();
 }
 
 const std::map<std::string, std::function<void(UIPainter&)>>& Icons() {
     static const std::map<std::string, std::function<void(UIPainter&)>> icons = {
-        {"coin", [](UIPainter& p) { Coin(p, kMid, 52); }},
+        {"coin", [](UIPainter& p) { FlatCoin(p, kMid, 52); }},
         {"gem",
          [](UIPainter& p) {
              Color blue{0.25f, 0.62f, 1.0f}, light{0.62f, 0.86f, 1.0f}, dark{0.12f, 0.36f, 0.78f};
@@ -115,7 +114,7 @@ const std::map<std::string, std::function<void(UIPainter&)>>& Icons() {
              p.FillCircle({64, 50}, 44, leather);
              p.FillPolygon({{40, 86}, {88, 86}, {76, 100}, {52, 100}}, dark);
              p.FillPolygon({{48, 100}, {80, 100}, {92, 118}, {36, 118}}, leather);
-             Coin(p, {64, 50}, 22);
+             FlatCoin(p, {64, 50}, 22);
          }},
         {"ball",
          [](UIPainter& p) {
@@ -150,10 +149,6 @@ const std::map<std::string, std::function<void(UIPainter&)>>& Icons() {
     return icons;
 }
 
-void RegisterIfMissing(const std::string& name, TextureGenerator gen) {
-    if (!TextureLibrary::Has(name)) TextureLibrary::Register(name, std::move(gen));
-}
-
 }  // namespace
 
 const std::vector<std::string>& InterfaceIconNames() {
@@ -165,34 +160,17 @@ const std::vector<std::string>& InterfaceIconNames() {
     return names;
 }
 
-std::shared_ptr<Texture> PaintIcon(const std::string& name) {
+std::shared_ptr<Texture> PaintInterfaceIcon(const std::string& name) {
     auto it = Icons().find(name);
     return it == Icons().end() ? nullptr : Paint(it->second);
 }
 
-void RegisterInterfaceTextures() {
-    RegisterIfMissing("ui.panel", [] {
-        return Paint([](UIPainter& p) { p.FillRoundedRect({2, 2, 124, 124}, 40, kWhite); }, 128, 128);
-    });
-    RegisterIfMissing("ui.button", [] {
-        return Paint(
-            [](UIPainter& p) {
-                p.FillRoundedRect({2, 2, 92, 92}, 36, kWhite);
-                p.VerticalShade(1.0f, 0.82f);
-            },
-            96, 96);
-    });
-    RegisterIfMissing("ui.shadow", [] {
-        return Paint(
-            [](UIPainter& p) {
-                p.SoftRoundedRect({60, 60, 8, 8}, 4, 56, Color{0, 0, 0, 0.55f});
-            },
-            128, 128);
-    });
-    RegisterIfMissing("ui.circle",
-                      [] { return Paint([](UIPainter& p) { p.FillCircle(kMid, 62, kWhite); }); });
-    for (const std::string& name : InterfaceIconNames())
-        RegisterIfMissing("ui.icon." + name, [name] { return PaintIcon(name); });
+void RegisterInterfaceIcons() {
+    for (const std::string& name : InterfaceIconNames()) {
+        const std::string sprite = "ui.icon." + name;
+        if (!engine::TextureLibrary::Has(sprite))
+            engine::TextureLibrary::Register(sprite, [name] { return PaintInterfaceIcon(name); });
+    }
 }
 
-}  // namespace engine
+}  // namespace toop::art
