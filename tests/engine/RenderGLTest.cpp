@@ -1,5 +1,5 @@
 // The GL backend under a real display (Xvfb in CI): shaders build in both GLSL
-// dialects, the gallery frame lands in a PNG the right way up, and what the
+// dialects, textures upload by region, frames follow the window, and what the
 // CPU camera projects is where the GPU drew it. Skipped without a display.
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <tuple>
 
 #include "engine/core/World.h"
@@ -21,7 +20,6 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
-#include "engine/render/gallery/RenderGallery.h"
 
 namespace engine {
 namespace {
@@ -92,50 +90,6 @@ TEST_F(RenderGLTest, ATextureChangedInARegionUploadsThatRegionAndKeepsTheRest) {
     EXPECT_EQ(tex->pixels(), back);
     EXPECT_FALSE(tex->TakeChanges(r));  // taken by the upload
     EXPECT_EQ(r.width, 0);
-}
-
-TEST_F(RenderGLTest, GalleryScreenshotIsTheDrawnFrameTheRightWayUp) {
-    World world;
-    world.log.echo = false;
-    gallery::BuildRenderGalleryScene(world);
-    world.hooks.render = [&](World& w) {
-        gallery::DrawGalleryOverlay(*renderer);
-        renderer->Render(w);
-    };
-    for (int i = 0; i < 20; ++i) world.Frame(1 / 60.0f);
-
-    std::string path = TempPng("render-gallery.png"), error;
-    ASSERT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
-    Image img;
-    ASSERT_TRUE(LoadPng(path, img, error)) << error;
-    EXPECT_EQ(img.width, window->drawableWidth());
-    EXPECT_EQ(img.height, window->drawableHeight());
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i < img.rgba.size(); i += 4 * 97)
-        colours.insert(img.rgba[i] | img.rgba[i + 1] << 8 | img.rgba[i + 2] << 16);
-    EXPECT_GT(colours.size(), 50u) << "a real scene, not a cleared screen";
-
-    Camera* cam = Camera::main(world);
-    ASSERT_TRUE(cam);
-    // Where the CPU projects the orange box, the GPU drew orange.
-    Color box = PixelAt(img, cam->WorldToScreenPoint(world.Find("Box")->transform().position()));
-    EXPECT_GT(box.r, 0.7f);
-    EXPECT_GT(box.r, box.g + 0.2f);
-    EXPECT_LT(box.b, 0.3f);
-    // Grass away from the lines is green; the sky above the stand is the clear colour.
-    Color grass = PixelAt(img, cam->WorldToScreenPoint({14, 0, 3}));
-    EXPECT_GT(grass.g, grass.r + 0.15f);
-    EXPECT_GT(grass.g, grass.b + 0.15f);
-    Color sky = PixelAt(img, {static_cast<float>(img.width - 3), static_cast<float>(img.height - 3), 0});
-    EXPECT_NEAR(sky.r, cam->clearColor.r, 0.02f);
-    EXPECT_NEAR(sky.b, cam->clearColor.b, 0.02f);
-    // The overlay's orange charge bar sits at the bottom left (a flipped picture puts it at the top).
-    float k = img.height / 900.0f;
-    Color bar = PixelAt(img, {100 * k, 43 * k, 0});
-    EXPECT_GT(bar.r, 0.9f);
-    EXPECT_NEAR(bar.g, 0.6f, 0.1f);
-    EXPECT_LT(bar.b, 0.2f);
-    std::filesystem::remove(path);
 }
 
 TEST_F(RenderGLTest, FramesFollowAResizedWindow) {
@@ -244,11 +198,17 @@ TEST(RenderHeadless, NullRendererMakesNoGpuObjects) {
     world.log.echo = false;
     NullRenderer renderer;
     world.hooks.render = [&](World& w) { renderer.Render(w); };
-    gallery::BuildRenderGalleryScene(world);
+    world.CreateGameObject("Cam")->AddComponent<Camera>();
+    GameObject* box = world.CreateGameObject("Box");
+    box->transform().SetPosition({0, 0, 5});
+    auto* r = box->AddComponent<MeshRenderer>();
+    r->mesh = Mesh::Create(MeshBuilder::Box({1, 1, 1}));
+    r->SetMaterial(Material::Create(ShaderKind::Lit));
+    r->material()->mainTexture = Texture::Create(8, 8, {0, 1, 0, 1});
     for (int i = 0; i < 5; ++i) world.Frame(1 / 60.0f);
-    auto* r = world.Find("Box")->GetComponent<MeshRenderer>();
     EXPECT_EQ(r->mesh->gpu().context, 0u);
     EXPECT_EQ(r->mesh->gpu().vao, 0u);
+    EXPECT_EQ(r->material()->mainTexture->gpu().name, 0u);
     EXPECT_EQ(gl::CurrentContextSerial(), 0u);
 }
 

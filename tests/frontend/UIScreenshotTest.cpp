@@ -10,7 +10,6 @@
 #include "engine/core/World.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
-#include "engine/render/gallery/RenderGallery.h"
 #include "engine/text/Bidi.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
@@ -24,6 +23,7 @@
 #include "frontend/UISystem.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MessageTemplates.h"
+#include "scenes/art/GalleryStadium.h"
 #include "scenes/art/InterfaceIcons.h"
 
 namespace {
@@ -51,7 +51,7 @@ protected:
         assets.graphics.m_Graphics = {"msg-no-internet",  "msg-coins",        "",
                                       "msg-video-closed", "msg-reward-wheel", "msg-gift-box",
                                       "msg-star-player"};
-        gallery::BuildRenderGalleryScene(world);
+        toop::art::BuildGalleryStadium(world);
         toop::RegisterMessageTemplates(world, assets);
         auto* uis = world.CreateGameObject("UISystem")->AddComponent<UISystem>();
         uis->m_UIPrefabs = toop::MessageTemplateNames();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
@@ -18,6 +19,7 @@
 #include "scenes/art/BallArt.h"
 #include "scenes/art/EffectArt.h"
 #include "scenes/art/FootballerBody.h"
+#include "scenes/art/GalleryStadium.h"
 #include "scenes/art/IndicatorArt.h"
 #include "scenes/art/StadiumArt.h"
 #include "tests/scenes/ArtSceneBits.h"
@@ -158,6 +160,54 @@ TEST_F(ArtScreenshotTest, EffectsInFlight) {
     AddKickEffect(world, kick);
     engine::Image img = Shoot(world, "effects.png", 55);
     EXPECT_EQ(img.height, window->drawableHeight());
+}
+
+TEST_F(ArtScreenshotTest, TheGalleryStadiumIsTheDrawnFrameTheRightWayUp) {
+    using engine::Color;
+    engine::World world;
+    world.log.echo = false;
+    BuildGalleryStadium(world);
+    world.hooks.render = [&](engine::World& w) {
+        DrawGalleryOverlay(*renderer);
+        renderer->Render(w);
+    };
+    for (int i = 0; i < 20; ++i) world.Frame(1 / 60.0f);
+
+    std::string path = ShotPath("gallery-stadium.png"), error;
+    ASSERT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
+    engine::Image img;
+    ASSERT_TRUE(engine::LoadPng(path, img, error)) << error;
+    EXPECT_EQ(img.width, window->drawableWidth());
+    EXPECT_EQ(img.height, window->drawableHeight());
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < img.rgba.size(); i += 4 * 97)
+        colours.insert(img.rgba[i] | img.rgba[i + 1] << 8 | img.rgba[i + 2] << 16);
+    EXPECT_GT(colours.size(), 50u) << "a real scene, not a cleared screen";
+
+    // A screen point, origin bottom left, as the camera projects it.
+    auto pixel = [&](engine::Vector3 screen) {
+        return At(img, screen.x / img.width, 1 - screen.y / img.height);
+    };
+    engine::Camera* cam = engine::Camera::main(world);
+    ASSERT_TRUE(cam);
+    // Where the CPU projects the orange box, the GPU drew orange.
+    Color box = pixel(cam->WorldToScreenPoint(world.Find("Box")->transform().position()));
+    EXPECT_GT(box.r, 0.7f);
+    EXPECT_GT(box.r, box.g + 0.2f);
+    EXPECT_LT(box.b, 0.3f);
+    // Grass away from the lines is green; the sky above the stand is the clear colour.
+    Color grass = pixel(cam->WorldToScreenPoint({14, 0, 3}));
+    EXPECT_GT(grass.g, grass.r + 0.15f);
+    EXPECT_GT(grass.g, grass.b + 0.15f);
+    Color sky = pixel({static_cast<float>(img.width - 3), static_cast<float>(img.height - 3), 0});
+    EXPECT_NEAR(sky.r, cam->clearColor.r, 0.02f);
+    EXPECT_NEAR(sky.b, cam->clearColor.b, 0.02f);
+    // The overlay's orange charge bar sits at the bottom left (a flipped picture puts it at the top).
+    float k = img.height / 900.0f;
+    Color bar = pixel({100 * k, 43 * k, 0});
+    EXPECT_GT(bar.r, 0.9f);
+    EXPECT_NEAR(bar.g, 0.6f, 0.1f);
+    EXPECT_LT(bar.b, 0.2f);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The gallery's scene: everything the renderer can draw, built in code.
+#include "scenes/art/GalleryStadium.h"
+
 #include <cmath>
 
 #include "engine/core/Behaviour.h"
@@ -8,12 +10,17 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTextures.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/render/gallery/RenderGallery.h"
 
-namespace engine::gallery {
+namespace toop::art {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kHalfLength = 20, kHalfWidth = 12.5f;
@@ -196,7 +203,7 @@ void BuildBall(World& w) {
 
 }  // namespace
 
-void BuildRenderGalleryScene(World& w) {
+void BuildGalleryStadium(World& w) {
     w.BeginBuild();
     GameObject* sun = w.CreateGameObject("Sun");
     sun->transform().SetRotation(Quaternion::Euler(55, -35, 0));
@@ -222,4 +229,39 @@ void BuildRenderGalleryScene(World& w) {
     w.EndBuild();
 }
 
-}  // namespace engine::gallery
+void DrawGalleryOverlay(Renderer& renderer) {
+    Overlay2D& o = renderer.overlay();
+    Vector2 screen = o.screenSize();
+    o.SetCanvasSize({900 * screen.x / screen.y, 900});  // the UI's 900-unit-high canvas
+    auto white = TextureLibrary::Get("engine.white");
+    // A score panel with two team swatches.
+    o.DrawTexture({20, 820, 300, 60}, white.get(), {0.05f, 0.1f, 0.2f, 0.7f});
+    o.DrawTexture({32, 832, 36, 36}, white.get(), {0.9f, 0.2f, 0.2f, 1});
+    o.DrawTexture({272, 832, 36, 36}, white.get(), {0.2f, 0.4f, 0.95f, 1});
+    // A charge bar, filled from the left, on a dark back.
+    o.DrawTexture({20, 30, 320, 26}, white.get(), {0, 0, 0, 0.5f});
+    OverlayQuad bar;
+    bar.rect = {24, 34, 312, 18};
+    bar.texture = white.get();
+    bar.tint = {1.0f, 0.6f, 0.05f, 1};
+    bar.fill = FillMethod::Horizontal;
+    bar.fillAmount = 0.65f;
+    o.Draw(bar);
+    // A radial timer, two thirds gone, and a rotated diamond.
+    OverlayQuad timer;
+    timer.rect = {380, 20, 70, 70};
+    timer.texture = white.get();
+    timer.tint = {1, 1, 1, 0.9f};
+    timer.fill = FillMethod::Radial360;
+    timer.fillOrigin = 2;
+    timer.fillAmount = 0.66f;
+    o.Draw(timer);
+    OverlayQuad diamond;
+    diamond.rect = {480, 30, 50, 50};
+    diamond.texture = white.get();
+    diamond.tint = {0.3f, 1.0f, 0.5f, 0.9f};
+    diamond.rotation = 45;
+    o.Draw(diamond);
+}
+
+}  // namespace toop::art
