@@ -14,7 +14,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(VoiceBank& bank, std::strin
     want.freq = AudioClip::kSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = 1024;  // about 23 ms: short enough for a kick to feel immediate
+    want.samples = 1024;  // about 23 ms: short enough for a hit to feel immediate
     want.callback = &SdlAudioDevice::Callback;
     want.userdata = &bank;
     SDL_AudioSpec have{};

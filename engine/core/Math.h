@@ -1,6 +1,6 @@
 #pragma once
 // Vector, rotation and colour types with the conventions the game expects:
-// y is up, x runs along the pitch, angles are in degrees, and a vector
+// y is up, x runs along the scene's length, angles are in degrees, and a vector
 // shorter than 1e-5 normalises to zero.
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 // Seeded generator behind every random choice of a run, so that a seed
-// reproduces a match exactly.
+// reproduces a run exactly.
 #include <cstdint>
 
 namespace engine {

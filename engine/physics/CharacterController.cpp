@@ -94,7 +94,7 @@ CollisionFlags CharacterController::Move(Vector3 displacement) {
     CollisionFlags flags = CollisionFlags::None;
     const float walkableNormalY = std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDeg2Rad);
     // Across first, then up or down, so that the downward push that keeps a
-    // footballer grounded never drags it down a slope it is walking up.
+    // character grounded never drags it down a slope it is walking up.
     const btDiscreteDynamicsWorld& bullet = *physics->dynamics;
     btVector3 end = Slide(bullet, in, centre, btVector3(displacement.x, 0, displacement.z), Pass::Sideways,
                           walkableNormalY, flags);

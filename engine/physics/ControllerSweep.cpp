@@ -97,7 +97,7 @@ bool ControllerSweep::AgainstUprightCapsule(const btCollisionObject& other) cons
     const btScalar dx = capsule_.from.x() - c.x(), dz = capsule_.from.z() - c.z();
     const btScalar apart2 = dx * dx + dz * dz;
     // Overlapping (deeper than a touch): Bullet sorts that out. Two
-    // footballers pressing each other rest exactly in touch, which is answered here.
+    // characters pressing each other rest exactly in touch, which is answered here.
     const btScalar overlapped = std::max(reach - kTouch, btScalar(0));
     if (apart2 < overlapped * overlapped) return false;
     if (straightDown_) return true;  // moving along parallel axes never closes the gap

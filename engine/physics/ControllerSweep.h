@@ -4,7 +4,7 @@
 // triggers, not Rigidbody bodies) and the nearest hit. The common cases of
 // walking, coming straight down onto the flat top of a box and meeting
 // another upright capsule, are answered exactly here, without Bullet's convex
-// cast, which is most of the cost of moving footballers about.
+// cast, which is most of the cost of moving characters about.
 // Only engine/physics sources include this.
 #include "engine/physics/PhysicsInternal.h"
 
@@ -44,10 +44,10 @@ private:
 
 // Sweeps `shape` from `from` to `to` (no turn) against every collision object
 // of `world` whose bounds the sweep's bounds meet, straight through the
-// object list rather than down Bullet's broadphase tree: a stadium holds a
+// object list rather than down Bullet's broadphase tree: a scene holds a
 // few dozen objects, and the tree walk cost more than the tests it saved.
 // The results are those of btCollisionWorld::convexSweepTest, but for which
-// of two objects met at the very same fraction (a footballer pressed between
+// of two objects met at the very same fraction (a character pressed between
 // two others) counts: here the one made first.
 void SweepAgainstNearObjects(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& from,
                              const btVector3& to, ControllerSweep& sweep);

@@ -3,7 +3,7 @@
 //
 // A GameObject with a Rigidbody and a collider is a body: simulated, or
 // kinematic (pose taken from its Transform every step). A collider without a
-// Rigidbody is static; if game code moves its Transform (footballers' capsules
+// Rigidbody is static; if game code moves its Transform (characters' capsules
 // are moved this way) the physics world takes the new pose before the next
 // step. Game code that moves a simulated body's Transform teleports the body
 // (its velocity is kept). After a step simulated bodies write their pose back
@@ -133,7 +133,7 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags bit) {
 
 // An upright capsule moved only by Move: it slides along static colliders and
 // other controllers instead of passing through them, and is never pushed by
-// the simulation. Simulated bodies (the ball) collide with it like with any
+// the simulation. Simulated bodies (a ball) collide with it like with any
 // collider, and it gets their contact callbacks. The capsule ignores its
 // Transform's rotation.
 class CharacterController : public Collider {

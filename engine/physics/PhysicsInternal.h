@@ -116,8 +116,8 @@ struct PhysicsWorld::Impl {
     // Takes moved Transforms, changed shapes, materials and settings.
     void SyncAll();
     // What a controller's Move needs to see: everything, once a frame, and
-    // only moved Transforms for the further moves of that frame (eight
-    // footballers move every frame; shapes and materials do not change in
+    // only moved Transforms for the further moves of that frame (a few
+    // characters move every frame; shapes and materials do not change in
     // between).
     void SyncForMove(int frame);
     int fullSyncFrame = -1;

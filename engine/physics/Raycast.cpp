@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-// An endless ray is cut here; far beyond any pitch.
+// An endless ray is cut here; far beyond any scene.
 constexpr float kMaxRayLength = 1e5f;
 
 class LayerRayCallback : public btCollisionWorld::ClosestRayResultCallback {

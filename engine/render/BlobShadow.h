@@ -1,6 +1,6 @@
 #pragma once
 // A soft dark disc laid flat on the ground under its Transform: the stand-in
-// for a cast shadow under the ball and the footballers.
+// for a cast shadow under small moving things and characters.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -26,7 +26,7 @@ void NormalMatrix(const Matrix4& model, float out[9]) {
 
 const float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-// Small opaque parts (a footballer's limbs, boards, flags) drawn with the same
+// Small opaque parts (a character's limbs, boards, flags) drawn with the same
 // material state are put together in world space and drawn at once: a draw
 // costs a software rasterizer (and a phone's driver) far more than moving a
 // few hundred vertices on the CPU. Bigger meshes are drawn as they are.

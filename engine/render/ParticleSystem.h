@@ -1,6 +1,6 @@
 #pragma once
-// Simple CPU particles drawn as camera-facing billboards (the kick, bounce
-// and goal effects). Play() emits a burst and, with an emission rate, keeps
+// Simple CPU particles drawn as camera-facing billboards (sparks, dust and
+// bursts). Play() emits a burst and, with an emission rate, keeps
 // emitting for `duration` (or for ever when looping). Particles live in world
 // space, fall with `gravity`, slow with `drag`, and fade from startColor to
 // endColor and from startSize to endSize over their life. The same seed gives

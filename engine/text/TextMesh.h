@@ -1,6 +1,6 @@
 #pragma once
 // A line of text shown in the 3D scene, facing along its transform's forward
-// axis (a debug label over a footballer, for example). This component holds
+// axis (a debug label over a character, for example). This component holds
 // what to show; drawing it is the renderer's business.
 #include <string>
 

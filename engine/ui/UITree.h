@@ -49,7 +49,7 @@ struct UIFrame {
 
 // The topmost canvases of the scene as last found, kept while the world's
 // hierarchy stays as it was, so that a frame does not walk the whole scene
-// (footballer rigs, stadium pieces) to find the few canvases.
+// (character rigs, scenery) to find the few canvases.
 struct RootCanvasCache {
     uint64_t hierarchyVersion = 0;
     std::vector<Canvas*> canvases;  // enabled or not
