@@ -240,28 +240,22 @@ void DrawGalleryOverlay(Renderer& renderer) {
     o.DrawTexture({272, 832, 36, 36}, white.get(), {0.2f, 0.4f, 0.95f, 1});
     // A charge bar, filled from the left, on a dark back.
     o.DrawTexture({20, 30, 320, 26}, white.get(), {0, 0, 0, 0.5f});
-    OverlayQuad bar;
-    bar.rect = {24, 34, 312, 18};
-    bar.texture = white.get();
-    bar.tint = {1.0f, 0.6f, 0.05f, 1};
-    bar.fill = FillMethod::Horizontal;
-    bar.fillAmount = 0.65f;
-    o.Draw(bar);
+    o.Draw({.rect = {24, 34, 312, 18},
+            .tint = {1.0f, 0.6f, 0.05f, 1},
+            .texture = white.get(),
+            .fill = FillMethod::Horizontal,
+            .fillAmount = 0.65f});
     // A radial timer, two thirds gone, and a rotated diamond.
-    OverlayQuad timer;
-    timer.rect = {380, 20, 70, 70};
-    timer.texture = white.get();
-    timer.tint = {1, 1, 1, 0.9f};
-    timer.fill = FillMethod::Radial360;
-    timer.fillOrigin = 2;
-    timer.fillAmount = 0.66f;
-    o.Draw(timer);
-    OverlayQuad diamond;
-    diamond.rect = {480, 30, 50, 50};
-    diamond.texture = white.get();
-    diamond.tint = {0.3f, 1.0f, 0.5f, 0.9f};
-    diamond.rotation = 45;
-    o.Draw(diamond);
+    o.Draw({.rect = {380, 20, 70, 70},
+            .tint = {1, 1, 1, 0.9f},
+            .texture = white.get(),
+            .fill = FillMethod::Radial360,
+            .fillAmount = 0.66f,
+            .fillOrigin = 2});
+    o.Draw({.rect = {480, 30, 50, 50},
+            .tint = {0.3f, 1.0f, 0.5f, 0.9f},
+            .texture = white.get(),
+            .rotation = 45});
 }
 
 }  // namespace toop::art
