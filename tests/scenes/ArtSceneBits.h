@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "footballers/BodyMaterials.h"
+#include "footballers/anim/AnimNames.h"
 #include "footballers/anim/FootballerClips.h"
 #include "scenes/StadiumLayouts.h"
 #include "scenes/art/ArtKit.h"
@@ -77,7 +78,7 @@ inline engine::GameObject* BuildArtFootballer(engine::World& w, const Scriptable
     auto* materials = body->GetComponent<Gameplay::BodyMaterials>();
     materials->materials[Gameplay::BodyMaterials::kShirt] = kit;
     materials->materials[Gameplay::BodyMaterials::kSkin].mainTexture = skin;
-    if (engine::Transform* point = model->transform().Find("HairPosition"))
+    if (engine::Transform* point = model->transform().Find(Gameplay::RigPoint::kHair))
         if (engine::GameObject* h = w.Instantiate(hair)) h->transform().SetParent(point, false);
     return root;
 }
