@@ -12,6 +12,14 @@ namespace {
 
 using Recipe = std::function<Samples(engine::Random&)>;
 
+// A recipe and the length it makes, stated so that a clip can be played
+// silently (headless) without being made; a test holds each to it.
+struct Sound {
+    std::string name;
+    float seconds;
+    Recipe recipe;
+};
+
 // A quick, soft-edged envelope for interface blips.
 Envelope Blip(float decay) { return {0.002f, decay, 0.01f}; }
 
@@ -162,33 +170,33 @@ Samples Btn1(engine::Random&) {
     return Finish(s, 0.55f);
 }
 
-const std::vector<std::pair<std::string, Recipe>>& Recipes() {
-    static const std::vector<std::pair<std::string, Recipe>> table = {
-        {"button32", Button32},
-        {"pop1", Pop1},
-        {"Vesel1", Vesel1},
-        {"EndGame", EndGame},
-        {"Click1", Click1},
-        {"Click", Click},
-        {"beep05", Beep05},
-        {"You Win (1)", YouWin},
-        {"MenuWoosh1", MenuWoosh1},
-        {"Goal1", Goal1},
-        {"Coin1", Coin1},
-        {"Button1", Button1},
-        {"Button2", Button2},
-        {"Btn1", Btn1},
+const std::vector<Sound>& Recipes() {
+    static const std::vector<Sound> table = {
+        {"button32", 0.14f, Button32},
+        {"pop1", 0.12f, Pop1},
+        {"Vesel1", 0.85f, Vesel1},
+        {"EndGame", 1.95f, EndGame},
+        {"Click1", 0.05f, Click1},
+        {"Click", 0.06f, Click},
+        {"beep05", 0.26f, Beep05},
+        {"You Win (1)", 1.3f, YouWin},
+        {"MenuWoosh1", 0.55f, MenuWoosh1},
+        {"Goal1", 1.9f, Goal1},
+        {"Coin1", 0.5f, Coin1},
+        {"Button1", 0.16f, Button1},
+        {"Button2", 0.2f, Button2},
+        {"Btn1", 0.09f, Btn1},
         // The stands of a match (SoundSynthMatch.cpp).
-        {"CrowdCheer", CrowdCheer},
-        {"CrowdGroan", CrowdGroan},
+        {"CrowdCheer", 3.6f, CrowdCheer},
+        {"CrowdGroan", 1.6f, CrowdGroan},
     };
     return table;
 }
 
 // Made when first played (or ahead of time on a worker thread): the seed
 // comes from the name, so a clip is the same whenever it is made.
-engine::ClipPtr Make(const std::string& name, const Recipe& recipe) {
-    return engine::MakeLazyClip(name, [name, recipe] {
+engine::ClipPtr Make(const std::string& name, float seconds, const Recipe& recipe) {
+    return engine::MakeLazyClip(name, SampleCount(seconds), [name, recipe] {
         engine::Random random(SeedFor(name));
         return recipe(random);
     });
@@ -199,26 +207,26 @@ engine::ClipPtr Make(const std::string& name, const Recipe& recipe) {
 const std::vector<std::string>& EffectNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (auto& [name, recipe] : Recipes()) n.push_back(name);
+        for (const Sound& sound : Recipes()) n.push_back(sound.name);
         return n;
     }();
     return names;
 }
 
 engine::ClipPtr MakeEffect(const std::string& name) {
-    for (auto& [n, recipe] : Recipes())
-        if (n == name) return Make(n, recipe);
+    for (const Sound& sound : Recipes())
+        if (sound.name == name) return Make(sound.name, sound.seconds, sound.recipe);
     return nullptr;
 }
 
 std::vector<engine::ClipPtr> MakeGallerySounds() {
     std::vector<engine::ClipPtr> out;
-    for (auto& [name, recipe] : Recipes()) out.push_back(Make(name, recipe));
+    for (const Sound& sound : Recipes()) out.push_back(Make(sound.name, sound.seconds, sound.recipe));
     return out;
 }
 
 engine::ClipPtr MakeKick() {
-    return Make("kick", [](engine::Random& r) {
+    return Make("kick", 0.3f, [](engine::Random& r) {
         Samples s = Silence(0.3f);
         AddThump(s, r, 160, 55, 0.05f, 1600, 0.7f);
         return Finish(s, 0.8f);
@@ -226,7 +234,7 @@ engine::ClipPtr MakeKick() {
 }
 
 engine::ClipPtr MakeBounce() {
-    return Make("bounce", [](engine::Random& r) {
+    return Make("bounce", 0.25f, [](engine::Random& r) {
         Samples s = Silence(0.25f);
         AddThump(s, r, 120, 70, 0.04f, 900, 0.35f);
         return Finish(s, 0.8f);
@@ -234,7 +242,7 @@ engine::ClipPtr MakeBounce() {
 }
 
 engine::ClipPtr MakeFall() {
-    return Make("fall", [](engine::Random& r) {
+    return Make("fall", 0.6f, [](engine::Random& r) {
         Samples s = Silence(0.6f);
         AddThump(s, r, 90, 40, 0.08f, 600, 0.4f);
         // The rustle of grass as the body slides.
@@ -249,10 +257,10 @@ SoundBank MakeSoundBank() {
     bank.kick = MakeKick();
     bank.bounce = MakeBounce();
     bank.fall = MakeFall();
-    bank.crowd = Make("crowd", CrowdBed);
+    bank.crowd = Make("crowd", kCrowdBedSeconds, CrowdBed);
     bank.musics.push_back(MakeMenuMusic());
-    bank.musics.push_back(Make("match intro", MatchIntroMusic));
-    bank.musics.push_back(Make("match end", MatchEndMusic));
+    bank.musics.push_back(Make("match intro", 5.2f, MatchIntroMusic));
+    bank.musics.push_back(Make("match end", 4.6f, MatchEndMusic));
     return bank;
 }
 

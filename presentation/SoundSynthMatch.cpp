@@ -36,7 +36,7 @@ void AddTimpani(Samples& s, float start, int note, float amplitude) {
 }  // namespace
 
 Samples CrowdBed(engine::Random& r) {
-    const float len = 8.0f, fade = 0.5f;
+    const float len = kCrowdBedSeconds, fade = 0.5f;
     // Made half a second longer than the loop; that tail is then faded over
     // the start, so the last sample runs on into the first as in one take.
     Samples s = Silence(len + fade);

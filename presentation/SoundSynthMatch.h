@@ -5,6 +5,7 @@
 
 namespace SoundSynth {
 
+constexpr float kCrowdBedSeconds = 8.0f;     // the loop's length
 Samples CrowdBed(engine::Random& r);         // 8 s loop: the murmur of a full stand, no seam
 Samples CrowdCheer(engine::Random& r);       // "CrowdCheer": a goal, about 3.5 s
 Samples CrowdGroan(engine::Random& r);       // "CrowdGroan": a miss, the stands' falling "oh"

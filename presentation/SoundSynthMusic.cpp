@@ -126,7 +126,7 @@ void AddDrums(Samples& s, int bar, engine::Random& r) {
 }  // namespace
 
 engine::ClipPtr MakeMenuMusic() {
-    return engine::MakeLazyClip("menu-music", [] {
+    return engine::MakeLazyClip("menu-music", SampleCount(BarStart(kBars)), [] {
         engine::Random random(SeedFor("menu-music"));
         Samples s = Silence(BarStart(kBars));
         for (int bar = 0; bar < kBars; ++bar) {

@@ -138,7 +138,9 @@ void AddNoise(Samples& out, const NoiseBurst& b, engine::Random& random, bool wr
     }
 }
 
-Samples Silence(float seconds) { return Samples(static_cast<size_t>(std::lround(seconds * kRate)), 0.0f); }
+size_t SampleCount(float seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
+
+Samples Silence(float seconds) { return Samples(SampleCount(seconds), 0.0f); }
 
 void NormalisePeak(Samples& s, float peak) {
     float m = 0;

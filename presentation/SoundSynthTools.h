@@ -54,6 +54,7 @@ void AddNoise(Samples& out, const NoiseBurst& burst, engine::Random& random, boo
 
 // A buffer of silence `seconds` long.
 Samples Silence(float seconds);
+size_t SampleCount(float seconds);  // the size of Silence(seconds)
 
 // Scales so that the largest magnitude is `peak`; silent buffers stay silent.
 void NormalisePeak(Samples& s, float peak);

@@ -59,7 +59,7 @@ VoiceId AudioSystem::Play(ClipPtr clip, VoiceSettings settings, AudioSource* own
     if (!clip) return {};
     // Off the frame with a device: the voice waits for its clip.
     const bool wait = device_ && preparer_.joinable() && !clip->ready();
-    if (!wait && clip->samples().empty()) return {};
+    if (!wait && clip->sampleCount() == 0) return {};
     MixVoice v;
     v.id = VoiceId{nextId_++};
     v.clip = std::move(clip);
@@ -92,7 +92,7 @@ void AudioSystem::StartReadyVoices() {
         } else if (w.voice.clip->ready()) {
             Waiting ready = std::move(w);
             waiting_.erase(waiting_.begin() + static_cast<long>(i));
-            if (!ready.voice.clip->samples().empty())
+            if (ready.voice.clip->sampleCount() > 0)
                 StartVoice(std::move(ready.voice), ready.owner.get(), ready.volumeScale);
         } else {
             ++i;

@@ -220,4 +220,22 @@ TEST(LazyClip, MadeOnceWhenFirstNeededEvenFromTwoThreads) {
     EXPECT_FLOAT_EQ(clip->length(), 0.01f);
 }
 
+// A stated length is known without making; what the recipe makes is fitted to it.
+TEST(LazyClip, StatedLengthIsKnownUnmadeAndKeptWhenMade) {
+    struct Case {
+        size_t made;
+        bool other;
+    };
+    for (const Case& c : {Case{441, false}, Case{300, true}, Case{600, true}}) {
+        engine::ClipPtr clip =
+            engine::MakeLazyClip("tone", 441, [&c] { return std::vector<float>(c.made, 0.5f); });
+        EXPECT_EQ(clip->sampleCount(), 441u);
+        EXPECT_FLOAT_EQ(clip->length(), 0.01f);
+        EXPECT_FALSE(clip->ready());
+        ASSERT_EQ(clip->samples().size(), 441u) << c.made;
+        EXPECT_EQ(clip->madeOtherCount(), c.other) << c.made;
+        EXPECT_EQ(clip->samples().back(), c.made >= 441 ? 0.5f : 0.0f) << c.made;
+    }
+}
+
 }  // namespace

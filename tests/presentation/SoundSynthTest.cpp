@@ -149,17 +149,44 @@ TEST_F(SoundSynthTest, TheStandsAndTheMatchMusicAreGoodClips) {
 
 namespace {
 
-TEST(SoundBank, SoundsAreMadeWhenFirstPlayedNotBeforeTheFirstFrame) {
+TEST(SoundBank, SoundsAreMadeOnlyWhenTheirSamplesAreHeard) {
     SoundSynth::SoundBank bank = SoundSynth::MakeSoundBank();
     for (const engine::ClipPtr& c : bank.musics)
         EXPECT_FALSE(c->ready()) << c->name << ": made before it was asked for";
     EXPECT_FALSE(bank.kick->ready());
-    engine::AudioSystem silent;   // no device: made on the playing thread, at once
+    engine::AudioSystem silent;   // no device: nothing is made ahead
     silent.Prepare(bank.musics);  // without a device this makes nothing ahead
     EXPECT_FALSE(bank.musics[0]->ready());
-    EXPECT_TRUE(silent.Play(bank.kick, {}));
+    // Played silently, a clip runs for its stated length and is never made.
+    const engine::VoiceId id = silent.Play(bank.kick, {});
+    EXPECT_TRUE(id);
+    silent.Advance(0.29f);
+    EXPECT_TRUE(silent.IsPlaying(id));
+    silent.Advance(0.02f);
+    EXPECT_FALSE(silent.IsPlaying(id));
+    EXPECT_FALSE(bank.kick->ready());
+    // Mixing it (an offline render) makes it.
+    silent.Play(bank.kick, {});
+    std::vector<float> out(64);
+    silent.Render(out.data(), 64);
     EXPECT_TRUE(bank.kick->ready());
     EXPECT_FALSE(bank.bounce->ready());
+}
+
+// The null backend plays a clip for the length its recipe states: a recipe
+// that makes another length would make a headless run's sounds end at other
+// times than a windowed run's.
+TEST(SoundBank, EveryRecipeMakesTheLengthItStates) {
+    SoundSynth::SoundBank bank = SoundSynth::MakeSoundBank();
+    std::vector<engine::ClipPtr> clips = bank.gallery;
+    clips.insert(clips.end(), bank.musics.begin(), bank.musics.end());
+    for (const engine::ClipPtr& c : {bank.kick, bank.bounce, bank.fall, bank.crowd}) clips.push_back(c);
+    for (const engine::ClipPtr& c : clips) {
+        const size_t stated = c->sampleCount();
+        EXPECT_FALSE(c->ready()) << c->name;
+        EXPECT_FALSE(c->madeOtherCount()) << c->name << " states " << stated << " samples";
+        EXPECT_EQ(c->samples().size(), stated) << c->name;
+    }
 }
 
 }  // namespace
