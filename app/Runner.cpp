@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "app/Soak.h"
+#include "app/StartClock.h"
 #include "app/WindowedRunner.h"
 
 namespace toop {
@@ -35,6 +36,7 @@ int RunHeadless(const Options& o) {
     }
     for (long i = 0; i < frames; ++i) {
         session.Frame(static_cast<float>(o.dt));
+        if (i == 0 && o.verbose) ReportFirstFrame("first frame done");
         if (untilOver && session.MatchOver()) break;
         if (session.assets().platform.quitRequested()) break;
         if (session.TraceFailed()) break;

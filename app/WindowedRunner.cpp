@@ -7,6 +7,7 @@
 
 #include "app/SdlInput.h"
 #include "app/Session.h"
+#include "app/StartClock.h"
 #include "engine/font/Font.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
@@ -123,6 +124,7 @@ int RunWindowed(const Options& o) {
             if (lastFrame && !o.screenshotFile.empty()) pendingShots.push_back(o.screenshotFile);
             session.Frame(static_cast<float>(dt));
             window->Swap();
+            if (frame == 0 && o.verbose) ReportFirstFrame("first frame presented");
             PaceFrame(session.assets().platform.targetFrameRate, now);
             if (session.assets().platform.quitRequested()) break;
             if (session.TraceFailed()) break;
