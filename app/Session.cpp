@@ -52,10 +52,8 @@ Session::Session(const Options& options, std::shared_ptr<const SoundSynth::Sound
     assets_->sounds = sounds ? std::move(sounds)
                              : std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
     if (!options.headless) {
+        // The device opens on a worker while the first frames are drawn.
         assets_->audio = std::make_unique<engine::AudioSystem>(engine::AudioBackend::Sdl, &world_.log);
-        // Said once even when quiet: a player without sound should know why.
-        if (assets_->audio->backend() != engine::AudioBackend::Sdl && !options.verbose)
-            std::fprintf(stderr, "toop: no sound device, playing silently (--verbose says why)\n");
         // Sounds are made on a worker while the first frames are drawn, music first.
         const SoundSynth::SoundBank& b = *assets_->sounds;
         std::vector<engine::ClipPtr> clips = b.musics;
@@ -170,6 +168,12 @@ std::string Session::FirstScene() const {
 void Session::Frame(float realDelta) {
     world_.Frame(realDelta);
     assets_->audio->Advance(world_.time.unscaledDeltaTime);
+    if (!soundDeviceSaid_ && !options_.headless && !assets_->audio->opening()) {
+        soundDeviceSaid_ = true;
+        // Said once even when quiet: a player without sound should know why.
+        if (assets_->audio->backend() != engine::AudioBackend::Sdl && !options_.verbose)
+            std::fprintf(stderr, "toop: no sound device, playing silently (--verbose says why)\n");
+    }
     assets_->ads.Tick(world_.time.unscaledDeltaTime);
     if (trace_.is_open() && !traceFailed_) {
         trace_ << TraceFrame(world_, world_.log.TakeFrameLines()) << '\n';

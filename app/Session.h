@@ -70,6 +70,7 @@ private:
     } recording_;
     void RecordFrame();
     bool traceFailed_ = false;
+    bool soundDeviceSaid_ = false;  // whether the windowed run has sound is known and said
 };
 
 }  // namespace toop

@@ -27,28 +27,50 @@ private:
 
 AudioSystem::AudioSystem() = default;
 
-AudioSystem::AudioSystem(AudioBackend backend, Log* log) {
+AudioSystem::AudioSystem(AudioBackend backend, Log* log) : log_(log) {
     if (backend != AudioBackend::Sdl) return;
     std::string error;
     if (!SoundOutputExists(CurrentSoundOutputPlaces(), error)) {
         if (log) log->Write("Audio: no output device (" + error + "), playing silently");
         return;
     }
-    device_ = SdlAudioDevice::Open(bank_, error);
-    if (device_) {
-        backend_ = AudioBackend::Sdl;
-        return;
-    }
-    if (log) log->Write("Audio: no output device (" + error + "), playing silently");
+    // The device stays paused until the main thread takes it, so its callback
+    // never mixes the bank while the main thread still uses it unlocked.
+    opening_ = true;
+    opener_ = std::thread([this] {
+        opened_ = SdlAudioDevice::Open(bank_, openError_);
+        openDone_.store(true, std::memory_order_release);
+    });
 }
 
 AudioSystem::~AudioSystem() {
+    if (opener_.joinable()) opener_.join();
     if (preparer_.joinable()) preparer_.join();
+    opened_.reset();
     device_.reset();  // the callback never runs again after this
 }
 
+void AudioSystem::FinishOpening() {
+    if (!opening_) return;
+    opener_.join();
+    TakeOpenedDevice();
+}
+
+void AudioSystem::TakeOpenedDevice() {
+    if (opener_.joinable()) opener_.join();
+    opening_ = false;
+    device_ = std::move(opened_);
+    if (device_) {
+        backend_ = AudioBackend::Sdl;
+        device_->Resume();
+    } else if (log_) {
+        log_->Write("Audio: no output device (" + openError_ + "), playing silently");
+    }
+    StartReadyVoices();
+}
+
 void AudioSystem::Prepare(std::vector<ClipPtr> clips) {
-    if (!device_ || preparer_.joinable()) return;
+    if ((!device_ && !opening_) || preparer_.joinable()) return;
     preparer_ = std::thread([clips = std::move(clips)] {
         for (const ClipPtr& c : clips)
             if (c) c->Make();
@@ -57,8 +79,8 @@ void AudioSystem::Prepare(std::vector<ClipPtr> clips) {
 
 VoiceId AudioSystem::Play(ClipPtr clip, VoiceSettings settings, AudioSource* owner, float volumeScale) {
     if (!clip) return {};
-    // Off the frame with a device: the voice waits for its clip.
-    const bool wait = device_ && preparer_.joinable() && !clip->ready();
+    // Off the frame with a device: the voice waits for its clip, and for the device.
+    const bool wait = opening_ || (device_ && preparer_.joinable() && !clip->ready());
     if (!wait && clip->sampleCount() == 0) return {};
     MixVoice v;
     v.id = VoiceId{nextId_++};
@@ -85,11 +107,12 @@ void AudioSystem::StartVoice(MixVoice v, AudioSource* owner, float volumeScale) 
 }
 
 void AudioSystem::StartReadyVoices() {
+    if (opening_) return;
     for (size_t i = 0; i < waiting_.size();) {
         Waiting& w = waiting_[i];
         if (w.owned && !w.owner) {  // its source is gone
             waiting_.erase(waiting_.begin() + static_cast<long>(i));
-        } else if (w.voice.clip->ready()) {
+        } else if (!device_ || w.voice.clip->ready()) {  // the null backend needs only the length
             Waiting ready = std::move(w);
             waiting_.erase(waiting_.begin() + static_cast<long>(i));
             if (ready.voice.clip->sampleCount() > 0)
@@ -129,6 +152,7 @@ void AudioSystem::SetListenerVolume(float volume) {
 }
 
 void AudioSystem::Advance(float seconds) {
+    if (opening_ && openDone_.load(std::memory_order_acquire)) TakeOpenedDevice();
     if (!waiting_.empty()) StartReadyVoices();
     finishedScratch_.clear();
     {

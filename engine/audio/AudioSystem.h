@@ -9,6 +9,7 @@
 //          clock, so isPlaying ends exactly when a clip would have finished
 //          and a run stays reproducible.
 // Everything here is called from the main thread.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -38,13 +39,23 @@ public:
     // The null backend.
     AudioSystem();
     // The requested backend; Sdl falls back to Null, with a log line naming
-    // the reason, when no output device opens.
+    // the reason, when no output device opens. The device opens on a worker
+    // thread (it can take a tenth of a second, which must not hold up the
+    // first frame); until it is open, sounds asked for wait and start in the
+    // first Advance after it is (the menu music, asked for in the first
+    // frames, must not be lost for the whole menu). If it does not open, they
+    // start then on the null backend.
     explicit AudioSystem(AudioBackend backend, Log* log = nullptr);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
+    // What plays now: Null while the device is still opening.
     AudioBackend backend() const { return backend_; }
+    // The device is still being opened (Advance takes the outcome once it is known).
+    bool opening() const { return opening_; }
+    // Waits until the device is open or has failed and takes the outcome.
+    void FinishOpening();
 
     // Starts a voice. With an owner, the voice follows the owner's volume
     // (times `volumeScale`) and pitch each frame and stops when the owner is
@@ -83,6 +94,7 @@ private:
 
     void StartVoice(MixVoice v, AudioSource* owner, float volumeScale);
     void StartReadyVoices();
+    void TakeOpenedDevice();
 
     struct Waiting {
         MixVoice voice;
@@ -94,8 +106,15 @@ private:
     AudioBackend backend_ = AudioBackend::Null;
     std::vector<Waiting> waiting_;  // voices whose clip the worker is still making
     std::thread preparer_;
-    VoiceBank bank_;  // declared before device_: the device stops first
+    VoiceBank bank_;  // declared before the devices: they stop first
     std::unique_ptr<SdlAudioDevice> device_;
+    // The opening: the worker writes opened_ and openError_, then openDone_.
+    Log* log_ = nullptr;
+    bool opening_ = false;
+    std::thread opener_;
+    std::atomic<bool> openDone_{false};
+    std::unique_ptr<SdlAudioDevice> opened_;
+    std::string openError_;
     std::vector<Owned> owned_;
     std::vector<VoiceId> finishedScratch_;
     uint64_t nextId_ = 1;

@@ -26,7 +26,6 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(VoiceBank& bank, std::strin
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    SDL_PauseAudioDevice(id, 0);
     return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(id));
 }
 

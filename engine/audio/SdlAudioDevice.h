@@ -13,10 +13,13 @@ class VoiceBank;
 
 class SdlAudioDevice {
 public:
-    // Opens the default output device; nullptr (with the reason in `error`)
-    // when SDL has no usable one.
+    // Opens the default output device, paused (its callback does not run until
+    // Resume); nullptr (with the reason in `error`) when SDL has no usable one.
+    // May be called from a worker thread.
     static std::unique_ptr<SdlAudioDevice> Open(VoiceBank& bank, std::string& error);
     ~SdlAudioDevice();
+
+    void Resume() { SDL_PauseAudioDevice(device_, 0); }
 
     void Lock() { SDL_LockAudioDevice(device_); }
     void Unlock() { SDL_UnlockAudioDevice(device_); }

@@ -60,10 +60,18 @@ TEST(AudioSdlDevice, CallbackMixesVoicesAtTheListenerVolume) {
         Log log;
         log.echo = false;
         AudioSystem audio(AudioBackend::Sdl, &log);
-        if (audio.backend() != AudioBackend::Sdl)
-            GTEST_SKIP() << "no disk audio driver: " << log.All().back();
+        // Until the main thread takes the device it is opening: what is asked
+        // for meanwhile waits, and is heard whole once the device is open.
+        ASSERT_TRUE(audio.opening());
+        EXPECT_EQ(audio.backend(), AudioBackend::Null);
         audio.SetListenerVolume(0.5f);
         const VoiceId id = audio.Play(MakeClip("tone", std::vector<float>(2205, 0.25f)), {});
+        EXPECT_TRUE(audio.IsPlaying(id));
+        EXPECT_EQ(audio.voiceCount(), 0u);
+        audio.FinishOpening();
+        if (audio.backend() != AudioBackend::Sdl)
+            GTEST_SKIP() << "no disk audio driver: " << log.All().back();
+        EXPECT_FALSE(audio.opening());
         // The driver consumes in real time; wait for the clip to run out.
         for (int i = 0; i < 400 && audio.IsPlaying(id); ++i) SDL_Delay(10);
         ASSERT_FALSE(audio.IsPlaying(id));
@@ -88,7 +96,18 @@ TEST(AudioSdlDevice, NoDeviceFallsBackToSilenceAndSaysWhy) {
     Log log;
     log.echo = false;
     AudioSystem audio(AudioBackend::Sdl, &log);
+    // Asked for while the device is being opened: it waits, then runs on the frame clock.
+    const VoiceId early = audio.Play(MakeClip("tone", std::vector<float>(441, 0.1f)), {});
+    EXPECT_TRUE(audio.IsPlaying(early));
+    for (int i = 0; i < 500 && audio.opening(); ++i) {
+        audio.Advance(0);  // takes the outcome once the worker has it
+        SDL_Delay(2);
+    }
+    ASSERT_FALSE(audio.opening());
     EXPECT_EQ(audio.backend(), AudioBackend::Null);
+    EXPECT_TRUE(audio.IsPlaying(early));
+    audio.Advance(0.02f);
+    EXPECT_FALSE(audio.IsPlaying(early));
     ASSERT_EQ(log.All().size(), 1u);
     EXPECT_NE(log.All()[0].find("Audio: no output device"), std::string::npos) << log.All()[0];
     EXPECT_NE(log.All()[0].find("no-such-driver"), std::string::npos) << log.All()[0];
