@@ -270,8 +270,15 @@ void PhysicsWorld::Impl::ApplyBodySettings(Collider& c, const Rigidbody& rb) {
 void PhysicsWorld::Impl::SyncAll() {
     for (Collider* c : colliders) {
         auto& in = *c->internal;
-        ShapeParams p = MeasureShape(*c, in.shapeKind);
-        if (!(p == in.params)) RebuildShape(*c, p);
+        const uint64_t version = c->transform().worldVersion();
+        const ShapeInputs inputs = ShapeInputsOf(*c, in.shapeKind);
+        if (version != in.shapeVersion || !(inputs == in.shapeInputs)) {
+            // Measured with the scale of the whole parent chain: only when it may have changed.
+            ShapeParams p = MeasureShape(*c, in.shapeKind);
+            if (!(p == in.params)) RebuildShape(*c, p);
+            in.shapeVersion = version;
+            in.shapeInputs = inputs;
+        }
         const bool trigger = c->isTrigger && in.shapeKind != ShapeKind::Controller;
         if (trigger != in.trigger) {
             const bool wasAttached = in.inBullet;
@@ -280,9 +287,15 @@ void PhysicsWorld::Impl::SyncAll() {
             ApplyKindFlags(in);
             if (wasAttached) Attach(*c);
         }
-        in.body->setRestitution(c->material.bounciness);
-        in.body->setFriction(c->material.friction);
-        in.body->setRollingFriction(c->material.rollingFriction);
+        const PhysicMaterial& m = c->material;
+        PhysicMaterial& given = in.appliedMaterial;
+        if (m.bounciness != given.bounciness || m.friction != given.friction ||
+            m.rollingFriction != given.rollingFriction) {
+            in.body->setRestitution(m.bounciness);
+            in.body->setFriction(m.friction);
+            in.body->setRollingFriction(m.rollingFriction);
+            given = m;
+        }
         if (in.kind == BodyKind::Dynamic && in.rigidbody) ApplyBodySettings(*c, *in.rigidbody);
         if (c->transform().worldVersion() != in.poseVersion) PlaceFromTransform(*c);
     }

@@ -11,6 +11,8 @@ constexpr float kMinShapeSize = 1e-3f;
 
 ShapeKind ShapeKindOf(const Collider& c);
 ShapeParams MeasureShape(const Collider& c, ShapeKind kind);
+// The collider's own fields that MeasureShape reads.
+ShapeInputs ShapeInputsOf(const Collider& c, ShapeKind kind);
 // Radius of the sphere that fits inside the shape.
 float InnerRadius(ShapeKind kind, const ShapeParams& p);
 std::unique_ptr<btCollisionShape> MakeShape(ShapeKind kind, const ShapeParams& p);

@@ -49,6 +49,15 @@ struct ShapeParams {
     bool operator==(const ShapeParams&) const = default;
 };
 
+// What a collider's shape is measured from besides its Transform's scale:
+// the component's own fields (public, so they are compared, not tracked).
+struct ShapeInputs {
+    Vector3 center, size;          // size: boxes
+    float radius = 0, height = 0;  // spheres, capsules, controllers
+    float skin = 0;                // controllers
+    bool operator==(const ShapeInputs&) const = default;
+};
+
 // Rigidbody settings as last given to Bullet.
 struct AppliedBodySettings {
     float mass = -1, drag = -1, angularDrag = -1;
@@ -70,9 +79,14 @@ struct Collider::Internal {
     std::unique_ptr<btRigidBody> body;
     Rigidbody* rigidbody = nullptr;  // set while this collider is that Rigidbody's body
     AppliedBodySettings applied;
-    uint64_t poseVersion = ~0ull;  // Transform::worldVersion when the pose was last taken
-    Vector3 preStepVelocity;       // simulated bodies: velocity before the current substep
-    int lastMoveFrame = -1000;     // controllers: frame of the last Move
+    // The shape was last measured from these inputs at this Transform::worldVersion:
+    // while both hold, the measure would come out the same and is skipped.
+    ShapeInputs shapeInputs;
+    uint64_t shapeVersion = ~0ull;
+    PhysicMaterial appliedMaterial{-1, -1, -1};  // as last given to Bullet
+    uint64_t poseVersion = ~0ull;                // Transform::worldVersion when the pose was last taken
+    Vector3 preStepVelocity;                     // simulated bodies: velocity before the current substep
+    int lastMoveFrame = -1000;                   // controllers: frame of the last Move
 };
 
 struct Rigidbody::Internal {

@@ -232,6 +232,74 @@ TEST_F(PhysicsBodies, ShapeChangesTakeEffect) {
     EXPECT_LT(ball->transform().position().y, -1);
 }
 
+// A shape is measured again only when its Transform chain or its own fields
+// changed: each of these must still reach it (seen by a ray down onto the
+// box's top face), and nothing else may move it.
+TEST_F(PhysicsBodies, EveryChangeOfScaleOrFieldsReachesAnUnmovedShape) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& rig, BoxCollider& box)> change;
+        float top;  // the box's top face afterwards
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Transform&, BoxCollider&) {}, 1},
+        {"the parent's scale",
+         [](Transform& rig, BoxCollider&) {
+             rig.SetLocalScale({1, 3, 1});
+         },
+         3},
+        {"its own scale",
+         [](Transform&, BoxCollider& b) {
+             b.transform().SetLocalScale({1, 2, 1});
+         },
+         2},
+        {"its size",
+         [](Transform&, BoxCollider& b) {
+             b.size = {2, 4, 2};
+         },
+         2},
+        {"its centre",
+         [](Transform&, BoxCollider& b) {
+             b.center = {0, 0.5f, 0};
+         },
+         1.5f},
+        {"the parent's scale while switched off",
+         [](Transform& rig, BoxCollider& b) {
+             b.SetEnabled(false);
+             rig.SetLocalScale({1, 3, 1});
+             b.SetEnabled(true);
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.log.echo = false;
+        GameObject* rig = w.CreateGameObject("Rig");
+        GameObject* o = w.CreateGameObject("Box", &rig->transform());
+        auto* box = o->AddComponent<BoxCollider>();
+        box->size = {2, 2, 2};  // top face at y = 1
+        for (int i = 0; i < 3; ++i) w.Frame(0.02f);
+        c.change(rig->transform(), *box);
+        for (int i = 0; i < 3; ++i) w.Frame(0.02f);
+        RaycastHit hit;
+        ASSERT_TRUE(w.physics->Raycast({0, 10, 0}, {0, -1, 0}, 100, hit)) << c.what;
+        EXPECT_NEAR(hit.point.y, c.top, 1e-3f) << c.what;
+    }
+}
+
+TEST_F(PhysicsBodies, BouncinessChangedLaterTakesEffect) {
+    BoxCollider* ground = AddGround(0);
+    Rigidbody* ball = AddBall({0, 2, 0}, 0.25f, 0);
+    Run(1.5f);  // settled, with no bounce
+    EXPECT_NEAR(ball->transform().position().y, 0.25f, 0.01f);
+    ground->material.bounciness = 1;
+    ball->gameObject().GetComponent<SphereCollider>()->material.bounciness = 1;
+    ball->transform().SetPosition({0, 2, 0});
+    ball->SetVelocity({});
+    Run(0.9f);  // down in about 0.55 s, then back up
+    EXPECT_GT(ball->velocity().y, 1) << ball->transform().position().y;
+}
+
 TEST_F(PhysicsBodies, DragMassForcesAndSpin) {
     world.physics->SetGravity({});
     Rigidbody* dragged = AddBall({0, 0, 0});
