@@ -297,7 +297,7 @@ void PhysicsWorld::Impl::SyncAll() {
             given = m;
         }
         if (in.kind == BodyKind::Dynamic && in.rigidbody) ApplyBodySettings(*c, *in.rigidbody);
-        if (c->transform().worldVersion() != in.poseVersion) PlaceFromTransform(*c);
+        if (version != in.poseVersion) PlaceFromTransform(*c, version);
     }
 }
 
@@ -307,13 +307,19 @@ void PhysicsWorld::Impl::SyncForMove(int frame) {
         SyncAll();
         return;
     }
-    for (Collider* c : colliders)
-        if (c->transform().worldVersion() != c->internal->poseVersion) PlaceFromTransform(*c);
+    for (Collider* c : colliders) {
+        const uint64_t version = c->transform().worldVersion();
+        if (version != c->internal->poseVersion) PlaceFromTransform(*c, version);
+    }
 }
 
 void PhysicsWorld::Impl::PlaceFromTransform(Collider& c) {
+    PlaceFromTransform(c, c.transform().worldVersion());
+}
+
+void PhysicsWorld::Impl::PlaceFromTransform(Collider& c, uint64_t version) {
     auto& in = *c.internal;
-    in.poseVersion = c.transform().worldVersion();
+    in.poseVersion = version;
     btTransform pose = PoseOf(c, in.params, in.shapeKind);
     if (!Finite(FromBt(pose.getOrigin()))) {
         world.log.Write("Physics: '" + c.name() +

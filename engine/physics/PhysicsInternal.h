@@ -136,6 +136,7 @@ struct PhysicsWorld::Impl {
     void SyncForMove(int frame);
     int fullSyncFrame = -1;
     void PlaceFromTransform(Collider& c);
+    void PlaceFromTransform(Collider& c, uint64_t worldVersion);  // the Transform's, just read
     void WriteBackPoses();
     // Collider destroyed without OnDestroy: drop every reference to it.
     void Forget(Collider& c);
