@@ -131,11 +131,19 @@ std::string ReadWholeFile(const std::string& name) {
                            std::to_string(kMaxContentFileBytes) + ")");
     std::ifstream in(name, std::ios::binary);
     if (!in) throw ContentError(name + ": cannot be read");
-    // Read no more than the limit even if the file grows meanwhile.
-    std::string text(static_cast<size_t>(kMaxContentFileBytes) + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    // Read no more than the limit even if the file grows meanwhile. The buffer
+    // starts at the size seen and grows only if the file did: one of the
+    // limit's size for every file was zeroed and faulted in on each start.
+    const size_t limit = static_cast<size_t>(kMaxContentFileBytes) + 1;
+    std::string text(static_cast<size_t>(size) + 1, '\0');
+    size_t got = 0;
+    while (in && got < text.size()) {
+        in.read(text.data() + got, static_cast<std::streamsize>(text.size() - got));
+        got += static_cast<size_t>(in.gcount());
+        if (got == text.size() && text.size() < limit) text.resize(std::min(2 * text.size(), limit), '\0');
+    }
     if (in.bad()) throw ContentError(name + ": cannot be read");
-    text.resize(static_cast<size_t>(in.gcount()));
+    text.resize(got);
     if (text.size() > kMaxContentFileBytes)
         throw ContentError(name + ": grew past the size a content file may hold");
     return text;
