@@ -69,7 +69,8 @@ const char* UsageText() {
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
            "  --network lan|carrier|none   network reachability (default lan)\n"
            "  --soak N               play N seeded matches headless and report broken invariants\n"
-           "  --verbose              write the game's log lines to stderr as they come\n"
+           "  --verbose              write the game's log lines to stderr as they come, and the\n"
+           "                         time from the program's start to its first frame\n"
            "  --version\n"
            "  --help\n";
 }
