@@ -88,8 +88,17 @@ TEST_F(CommandLine, QuietUnlessVerboseAndSaysItsVersion) {
     ASSERT_EQ(quiet.code, 0) << quiet.out;
     EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
     EXPECT_EQ(quiet.out.find("match start"), std::string::npos);
-    Result verbose = RunToop("--headless --demo --frames 400 --verbose" + DataDir());
+    const std::string common = "--headless --demo --frames 400" + DataDir() + " --trace ";
+    Result verbose = RunToop(common + (dir / "verbose.jsonl").string() + " --verbose");
     EXPECT_NE(verbose.out.find("match start"), std::string::npos) << verbose.out;
+    // Once, the time to the first frame: on stderr only, never in the trace.
+    const std::string mark = "toop: first frame done ";
+    const size_t at = verbose.out.find(mark);
+    ASSERT_NE(at, std::string::npos) << verbose.out;
+    EXPECT_EQ(verbose.out.find(mark, at + 1), std::string::npos) << verbose.out;
+    EXPECT_NE(verbose.out.find("ms after the program started (monotonic clock ", at), std::string::npos);
+    ASSERT_EQ(RunToop(common + (dir / "quiet.jsonl").string()).code, 0);
+    EXPECT_EQ(ReadFile(dir / "verbose.jsonl"), ReadFile(dir / "quiet.jsonl"));
 
     Result version = RunToop("--version");
     EXPECT_EQ(version.code, 0);
