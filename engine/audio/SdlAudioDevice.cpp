@@ -6,7 +6,10 @@
 namespace engine {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(VoiceBank& bank, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // The audio driver alone, not SDL_InitSubSystem: that also counts the
+    // event subsystem up, unlocked, which the main thread may be doing at the
+    // same time (a game controller's start) while this runs on a worker.
+    if (SDL_AudioInit(nullptr) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
@@ -23,7 +26,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(VoiceBank& bank, std::strin
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (id == 0) {
         error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_AudioQuit();
         return nullptr;
     }
     return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(id));
@@ -31,7 +34,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(VoiceBank& bank, std::strin
 
 SdlAudioDevice::~SdlAudioDevice() {
     SDL_CloseAudioDevice(device_);  // waits for a running callback to return
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_AudioQuit();
 }
 
 const char* SdlAudioDevice::driverName() const {

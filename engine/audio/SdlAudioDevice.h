@@ -15,7 +15,8 @@ class SdlAudioDevice {
 public:
     // Opens the default output device, paused (its callback does not run until
     // Resume); nullptr (with the reason in `error`) when SDL has no usable one.
-    // May be called from a worker thread.
+    // May be called from a worker thread. One device at a time: opening one
+    // starts SDL's audio driver afresh.
     static std::unique_ptr<SdlAudioDevice> Open(VoiceBank& bank, std::string& error);
     ~SdlAudioDevice();
 
