@@ -44,6 +44,7 @@ AudioSystem::AudioSystem(AudioBackend backend, Log* log) : log_(log) {
 }
 
 AudioSystem::~AudioSystem() {
+    stopPreparing_ = true;  // the clip being made is finished, no further one
     if (opener_.joinable()) opener_.join();
     if (preparer_.joinable()) preparer_.join();
     opened_.reset();
@@ -63,17 +64,20 @@ void AudioSystem::TakeOpenedDevice() {
     if (device_) {
         backend_ = AudioBackend::Sdl;
         device_->Resume();
-    } else if (log_) {
-        log_->Write("Audio: no output device (" + openError_ + "), playing silently");
+    } else {
+        stopPreparing_ = true;  // silent: nothing needs the samples made ahead
+        if (log_) log_->Write("Audio: no output device (" + openError_ + "), playing silently");
     }
     StartReadyVoices();
 }
 
 void AudioSystem::Prepare(std::vector<ClipPtr> clips) {
     if ((!device_ && !opening_) || preparer_.joinable()) return;
-    preparer_ = std::thread([clips = std::move(clips)] {
-        for (const ClipPtr& c : clips)
+    preparer_ = std::thread([this, clips = std::move(clips)] {
+        for (const ClipPtr& c : clips) {
+            if (stopPreparing_.load(std::memory_order_relaxed)) return;
             if (c) c->Make();
+        }
     });
 }
 

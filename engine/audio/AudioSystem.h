@@ -77,11 +77,13 @@ public:
     // (advancing the voices). For tests and offline renders.
     void Render(float* out, int frames);
 
-    // With a sound device: makes these clips on a worker thread, in order, so
-    // that a sound asked for before it is ready waits off the frame (its voice
-    // starts in the first Advance after it is made). Without a device clips
-    // are made when first played, on the calling thread, so a headless run
-    // stays the same whenever it runs.
+    // With a sound device (or one still opening): makes these clips on a
+    // worker thread, in order, so that a sound asked for before it is ready
+    // waits off the frame (its voice starts in the first Advance after it is
+    // made). It stops after the clip in hand when the device does not open or
+    // the system is destroyed. Without a device nothing is made ahead: the
+    // null backend plays a clip of stated length without making it, and
+    // makes one (on the calling thread) only to mix it in Render.
     void Prepare(std::vector<ClipPtr> clips);
 
 private:
@@ -106,6 +108,7 @@ private:
     AudioBackend backend_ = AudioBackend::Null;
     std::vector<Waiting> waiting_;  // voices whose clip the worker is still making
     std::thread preparer_;
+    std::atomic<bool> stopPreparing_{false};
     VoiceBank bank_;  // declared before the devices: they stop first
     std::unique_ptr<SdlAudioDevice> device_;
     // The opening: the worker writes opened_ and openError_, then openDone_.

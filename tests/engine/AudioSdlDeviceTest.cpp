@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -115,4 +117,33 @@ TEST(AudioSdlDevice, NoDeviceFallsBackToSilenceAndSaysWhy) {
     const VoiceId id = audio.Play(MakeClip("tone", std::vector<float>(441, 0.1f)), {});
     audio.Advance(0.02f);
     EXPECT_FALSE(audio.IsPlaying(id));
+}
+
+// Clips made ahead for a device: destroying the system (or the device failing
+// to open) stops after the clip in hand instead of making the whole list.
+TEST(AudioSdlDevice, MakingAheadStopsWhenTheSystemGoes) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    std::atomic<bool> started{false}, release{false};
+    ClipPtr first = MakeLazyClip("first", 441, [&] {
+        started = true;
+        while (!release) SDL_Delay(1);
+        return std::vector<float>(441, 0.1f);
+    });
+    ClipPtr second = MakeLazyClip("second", 441, [] { return std::vector<float>(441, 0.1f); });
+    std::thread releaser;
+    {
+        Log log;
+        log.echo = false;
+        AudioSystem audio(AudioBackend::Sdl, &log);
+        ASSERT_TRUE(audio.opening());  // clips are made ahead only for a device
+        audio.Prepare({first, second});
+        while (!started) SDL_Delay(1);
+        releaser = std::thread([&] {
+            SDL_Delay(20);
+            release = true;
+        });
+    }
+    releaser.join();
+    EXPECT_TRUE(first->ready());
+    EXPECT_FALSE(second->ready());
 }
