@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,13 +33,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MillisPerFrame(int frames, const std::function<void()>& frame) {
+// CPU time of the whole process (the driver's rasterizer threads too), in ms.
+double ProcessCpuMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Wall time of a frame, and the CPU time all threads spent on it: on a loaded
+// machine the driver's threads wait for cores, which the wall time counts and
+// the CPU time does not.
+struct FrameCost {
+    double wallMs = 0, cpuMs = 0;
+};
+
+FrameCost MillisPerFrame(int frames, const std::function<void()>& frame) {
     for (int i = 0; i < 20; ++i) frame();  // warm up: first draws upload meshes and textures
     glFinish();
-    auto start = Clock::now();
+    const auto start = Clock::now();
+    const double cpuStart = ProcessCpuMillis();
     for (int i = 0; i < frames; ++i) frame();
     glFinish();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames,
+            (ProcessCpuMillis() - cpuStart) / frames};
 }
 
 double ResidentMegabytes() {
@@ -101,7 +118,7 @@ int main(int argc, char** argv) {
         return 3;
     }
     const double rssWindow = ResidentMegabytes();
-    double bare = MillisPerFrame(frames, [&] {
+    const FrameCost bare = MillisPerFrame(frames, [&] {
         glClearColor(0.5f, 0.7f, 0.9f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         window->Swap();
@@ -121,7 +138,7 @@ int main(int argc, char** argv) {
     }
     const double rssStarted = ResidentMegabytes();
     engine::UIRenderer ui;
-    double floor;
+    FrameCost floor;
     {
         engine::World floorWorld;
         floorWorld.log.echo = false;
@@ -144,7 +161,7 @@ int main(int argc, char** argv) {
         session.Frame(1.0f / 60);
         window->Swap();
     }
-    double match = MillisPerFrame(frames, [&] {
+    const FrameCost match = MillisPerFrame(frames, [&] {
         session.Frame(1.0f / 60);
         window->Swap();
     });
@@ -160,14 +177,24 @@ int main(int argc, char** argv) {
         session.Frame(1.0f / 60);
         window->Swap();
     }
+    // The same frames without the interface: what the overlay costs.
+    session.world().hooks.render = [&](engine::World& w) { renderer->Render(w); };
+    const FrameCost bareMatch = MillisPerFrame(frames, [&] {
+        session.Frame(1.0f / 60);
+        window->Swap();
+    });
     session.world().hooks.render = nullptr;
     const double rss = ResidentMegabytes();
     int textures = 0;
     const double textureMb = engine::TextureLibrary::MadeBytes(&textures) / (1024.0 * 1024.0);
-    std::printf("bare clear-and-swap frame: %.3f ms\n", bare);
-    std::printf("floor frame:               %.3f ms\n", floor);
-    std::printf("windowed match frame:      %.3f ms (%.2f x the floor, %.2f x bare)\n", match, match / floor,
-                match / bare);
+    std::printf("bare clear-and-swap frame: %.3f ms (CPU of all threads %.3f ms)\n", bare.wallMs, bare.cpuMs);
+    std::printf("floor frame:               %.3f ms (CPU %.3f ms)\n", floor.wallMs, floor.cpuMs);
+    std::printf(
+        "windowed match frame:      %.3f ms (CPU %.3f ms; %.2f x the floor, %.2f x bare; CPU %.2f x the "
+        "floor)\n",
+        match.wallMs, match.cpuMs, match.wallMs / floor.wallMs, match.wallMs / bare.wallMs,
+        match.cpuMs / floor.cpuMs);
+    std::printf("without the interface:     %.3f ms (CPU %.3f ms)\n", bareMatch.wallMs, bareMatch.cpuMs);
     std::printf("match frame draws:         %d (%d triangles)\n", draws, triangles);
     std::printf(
         "resident memory:           %.1f MB (at start %.1f, window and GL %.1f, then content and sounds "
@@ -178,6 +205,6 @@ int main(int argc, char** argv) {
     std::printf("gl:                        %s\n", window->glVersion().c_str());
     std::printf(
         "{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f}\n",
-        bare, floor, match, draws, rss);
+        bare.wallMs, floor.wallMs, match.wallMs, draws, rss);
     return 0;
 }
