@@ -122,8 +122,13 @@ void StreamBuffer::Upload(const void* data, size_t bytes) {
     }
     glBindVertexArray(gpu_.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu_.vbo);
-    // Fresh storage each time, so the driver need not wait for last frame's draws.
-    glBufferData(GL_ARRAY_BUFFER, bytes, data, GL_STREAM_DRAW);
+    // Fresh storage each time, so the driver need not wait for the draws that
+    // read the old contents. Given the data with a size like the last one,
+    // Mesa writes into the old storage instead, and llvmpipe then finishes
+    // every draw queued so far before going on: storage without data is
+    // always new.
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data);
 }
 
 }  // namespace engine::gl
