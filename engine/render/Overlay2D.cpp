@@ -1,5 +1,6 @@
 #include "engine/render/Overlay2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -44,8 +45,10 @@ void Overlay2D::SetScreenSize(int width, int height) {
 Vector2 Overlay2D::canvasSize() const { return canvas_.x > 0 && canvas_.y > 0 ? canvas_ : screen_; }
 
 void Overlay2D::Clear() {
+    gathering_.clear();
     vertices_.clear();
     batches_.clear();
+    flat_ = true;
     clips_.clear();
 }
 
@@ -60,27 +63,60 @@ void Overlay2D::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
-void Overlay2D::StartBatchFor(const Texture* texture) {
-    bool clipped = !clips_.empty();
-    Rect clip = clipped ? clips_.back() : Rect{0, 0, 1, 1};
-    if (!batches_.empty()) {
-        const OverlayBatch& b = batches_.back();
-        bool sameClip = b.clipped == clipped &&
-                        (!clipped || (b.clip.x == clip.x && b.clip.y == clip.y &&
-                                      b.clip.width == clip.width && b.clip.height == clip.height));
-        if (b.texture == texture && sameClip) return;
+namespace {
+// Open rectangles: quads that only touch along an edge share no pixel.
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+}  // namespace
+
+Overlay2D::Gathering& Overlay2D::BatchFor(const Texture* texture, const Rect& bounds) {
+    const bool clipped = !clips_.empty();
+    const Rect clip = clipped ? clips_.back() : Rect{0, 0, 1, 1};
+    auto same = [&](const OverlayBatch& b) {
+        return b.texture == texture && b.clipped == clipped &&
+               (!clipped || (b.clip.x == clip.x && b.clip.y == clip.y && b.clip.width == clip.width &&
+                             b.clip.height == clip.height));
+    };
+    // Back through the batches to the last one of this texture and clip, as
+    // long as nothing on the way lies under the quad.
+    for (size_t i = gathering_.size(); i-- > 0;) {
+        Gathering& g = gathering_[i];
+        if (same(g.batch)) return g;
+        bool under = false;
+        for (const Rect& r : g.bounds) under = under || Overlap(r, bounds);
+        if (under) break;
     }
-    OverlayBatch b;
-    b.texture = texture;
-    b.clip = clip;
-    b.clipped = clipped;
-    b.firstVertex = static_cast<uint32_t>(vertices_.size());
-    batches_.push_back(b);
+    Gathering g;
+    g.batch.texture = texture;
+    g.batch.clip = clip;
+    g.batch.clipped = clipped;
+    gathering_.push_back(std::move(g));
+    return gathering_.back();
 }
 
-void Overlay2D::AddTriangle(const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c) {
-    vertices_.insert(vertices_.end(), {a, b, c});
-    batches_.back().vertexCount += 3;
+void Overlay2D::Flatten() const {
+    if (flat_) return;
+    vertices_.clear();
+    batches_.clear();
+    for (const Gathering& g : gathering_) {
+        OverlayBatch b = g.batch;
+        b.firstVertex = static_cast<uint32_t>(vertices_.size());
+        b.vertexCount = static_cast<uint32_t>(g.vertices.size());
+        vertices_.insert(vertices_.end(), g.vertices.begin(), g.vertices.end());
+        batches_.push_back(b);
+    }
+    flat_ = true;
+}
+
+const std::vector<OverlayVertex>& Overlay2D::vertices() const {
+    Flatten();
+    return vertices_;
+}
+
+const std::vector<OverlayBatch>& Overlay2D::batches() const {
+    Flatten();
+    return batches_;
 }
 
 void Overlay2D::DrawTexture(Rect rect, const Texture* texture, Color tint) {
@@ -133,17 +169,28 @@ void Overlay2D::Draw(const OverlayQuad& q) {
         v.color = q.tint;
         return v;
     };
-    StartBatchFor(q.texture);
+    std::vector<OverlayVertex> tris;
     if (fan.empty()) {  // a plain (or linearly filled) rectangle: two triangles
         OverlayVertex a = vertex({part.x, part.y}), b = vertex({part.x + part.width, part.y});
         OverlayVertex c = vertex({part.x + part.width, part.y + part.height});
         OverlayVertex d = vertex({part.x, part.y + part.height});
-        AddTriangle(a, b, c);
-        AddTriangle(a, c, d);
-        return;
+        tris = {a, b, c, a, c, d};
+    } else {
+        OverlayVertex centre = vertex(fan[0]);
+        for (size_t i = 1; i + 1 < fan.size(); ++i)
+            tris.insert(tris.end(), {centre, vertex(fan[i]), vertex(fan[i + 1])});
     }
-    OverlayVertex centre = vertex(fan[0]);
-    for (size_t i = 1; i + 1 < fan.size(); ++i) AddTriangle(centre, vertex(fan[i]), vertex(fan[i + 1]));
+    if (tris.empty()) return;
+    float x0 = tris[0].position.x, x1 = x0, y0 = tris[0].position.y, y1 = y0;
+    for (const OverlayVertex& v : tris) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    const Rect bounds{x0, y0, x1 - x0, y1 - y0};
+    Gathering& g = BatchFor(q.texture, bounds);
+    g.vertices.insert(g.vertices.end(), tris.begin(), tris.end());
+    g.bounds.push_back(bounds);
+    flat_ = false;
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // Textured, tinted quads drawn over the 3D view, in the order they were
-// submitted (later on top), batched by texture and clip. Coordinates are
+// submitted (later on top), batched by texture and clip. A quad joins the
+// last batch of its texture and clip, even past batches of other textures,
+// when it overlaps nothing drawn in between: blending is then the same in
+// every pixel, and a screen takes a few draws instead of one per change. Coordinates are
 // canvas units with the origin at the bottom left, y up; the canvas spans the
 // whole screen and its size is chosen per quad with SetCanvasSize (a UI canvas
 // of 900 units high, say, or the pixel size for pixel-exact drawing, the
@@ -63,19 +66,28 @@ public:
     void PushClip(Rect rect);
     void PopClip();
 
-    const std::vector<OverlayVertex>& vertices() const { return vertices_; }
-    const std::vector<OverlayBatch>& batches() const { return batches_; }
+    // The batches' triangles one after the other, in drawing order.
+    const std::vector<OverlayVertex>& vertices() const;
+    const std::vector<OverlayBatch>& batches() const;
     void Clear();
 
 private:
-    void AddTriangle(const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c);
-    void StartBatchFor(const Texture* texture);
+    struct Gathering {
+        OverlayBatch batch;
+        std::vector<OverlayVertex> vertices;
+        std::vector<Rect> bounds;  // of each quad, in clip space
+    };
+    // The batch the quad with these bounds is to join (a new one at the end if need be).
+    Gathering& BatchFor(const Texture* texture, const Rect& bounds);
+    void Flatten() const;
 
     Vector2 screen_{1280, 720};
     Vector2 canvas_{0, 0};
     std::vector<Rect> clips_;  // 0..1 of the screen
-    std::vector<OverlayVertex> vertices_;
-    std::vector<OverlayBatch> batches_;
+    std::vector<Gathering> gathering_;
+    mutable bool flat_ = true;
+    mutable std::vector<OverlayVertex> vertices_;
+    mutable std::vector<OverlayBatch> batches_;
 };
 
 }  // namespace engine

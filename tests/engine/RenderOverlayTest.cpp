@@ -1,5 +1,6 @@
-// The 2D overlay: submission order is drawing order, batches break only where
-// the texture or clip changes, and fills cover exactly the asked-for part.
+// The 2D overlay: submission order is drawing order wherever quads overlap,
+// batches break only where the texture or clip changes under a later quad,
+// and fills cover exactly the asked-for part.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,18 +39,25 @@ protected:
     }
 };
 
-TEST_F(RenderOverlayTest, BatchesFollowSubmissionOrderAndBreakOnTextureChange) {
+TEST_F(RenderOverlayTest, QuadsJoinTheirTexturesLastBatchUnlessTheyOverlapWhatCameBetween) {
     overlay.DrawTexture({0, 0, 10, 10}, atlas.get());
     overlay.DrawTexture({10, 0, 10, 10}, atlas.get());  // same texture: same batch
     overlay.DrawTexture({20, 0, 10, 10}, icon.get());
-    overlay.DrawTexture({30, 0, 10, 10}, atlas.get());  // back to the atlas: a new batch, drawn last
+    overlay.DrawTexture({30, 0, 10, 10}, atlas.get());  // touches the icon only along an edge: joins
+    overlay.DrawTexture({25, 5, 10, 10}, atlas.get());  // over the icon: a new batch, drawn last
+    overlay.DrawTexture({100, 0, 10, 10}, icon.get());  // clear of the atlas quad above the icon
     const auto& b = overlay.batches();
     ASSERT_EQ(b.size(), 3u);
     EXPECT_EQ(b[0].texture, atlas.get());
-    EXPECT_EQ(b[0].vertexCount, 12u);
+    EXPECT_EQ(b[0].vertexCount, 18u);
     EXPECT_EQ(b[1].texture, icon.get());
+    EXPECT_EQ(b[1].firstVertex, 18u);
+    EXPECT_EQ(b[1].vertexCount, 12u);
     EXPECT_EQ(b[2].texture, atlas.get());
-    EXPECT_EQ(b[2].firstVertex, 18u);
+    EXPECT_EQ(b[2].firstVertex, 30u);
+    ASSERT_EQ(overlay.vertices().size(), 36u);
+    // The quad at x 30 is drawn right after the first two, before the icon.
+    EXPECT_NEAR((overlay.vertices()[12].position.x + 1) * 800, 30, 1e-3);
     overlay.Clear();
     EXPECT_TRUE(overlay.batches().empty());
     EXPECT_TRUE(overlay.vertices().empty());
