@@ -143,4 +143,11 @@ const GlyphPicture* Font::Picture(char32_t c, float pixelsPerEm) {
     return &(pictures_[key] = pic);
 }
 
+AtlasSlot Font::AddPicture(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) return {};
+    AtlasSlot slot = atlas_.Allocate(width, height);
+    atlas_.WritePicture(slot, rgba);
+    return slot;
+}
+
 }  // namespace engine

@@ -63,6 +63,10 @@ public:
     // `pixelsPerEm` (or the largest); nullptr when no face has the character.
     const GlyphPicture* Picture(char32_t c, float pixelsPerEm);
     const GlyphAtlas& atlas() const { return atlas_; }
+    // Room on the atlas pages for a picture that is not a glyph (RGBA rows
+    // from the bottom up): an interface picture placed here is drawn from the
+    // same texture as the text beside it. Invalid when it does not fit a page.
+    AtlasSlot AddPicture(int width, int height, const uint8_t* rgba);
     static const std::vector<int>& AtlasSizes();
 
 private:

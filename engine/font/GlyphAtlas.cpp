@@ -47,6 +47,22 @@ void GlyphAtlas::Write(const AtlasSlot& slot, const uint8_t* coverage, int pitch
     page.writes.push_back({page.version, slot.x, slot.y, slot.width, slot.height});
 }
 
+void GlyphAtlas::WritePicture(const AtlasSlot& slot, const uint8_t* rgba) {
+    if (!slot.valid() || !rgba) return;
+    AtlasPage& page = pages_[slot.page];
+    // Allocate leaves kPadding (at least 1) clear pixels round every slot.
+    for (int py = slot.y - 1; py <= slot.y + slot.height; ++py) {
+        const int sy = std::clamp(py - slot.y, 0, slot.height - 1);
+        for (int px = slot.x - 1; px <= slot.x + slot.width; ++px) {
+            const int sx = std::clamp(px - slot.x, 0, slot.width - 1);
+            std::copy_n(rgba + (static_cast<size_t>(sy) * slot.width + sx) * 4, 4,
+                        &page.rgba[(static_cast<size_t>(py) * page.width + px) * 4]);
+        }
+    }
+    ++page.version;
+    page.writes.push_back({page.version, slot.x - 1, slot.y - 1, slot.width + 2, slot.height + 2});
+}
+
 Rect GlyphAtlas::UvOf(const AtlasSlot& slot) const {
     if (!slot.valid()) return {};
     const AtlasPage& p = pages_[slot.page];

@@ -43,6 +43,10 @@ public:
     // Copies a coverage bitmap (rows from the top down, as FreeType gives
     // them) into the slot.
     void Write(const AtlasSlot& slot, const uint8_t* coverage, int pitch);
+    // Copies an RGBA picture (rows from the bottom up, as textures hold them)
+    // into the slot, and its outermost pixels once more round it, so that
+    // filtering at its rim sees what it would in a texture of its own.
+    void WritePicture(const AtlasSlot& slot, const uint8_t* rgba);
 
     // Pages never move once made, so a drawer may keep pointers to them.
     const std::deque<AtlasPage>& pages() const { return pages_; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/font/Font.h"
 #include "engine/render/Overlay2D.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/EventSystem.h"
@@ -65,6 +66,9 @@ void UIRenderer::Submit(World& world, Overlay2D& overlay) {
     BuildDrawList(BuildUIFrame(world, es.screenPixels, &canvasCache_), list_);
     const std::vector<UIQuad> immediate = es.immediateQuads();
     list_.quads.insert(list_.quads.end(), immediate.begin(), immediate.end());
+    if (!atlas_) atlas_ = std::make_unique<UIPictureAtlas>(Font::Interface());
+    for (UIQuad& q : list_.quads) atlas_->Place(q);
+    atlas_->Publish();
 
     overlay.SetCanvasSize({0, 0});  // screen pixels
     const UIQuad* clipOf = nullptr;

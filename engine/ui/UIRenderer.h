@@ -4,12 +4,15 @@
 // render hook before Renderer::Render. It also tells the scene's event system
 // the screen's size, so that layout and pointers use the drawn size from the
 // next frame on. With a headless renderer (an overlay that does not record)
-// it does nothing.
+// it does nothing. Small pictures are drawn from the interface font's atlas
+// pages (UIPictureAtlas), so that a screen takes few draws.
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
 
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIPictureAtlas.h"
 #include "engine/ui/UITree.h"
 
 namespace engine {
@@ -34,7 +37,8 @@ private:
     UIDrawList list_;
     RootCanvasCache canvasCache_;
     std::unordered_map<std::string, const Texture*> frameTextures_;
-    std::set<std::string> reported_;  // missing textures already logged
+    std::set<std::string> reported_;         // missing textures already logged
+    std::unique_ptr<UIPictureAtlas> atlas_;  // made on the first drawn frame
 };
 
 }  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/ui/UIPictureAtlas.h"
+
+#include <vector>
+
+#include "engine/font/Font.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/UITextures.h"
+
+namespace engine {
+namespace {
+
+// Stands for a quad without a picture (plain colour): opaque white.
+const char* const kPlain = "";
+
+bool InsidePicture(const UIQuad& q) {
+    constexpr float kSlack = 1e-4f;
+    for (const Vector2& uv : q.uvs)
+        if (uv.x < -kSlack || uv.y < -kSlack || uv.x > 1 + kSlack || uv.y > 1 + kSlack) return false;
+    return true;
+}
+
+}  // namespace
+
+const UIPictureAtlas::Entry* UIPictureAtlas::EntryFor(const std::string& name) {
+    std::shared_ptr<Texture> tex;
+    if (name != kPlain) {
+        tex = TextureLibrary::Get(name);
+        if (!tex) return nullptr;  // the renderer reports it
+    }
+    auto it = entries_.find(name);
+    if (it != entries_.end()) {
+        Entry& e = it->second;
+        if (e.refused) return nullptr;
+        if (name == kPlain || (e.source.lock() == tex && e.version == tex->version())) return &e;
+        // Changed since it was copied (or made again): it keeps a texture of its own.
+        e.refused = true;
+        return nullptr;
+    }
+    Entry& e = entries_[name];
+    AtlasSlot slot;
+    if (name == kPlain) {
+        const std::vector<uint8_t> white(4 * 4 * 4, 255);
+        slot = font_.AddPicture(4, 4, white.data());
+    } else if (tex->width() <= kMaxSide && tex->height() <= kMaxSide && tex->filter == FilterMode::Bilinear &&
+               tex->wrap == WrapMode::Clamp) {
+        slot = font_.AddPicture(tex->width(), tex->height(), tex->pixels().data());
+    }
+    if (!slot.valid()) {
+        e.refused = true;
+        return nullptr;
+    }
+    e.source = tex;
+    e.version = tex ? tex->version() : 0;
+    e.page = FontPageTextureName(font_, slot.page);
+    e.uv = font_.atlas().UvOf(slot);
+    if (name == kPlain)  // the middle of the patch, away from its rim
+        e.uv = {e.uv.x + e.uv.width * 0.5f, e.uv.y + e.uv.height * 0.5f, 0, 0};
+    return &e;
+}
+
+void UIPictureAtlas::Place(UIQuad& q) {
+    if (q.texture.rfind("engine.font", 0) == 0 || !InsidePicture(q)) return;
+    const Entry* e = EntryFor(q.texture);
+    if (!e) return;
+    q.texture = e->page;
+    for (Vector2& uv : q.uvs) uv = {e->uv.x + uv.x * e->uv.width, e->uv.y + uv.y * e->uv.height};
+}
+
+void UIPictureAtlas::Publish() { PublishFontTextures(font_); }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Puts small interface pictures (and a white patch for plain colour) on the
+// interface font's atlas pages, so that the pictures and the text of a screen
+// come from one texture and the overlay draws long runs of them at once: a
+// draw costs a software rasterizer and a phone's driver far more than a few
+// more quads do. The picture is the same: the pixels are copied as they are,
+// with their rim repeated round them as a clamped texture would repeat it.
+// Left as they were: big pictures, repeating or mipmapped ones, pictures
+// whose pixels change after they were first drawn, and quads whose texture
+// coordinates reach outside the picture.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+class Font;
+class Texture;
+
+class UIPictureAtlas {
+public:
+    // Pictures larger than this either way keep their own texture.
+    static constexpr int kMaxSide = 256;
+
+    explicit UIPictureAtlas(Font& font) : font_(font) {}
+    // Points the quad at the atlas page and its texture coordinates at the
+    // picture's place there, when the picture can be had from the atlas.
+    void Place(UIQuad& q);
+    // Brings the pages' textures up to date; call after placing a frame's quads.
+    void Publish();
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture> source;
+        uint64_t version = 0;
+        bool refused = false;
+        std::string page;  // texture name of the atlas page
+        Rect uv;           // the picture on its page
+    };
+    const Entry* EntryFor(const std::string& name);
+    Font& font_;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace engine
