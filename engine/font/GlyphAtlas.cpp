@@ -11,24 +11,24 @@ AtlasPage& GlyphAtlas::NewPage() {
     // White everywhere so that filtering at a glyph's rim blends only alpha.
     for (size_t i = 0; i < page.rgba.size(); i += 4) page.rgba[i] = page.rgba[i + 1] = page.rgba[i + 2] = 255;
     pages_.push_back(std::move(page));
-    shelfX_ = kPadding;
-    shelfY_ = kPadding;
+    shelfX_ = padding_;
+    shelfY_ = padding_;
     shelfHeight_ = 0;
     return pages_.back();
 }
 
 AtlasSlot GlyphAtlas::Allocate(int width, int height) {
-    if (width + 2 * kPadding > pageSize_ || height + 2 * kPadding > pageSize_ || width < 0 || height < 0)
+    if (width + 2 * padding_ > pageSize_ || height + 2 * padding_ > pageSize_ || width < 0 || height < 0)
         return {};
     if (pages_.empty()) NewPage();
-    if (shelfX_ + width + kPadding > pageSize_) {  // next shelf
-        shelfY_ += shelfHeight_ + kPadding;
-        shelfX_ = kPadding;
+    if (shelfX_ + width + padding_ > pageSize_) {  // next shelf
+        shelfY_ += shelfHeight_ + padding_;
+        shelfX_ = padding_;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + height + kPadding > pageSize_) NewPage();
+    if (shelfY_ + height + padding_ > pageSize_) NewPage();
     AtlasSlot slot{static_cast<int>(pages_.size()) - 1, shelfX_, shelfY_, width, height};
-    shelfX_ += width + kPadding;
+    shelfX_ += width + padding_;
     shelfHeight_ = std::max(shelfHeight_, height);
     return slot;
 }
@@ -50,17 +50,19 @@ void GlyphAtlas::Write(const AtlasSlot& slot, const uint8_t* coverage, int pitch
 void GlyphAtlas::WritePicture(const AtlasSlot& slot, const uint8_t* rgba) {
     if (!slot.valid() || !rgba) return;
     AtlasPage& page = pages_[slot.page];
-    // Allocate leaves kPadding (at least 1) clear pixels round every slot.
-    for (int py = slot.y - 1; py <= slot.y + slot.height; ++py) {
+    // Allocate leaves padding_ clear pixels round every slot: half for each neighbour.
+    const int rim = std::max(1, padding_ / 2);
+    for (int py = slot.y - rim; py < slot.y + slot.height + rim; ++py) {
         const int sy = std::clamp(py - slot.y, 0, slot.height - 1);
-        for (int px = slot.x - 1; px <= slot.x + slot.width; ++px) {
+        for (int px = slot.x - rim; px < slot.x + slot.width + rim; ++px) {
             const int sx = std::clamp(px - slot.x, 0, slot.width - 1);
             std::copy_n(rgba + (static_cast<size_t>(sy) * slot.width + sx) * 4, 4,
                         &page.rgba[(static_cast<size_t>(py) * page.width + px) * 4]);
         }
     }
     ++page.version;
-    page.writes.push_back({page.version, slot.x - 1, slot.y - 1, slot.width + 2, slot.height + 2});
+    page.writes.push_back(
+        {page.version, slot.x - rim, slot.y - rim, slot.width + 2 * rim, slot.height + 2 * rim});
 }
 
 Rect GlyphAtlas::UvOf(const AtlasSlot& slot) const {

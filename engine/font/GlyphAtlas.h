@@ -34,7 +34,9 @@ struct AtlasSlot {
 
 class GlyphAtlas {
 public:
-    explicit GlyphAtlas(int pageSize = 1024) : pageSize_(pageSize) {}
+    // `padding`: clear pixels between pictures (2 keeps bilinear filtering
+    // from bleeding; mipmapped pages want more, see WritePicture).
+    explicit GlyphAtlas(int pageSize = 1024, int padding = 2) : pageSize_(pageSize), padding_(padding) {}
 
     // Room for a width x height picture (with a clear border around it);
     // opens a new page when the last one is full. Invalid for a picture
@@ -44,20 +46,23 @@ public:
     // them) into the slot.
     void Write(const AtlasSlot& slot, const uint8_t* coverage, int pitch);
     // Copies an RGBA picture (rows from the bottom up, as textures hold them)
-    // into the slot, and its outermost pixels once more round it, so that
-    // filtering at its rim sees what it would in a texture of its own.
+    // into the slot, and its outermost pixels repeated half the padding out
+    // round it, so that filtering at its rim sees what it would in a texture
+    // of its own. With sides that are multiples of the padding, every slot
+    // starts on such a multiple too, and a mipmap level's texels up to that
+    // size cover the same pixels as those of the picture's own mipmaps.
     void WritePicture(const AtlasSlot& slot, const uint8_t* rgba);
 
     // Pages never move once made, so a drawer may keep pointers to them.
     const std::deque<AtlasPage>& pages() const { return pages_; }
     int pageSize() const { return pageSize_; }
+    int padding() const { return padding_; }
     // Texture coordinates of a slot on its page.
     Rect UvOf(const AtlasSlot& slot) const;
 
 private:
-    static constexpr int kPadding = 2;  // keeps bilinear filtering from bleeding
     AtlasPage& NewPage();
-    int pageSize_;
+    int pageSize_, padding_;
     std::deque<AtlasPage> pages_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };

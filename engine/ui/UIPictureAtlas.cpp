@@ -21,6 +21,26 @@ bool InsidePicture(const UIQuad& q) {
 
 }  // namespace
 
+UIPictureAtlas::UIPictureAtlas(Font& font) : font_(font) {
+    static int serial = 0;  // atlases of other renderers keep their own pages
+    mipmappedPrefix_ = "engine.uiatlas" + std::to_string(serial++) + ".mipmapped";
+}
+
+AtlasSlot UIPictureAtlas::Add(const Texture& tex, std::string& page) {
+    const int w = tex.width(), h = tex.height();
+    if (w > kMaxSide || h > kMaxSide || tex.wrap != WrapMode::Clamp) return {};
+    if (tex.filter == FilterMode::Bilinear) {
+        AtlasSlot slot = font_.AddPicture(w, h, tex.pixels().data());
+        if (slot.valid()) page = FontPageTextureName(font_, slot.page);
+        return slot;
+    }
+    if (tex.filter != FilterMode::Trilinear || w % kMipmapStep != 0 || h % kMipmapStep != 0) return {};
+    AtlasSlot slot = mipmapped_.Allocate(w, h);
+    mipmapped_.WritePicture(slot, tex.pixels().data());
+    if (slot.valid()) page = AtlasPageTextureName(mipmappedPrefix_, slot.page);
+    return slot;
+}
+
 const UIPictureAtlas::Entry* UIPictureAtlas::EntryFor(const std::string& name) {
     std::shared_ptr<Texture> tex;
     if (name != kPlain) {
@@ -41,31 +61,35 @@ const UIPictureAtlas::Entry* UIPictureAtlas::EntryFor(const std::string& name) {
     if (name == kPlain) {
         const std::vector<uint8_t> white(4 * 4 * 4, 255);
         slot = font_.AddPicture(4, 4, white.data());
-    } else if (tex->width() <= kMaxSide && tex->height() <= kMaxSide && tex->filter == FilterMode::Bilinear &&
-               tex->wrap == WrapMode::Clamp) {
-        slot = font_.AddPicture(tex->width(), tex->height(), tex->pixels().data());
+        e.page = FontPageTextureName(font_, slot.page);
+        const Rect uv = font_.atlas().UvOf(slot);
+        e.uv = {uv.x + uv.width * 0.5f, uv.y + uv.height * 0.5f, 0, 0};  // the middle, away from the rim
+        return &e;
     }
+    slot = Add(*tex, e.page);
     if (!slot.valid()) {
         e.refused = true;
         return nullptr;
     }
     e.source = tex;
-    e.version = tex ? tex->version() : 0;
-    e.page = FontPageTextureName(font_, slot.page);
-    e.uv = font_.atlas().UvOf(slot);
-    if (name == kPlain)  // the middle of the patch, away from its rim
-        e.uv = {e.uv.x + e.uv.width * 0.5f, e.uv.y + e.uv.height * 0.5f, 0, 0};
+    e.version = tex->version();
+    e.uv = (tex->filter == FilterMode::Trilinear ? mipmapped_ : font_.atlas()).UvOf(slot);
     return &e;
 }
 
 void UIPictureAtlas::Place(UIQuad& q) {
-    if (q.texture.rfind("engine.font", 0) == 0 || !InsidePicture(q)) return;
+    if (q.texture.rfind("engine.font", 0) == 0 || q.texture.rfind("engine.uiatlas", 0) == 0 ||
+        !InsidePicture(q))
+        return;
     const Entry* e = EntryFor(q.texture);
     if (!e) return;
     q.texture = e->page;
     for (Vector2& uv : q.uvs) uv = {e->uv.x + uv.x * e->uv.width, e->uv.y + uv.y * e->uv.height};
 }
 
-void UIPictureAtlas::Publish() { PublishFontTextures(font_); }
+void UIPictureAtlas::Publish() {
+    PublishFontTextures(font_);
+    PublishAtlasPages(mipmapped_, mipmappedPrefix_, FilterMode::Trilinear);
+}
 
 }  // namespace engine

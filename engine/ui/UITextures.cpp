@@ -6,32 +6,43 @@
 #include "engine/render/TextureLibrary.h"
 
 namespace engine {
+namespace {
+std::string FontPrefix(const Font& font) { return "engine.font" + std::to_string(font.serial()); }
+}  // namespace
 
-std::string FontPageTextureName(const Font& font, int page) {
-    return "engine.font" + std::to_string(font.serial()) + ".page" + std::to_string(page);
+std::string AtlasPageTextureName(const std::string& prefix, int page) {
+    return prefix + ".page" + std::to_string(page);
 }
 
-void PublishFontTextures(const Font& font) {
+std::string FontPageTextureName(const Font& font, int page) {
+    return AtlasPageTextureName(FontPrefix(font), page);
+}
+
+void PublishAtlasPages(const GlyphAtlas& atlas, const std::string& prefix, FilterMode filter) {
     // What each published texture holds: which texture object got which page version.
     struct Published {
         const Texture* texture = nullptr;
         uint64_t version = 0;
     };
     static std::map<std::string, Published> published;
-    const auto& pages = font.atlas().pages();
+    const auto& pages = atlas.pages();
     for (size_t i = 0; i < pages.size(); ++i) {
         const AtlasPage& page = pages[i];
-        const std::string name = FontPageTextureName(font, static_cast<int>(i));
+        const std::string name = AtlasPageTextureName(prefix, static_cast<int>(i));
         if (!TextureLibrary::Has(name)) {
             int w = page.width, h = page.height;
-            TextureLibrary::Register(name, [w, h] { return Texture::Create(w, h, Color(1, 1, 1, 0)); });
+            TextureLibrary::Register(name, [w, h, filter] {
+                auto t = Texture::Create(w, h, Color(1, 1, 1, 0));
+                t->filter = filter;
+                return t;
+            });
         }
         auto tex = TextureLibrary::Get(name);
         if (!tex) continue;
         Published& p = published[name];
         if (p.texture == tex.get() && p.version == page.version) continue;
         if (p.texture == tex.get() && tex->width() == page.width && tex->height() == page.height) {
-            // The glyphs written since: copied (and later uploaded) alone.
+            // What was written since: copied (and later uploaded) alone.
             for (const AtlasWrite& wr : page.writes)
                 if (wr.version > p.version)
                     tex->CopyRegion(page.rgba.data(), page.width, wr.x, wr.y, wr.width, wr.height);
@@ -40,6 +51,10 @@ void PublishFontTextures(const Font& font) {
         }
         p = {tex.get(), page.version};
     }
+}
+
+void PublishFontTextures(const Font& font) {
+    PublishAtlasPages(font.atlas(), FontPrefix(font), FilterMode::Bilinear);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // would not look the same left on its own texture.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UITestFixture.h"
 #include "engine/font/Font.h"
 #include "engine/render/TextureLibrary.h"
@@ -82,7 +84,7 @@ TEST_F(PictureAtlas, WhatWouldNotLookTheSameKeepsItsOwnTexture) {
     };
     const std::vector<Case> cases = {
         {"too big", [] { return Texture::Create(UIPictureAtlas::kMaxSide + 1, 4); }, {0, 0, 1, 1}},
-        {"mipmapped",
+        {"mipmapped, sides not in whole steps",
          [] {
              auto t = Picture();
              t->filter = FilterMode::Trilinear;
@@ -110,6 +112,36 @@ TEST_F(PictureAtlas, WhatWouldNotLookTheSameKeepsItsOwnTexture) {
     UIQuad missing = QuadOf("test.atlas.none");
     atlas.Place(missing);
     EXPECT_EQ(missing.texture, "test.atlas.none") << "left for the renderer to report";
+}
+
+TEST_F(PictureAtlas, MipmappedPicturesShareMipmappedPagesInWholeSteps) {
+    auto make = [] {
+        auto t =
+            Texture::Create(2 * UIPictureAtlas::kMipmapStep, UIPictureAtlas::kMipmapStep, Color(0, 0, 1, 1));
+        t->filter = FilterMode::Trilinear;
+        return t;
+    };
+    TextureLibrary::Register("test.atlas.mip1", make);
+    TextureLibrary::Register("test.atlas.mip2", make);
+    UIQuad a = QuadOf("test.atlas.mip1"), b = QuadOf("test.atlas.mip2"), text = QuadOf("test.atlas.picture");
+    atlas.Place(a);
+    atlas.Place(b);
+    atlas.Place(text);
+    atlas.Publish();
+    EXPECT_EQ(a.texture, b.texture);
+    EXPECT_NE(a.texture, text.texture) << "bilinear pictures stay with the glyphs";
+    auto page = TextureLibrary::Get(a.texture);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->filter, FilterMode::Trilinear);
+    for (const UIQuad* q : {&a, &b}) {
+        const float x = q->uvs[0].x * page->width(), y = q->uvs[0].y * page->height();
+        EXPECT_NEAR(std::fmod(x, UIPictureAtlas::kMipmapStep), 0, 1e-3) << x;
+        EXPECT_NEAR(std::fmod(y, UIPictureAtlas::kMipmapStep), 0, 1e-3) << y;
+        EXPECT_EQ(page->GetPixel(static_cast<int>(x) - 1, static_cast<int>(y)), Color(0, 0, 1, 1))
+            << "the rim";
+    }
+    TextureLibrary::Unregister("test.atlas.mip1");
+    TextureLibrary::Unregister("test.atlas.mip2");
 }
 
 TEST_F(PictureAtlas, APictureChangedAfterItWasCopiedIsDrawnFromItselfFromThenOn) {
