@@ -78,7 +78,10 @@ private:
     mutable std::map<char32_t, float> advanceEm_;
     mutable std::map<char32_t, int> faceOf_;
     std::map<std::pair<char32_t, int>, GlyphPicture> pictures_;
-    GlyphAtlas atlas_;
+    // 512 pixels a side: a menu screen and a match draw their text and small
+    // pictures from less than half of one page (4 MB less a page than 1024,
+    // counting the copies the texture and the driver keep).
+    GlyphAtlas atlas_{512};
 };
 
 }  // namespace engine
