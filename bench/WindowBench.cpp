@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
         });
     }
 
+    const double rssFloor = ResidentMegabytes();
     session.world().hooks.render = [&](engine::World& w) {
         ui.Submit(w, renderer->overlay());
         renderer->Render(w);
@@ -199,9 +200,11 @@ int main(int argc, char** argv) {
     std::printf(
         "resident memory:           %.1f MB (at start %.1f, window and GL %.1f, then content and sounds "
         "%.1f, then\n"
-        "                           the match drawn %.1f; %d textures hold %.1f MB of pixels)\n",
-        rss, rssAtStart, rssWindow - rssAtStart, rssStarted - rssWindow, rss - rssStarted, textures,
-        textureMb);
+        "                           the floor drawn %.1f, then the match drawn %.1f; %d textures hold %.1f "
+        "MB "
+        "of pixels)\n",
+        rss, rssAtStart, rssWindow - rssAtStart, rssStarted - rssWindow, rssFloor - rssStarted,
+        rss - rssFloor, textures, textureMb);
     std::printf("gl:                        %s\n", window->glVersion().c_str());
     std::printf(
         "{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f}\n",
