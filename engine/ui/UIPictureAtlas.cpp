@@ -26,6 +26,11 @@ UIPictureAtlas::UIPictureAtlas(Font& font) : font_(font) {
     mipmappedPrefix_ = "engine.uiatlas" + std::to_string(serial++) + ".mipmapped";
 }
 
+UIPictureAtlas::~UIPictureAtlas() {
+    for (size_t i = 0; i < mipmapped_.pages().size(); ++i)
+        TextureLibrary::Unregister(AtlasPageTextureName(mipmappedPrefix_, static_cast<int>(i)));
+}
+
 AtlasSlot UIPictureAtlas::Add(const Texture& tex, std::string& page) {
     const int w = tex.width(), h = tex.height();
     if (w > kMaxSide || h > kMaxSide || tex.wrap != WrapMode::Clamp) return {};

@@ -33,6 +33,10 @@ public:
     static constexpr int kMipmapPage = 512;
 
     explicit UIPictureAtlas(Font& font);
+    // Takes its mipmapped pages out of the TextureLibrary (the font's stay with the font).
+    ~UIPictureAtlas();
+    UIPictureAtlas(const UIPictureAtlas&) = delete;
+    UIPictureAtlas& operator=(const UIPictureAtlas&) = delete;
     // Points the quad at the atlas page and its texture coordinates at the
     // picture's place there, when the picture can be had from the atlas.
     void Place(UIQuad& q);

@@ -142,6 +142,34 @@ TEST_F(PictureAtlas, MipmappedPicturesShareMipmappedPagesInWholeSteps) {
     }
     TextureLibrary::Unregister("test.atlas.mip1");
     TextureLibrary::Unregister("test.atlas.mip2");
+    const std::string pageName = a.texture;
+    {
+        UIPictureAtlas other(font);  // another renderer's atlas: pages of its own, gone with it
+        UIQuad c = QuadOf("test.atlas.picture");
+        other.Place(c);
+        EXPECT_EQ(c.texture, text.texture) << "the font's pages are shared";
+    }
+    EXPECT_TRUE(TextureLibrary::Has(pageName));
+}
+
+TEST(PictureAtlasPages, GoWithTheAtlas) {
+    Font font{std::vector<FontChoice>{}};
+    std::string page;
+    TextureLibrary::Register("test.atlas.mip", [] {
+        auto t = Texture::Create(UIPictureAtlas::kMipmapStep, UIPictureAtlas::kMipmapStep);
+        t->filter = FilterMode::Trilinear;
+        return t;
+    });
+    {
+        UIPictureAtlas atlas(font);
+        UIQuad q = QuadOf("test.atlas.mip");
+        atlas.Place(q);
+        atlas.Publish();
+        page = q.texture;
+        EXPECT_TRUE(TextureLibrary::Has(page));
+    }
+    EXPECT_FALSE(TextureLibrary::Has(page));
+    TextureLibrary::Unregister("test.atlas.mip");
 }
 
 TEST_F(PictureAtlas, APictureChangedAfterItWasCopiedIsDrawnFromItselfFromThenOn) {
