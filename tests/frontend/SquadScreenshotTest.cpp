@@ -18,6 +18,8 @@ struct Size {
     int width, height;
 };
 
+void PrintTo(Size s, std::ostream* os) { *os << s.width << " x " << s.height; }
+
 class SquadScreenshots : public ::testing::TestWithParam<Size> {
 protected:
     std::unique_ptr<engine::Window> window;

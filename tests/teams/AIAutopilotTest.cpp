@@ -70,18 +70,21 @@ TEST_P(Autopilot, HandsTheUsersSideToTheBrainsOnlyWhenAsked) {
     }
 }
 
-std::string ModeName(const ::testing::TestParamInfo<Mode>& info) {
-    switch (info.param) {
+void PrintTo(Mode mode, std::ostream* os) {
+    switch (mode) {
         case Mode::UsersGame:
-            return "UsersGame";
+            *os << "UsersGame";
+            break;
         case Mode::Autopilot:
-            return "Autopilot";
-        default:
-            return "Demo";
+            *os << "Autopilot";
+            break;
+        case Mode::Demo:
+            *os << "Demo";
+            break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Autopilot, ::testing::Values(Mode::UsersGame, Mode::Autopilot, Mode::Demo),
-                         ModeName);
+                         ::testing::PrintToStringParamName());
 
 }  // namespace toop::testing
