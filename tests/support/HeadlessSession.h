@@ -1,0 +1,42 @@
+#pragma once
+// The game started headless on one scene, with its own saved-progress
+// directory, as the tests drive it frame by frame. Every session of the test
+// run shares one sound bank: making it takes a while.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Session.h"
+#include "presentation/SoundSynth.h"
+
+namespace sessions {
+
+inline std::shared_ptr<const SoundSynth::SoundBank> SharedSounds() {
+    static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
+    return sounds;
+}
+
+inline toop::Options Headless(const std::string& scene, const std::filesystem::path& dataDir) {
+    toop::Options o;
+    o.headless = true;
+    o.scene = scene;
+    o.dataDir = dataDir.string();
+    return o;
+}
+
+// The session, started, its log kept quiet; null (and a failed test) when it
+// would not start.
+inline std::unique_ptr<toop::Session> Start(const toop::Options& o) {
+    auto session = std::make_unique<toop::Session>(o, SharedSounds());
+    session->world().log.echo = false;
+    std::string error;
+    if (!session->Start(error)) {
+        ADD_FAILURE() << "the session did not start: " << error;
+        return nullptr;
+    }
+    return session;
+}
+
+}  // namespace sessions
