@@ -12,11 +12,16 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UITree.h"
 
 namespace shots {
 
-// Where one drawn element ended up on the image (its rectangle, clipped as drawn).
+// Where one drawn element ended up on the image: its whole rectangle, and
+// the part of it left by the clipping of a scroll view.
+inline Box WholeBoxOf(const engine::UIElement& e, const engine::Image& img) {
+    return FromScreen(engine::PointBounds(engine::RectCorners(e.toScreen, e.rect)), img);
+}
 inline Box BoxOf(const engine::UIElement& e, const engine::Image& img) {
     engine::Rect r = engine::PointBounds(engine::RectCorners(e.toScreen, e.rect));
     if (e.clipped) {
@@ -26,6 +31,39 @@ inline Box BoxOf(const engine::UIElement& e, const engine::Image& img) {
         r = {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
     }
     return FromScreen(r, img);
+}
+
+inline float DrawnAlpha(const engine::UIElement& e) { return e.graphic->color.a * e.group.alpha * e.tint.a; }
+
+inline bool Holds(const Box& outer, const Box& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Whether something drawn after element `index` of the frame (in draw
+// order) hides it: a mostly opaque image whose box holds its box. A panel
+// laid over part of a screen hides what is below it.
+inline bool Hidden(const engine::UIFrame& frame, const engine::UIElement& e, const engine::Image& img) {
+    const Box box = BoxOf(e, img);
+    bool after = false;
+    for (const engine::UICanvasBatch& canvas : frame.canvases)
+        for (const engine::UIElement& other : canvas.elements) {
+            if (&other == &e) {
+                after = true;
+                continue;
+            }
+            if (!after || !dynamic_cast<const engine::UIImage*>(other.graphic)) continue;
+            if (DrawnAlpha(other) >= 0.5f && Holds(BoxOf(other, img), box)) return true;
+        }
+    return false;
+}
+
+// Shown well enough to look at: not mostly clipped away by a scroll view,
+// not faint, not under another panel.
+inline bool InView(const engine::UIFrame& frame, const engine::UIElement& e, const engine::Image& img) {
+    const Box box = BoxOf(e, img);
+    if (box.area() < 64 || 2 * box.area() < WholeBoxOf(e, img).area()) return false;
+    return DrawnAlpha(e) >= 0.5f && !Hidden(frame, e, img);
 }
 
 struct Placed {
@@ -60,15 +98,14 @@ inline engine::UIFrame FrameFor(engine::World& world, const engine::Image& img) 
     return engine::BuildUIFrame(world, {static_cast<float>(img.width), static_cast<float>(img.height)});
 }
 
-// Every label of `root` that shows glyphs, drawn mostly opaque and not
-// clipped away, has ink in its box. Returns how many were looked at.
+// Every label of `root` that shows glyphs and is in view has ink in its box.
+// Returns how many were looked at.
 inline int ExpectLabelsInked(const engine::Image& img, engine::World& world, const engine::GameObject& root) {
     const engine::UIFrame frame = FrameFor(world, img);
     int looked = 0;
     for (const Placed& p : PlacedUnder(frame, root, img)) {
         auto* text = dynamic_cast<const engine::Text*>(p.element->graphic);
-        if (!text || !ShowsGlyphs(*text) || p.box.area() < 16) continue;
-        if (text->color.a * p.element->group.alpha * p.element->tint.a < 0.5f) continue;
+        if (!text || !ShowsGlyphs(*text) || !InView(frame, *p.element, img)) continue;
         ++looked;
         const int ink = Ink(img, p.box);
         EXPECT_GE(ink, 8) << "the label " << p.name << " \"" << text->text << "\" shows no ink in its box at "
@@ -77,8 +114,9 @@ inline int ExpectLabelsInked(const engine::Image& img, engine::World& world, con
     return looked;
 }
 
-// Every shown button of `root` stands out of what lies around it: its
+// Every button of `root` in view stands out of what lies around it: its
 // drawn graphic differs from the ground, or carries a picture or a label.
+// Returns how many were looked at.
 inline int ExpectButtonsDrawn(const engine::Image& img, engine::World& world, engine::GameObject& root) {
     const engine::UIFrame frame = FrameFor(world, img);
     std::vector<engine::Button*> buttons;
@@ -91,9 +129,9 @@ inline int ExpectButtonsDrawn(const engine::Image& img, engine::World& world, en
         for (const engine::UICanvasBatch& canvas : frame.canvases)
             for (const engine::UIElement& e : canvas.elements)
                 if (e.graphic == graphic) drawn = &e;
-        if (!drawn) continue;
+        if (!drawn || !InView(frame, *drawn, img)) continue;
         const Box box = BoxOf(*drawn, img);
-        if (box.area() < 64 || box.area() > Whole(img).area() / 2) continue;  // a backdrop, not a button
+        if (box.area() > Whole(img).area() / 2) continue;  // a backdrop, not a button
         ++looked;
         const float apart = Difference(Mean(img, Inset(box, 3)), Around(img, box));
         const int ink = Ink(img, Inset(box, 2));
