@@ -5,6 +5,7 @@
 // directory) for the eye. Skipped without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/ui/Button.h"
@@ -44,11 +45,18 @@ TEST(CupScreenshot, BracketStatesAtWideAndNarrowWindows) {
             cup.m_HaveSavedData = true;
             cup.CreateLeague();
             for (auto [ours, theirs] : state.results) cup.HandleMatchEnd({ours, theirs});
-            UISystem::RemoveUI("MainMenuUI");
-            engine::GameObject* screen = UISystem::ShowUI("OfflineCupUI");
+            // A cup match's result brings the menu back on the cup screen by itself.
+            session->Frame(1.0f / 60);
+            engine::GameObject* screen = UISystem::FindOpenUIByName("OfflineCupUI");
+            if (!screen) {
+                UISystem::RemoveUI("MainMenuUI");
+                screen = UISystem::ShowUI("OfflineCupUI");
+            }
             ASSERT_NE(screen, nullptr);
             // The scene's fade from black clears in a second; the screen comes on in 25 frames.
             for (int i = 0; i < 70; ++i) session->Frame(1.0f / 60);
+            const auto open = UISystem::m_Main->OpenScreenNames();
+            EXPECT_EQ(std::count(open.begin(), open.end(), "OfflineCupUI"), 1);
             const engine::Image img = gl.Shot(std::string("cup-") + state.name + "-" + size.name + ".png");
             EXPECT_GE(shots::ExpectLabelsInked(img, session->world(), *screen), 3);
             EXPECT_GE(shots::ExpectButtonsDrawn(img, session->world(), *screen), 2);

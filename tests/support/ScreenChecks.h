@@ -40,9 +40,16 @@ inline bool Holds(const Box& outer, const Box& inner) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-// Whether something drawn after element `index` of the frame (in draw
-// order) hides it: a mostly opaque image whose box holds its box. A panel
-// laid over part of a screen hides what is below it.
+inline bool Under(const engine::GameObject& obj, const engine::GameObject* root) {
+    for (const engine::Transform* t = &obj.transform(); t; t = t->parent())
+        if (&t->gameObject() == root) return true;
+    return false;
+}
+
+// Whether something drawn after `e` hides it: a mostly opaque image that
+// takes presses (a panel laid over part of a screen, not a shadow or a
+// decoration) whose box holds its box. The panel of `e`'s own window, which
+// its contents lie on, hides nothing of them.
 inline bool Hidden(const engine::UIFrame& frame, const engine::UIElement& e, const engine::Image& img) {
     const Box box = BoxOf(e, img);
     bool after = false;
@@ -53,7 +60,10 @@ inline bool Hidden(const engine::UIFrame& frame, const engine::UIElement& e, con
                 continue;
             }
             if (!after || !dynamic_cast<const engine::UIImage*>(other.graphic)) continue;
-            if (DrawnAlpha(other) >= 0.5f && Holds(BoxOf(other, img), box)) return true;
+            const engine::Transform* holder = other.graphic->gameObject().transform().parent();
+            if (holder && Under(e.graphic->gameObject(), &holder->gameObject())) continue;
+            if (other.graphic->raycastTarget && DrawnAlpha(other) >= 0.5f && Holds(BoxOf(other, img), box))
+                return true;
         }
     return false;
 }
@@ -79,10 +89,7 @@ inline std::vector<Placed> PlacedUnder(const engine::UIFrame& frame, const engin
     for (const engine::UICanvasBatch& canvas : frame.canvases)
         for (const engine::UIElement& e : canvas.elements) {
             const engine::GameObject& obj = e.graphic->gameObject();
-            bool under = false;
-            for (const engine::Transform* t = &obj.transform(); t && !under; t = t->parent())
-                under = &t->gameObject() == &root;
-            if (under) out.push_back({&e, BoxOf(e, img), obj.name});
+            if (Under(obj, &root)) out.push_back({&e, BoxOf(e, img), obj.name});
         }
     return out;
 }
