@@ -34,7 +34,7 @@ public:
 
     // False, with `error` saying why, where there is no display or no GL 3.3:
     // the test skips then.
-    bool Open(std::string& error, int width = 1280, int height = 720) {
+    bool Open(std::string& error, int width = 1280, int height = 720, bool resizable = false) {
         Close();
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
             error = "no display";
@@ -44,7 +44,7 @@ public:
         o.width = width;
         o.height = height;
         o.vsync = false;
-        o.resizable = false;
+        o.resizable = resizable;
         window = engine::Window::Open(o, error);
         if (!window) {
             error = "no GL window: " + error;
