@@ -72,28 +72,15 @@ void EachPixel(const engine::Image& img, Box b, Visit visit) {
         for (int x = b.x; x < b.x + b.width; ++x) visit(At(img, x, y));
 }
 
-inline engine::Color Mean(const engine::Image& img, Box b) {
+// The mean colour of the pixels of `b` at which `keep(x, y)` holds.
+template <class Keep>
+engine::Color MeanWhere(const engine::Image& img, Box b, Keep keep) {
+    b = Clamped(b, img);
     double r = 0, g = 0, bl = 0;
     int n = 0;
-    EachPixel(img, b, [&](engine::Color c) {
-        r += c.r;
-        g += c.g;
-        bl += c.b;
-        ++n;
-    });
-    if (n == 0) return {};
-    return {static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(bl / n), 1};
-}
-
-// The mean of a band `band` pixels wide just outside `b` (what is around it).
-inline engine::Color Around(const engine::Image& img, Box b, int band = 4) {
-    const Box outer = Clamped(Inset(b, -band), img), inner = Clamped(b, img);
-    double r = 0, g = 0, bl = 0;
-    int n = 0;
-    for (int y = outer.y; y < outer.y + outer.height; ++y)
-        for (int x = outer.x; x < outer.x + outer.width; ++x) {
-            if (x >= inner.x && x < inner.x + inner.width && y >= inner.y && y < inner.y + inner.height)
-                continue;
+    for (int y = b.y; y < b.y + b.height; ++y)
+        for (int x = b.x; x < b.x + b.width; ++x) {
+            if (!keep(x, y)) continue;
             const engine::Color c = At(img, x, y);
             r += c.r;
             g += c.g;
@@ -102,6 +89,18 @@ inline engine::Color Around(const engine::Image& img, Box b, int band = 4) {
         }
     if (n == 0) return {};
     return {static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(bl / n), 1};
+}
+
+inline engine::Color Mean(const engine::Image& img, Box b) {
+    return MeanWhere(img, b, [](int, int) { return true; });
+}
+
+// The mean of a band `band` pixels wide just outside `b` (what is around it).
+inline engine::Color Around(const engine::Image& img, Box b, int band = 4) {
+    const Box inner = Clamped(b, img);
+    return MeanWhere(img, Inset(b, -band), [&](int x, int y) {
+        return x < inner.x || x >= inner.x + inner.width || y < inner.y || y >= inner.y + inner.height;
+    });
 }
 
 // How many pixels of `b` stand out from its median brightness by more than
