@@ -103,17 +103,24 @@ inline engine::Color Around(const engine::Image& img, Box b, int band = 4) {
     });
 }
 
-// How many pixels of `b` stand out from its median brightness by more than
-// `by`: the ink of a text or an icon on a plain ground.
+// How many pixels of `b` stand out from its median colour by more than `by`
+// in some channel: the ink of a text or an icon on a plain ground (gold on
+// green is as plain to see as white on blue, though they differ little in
+// brightness).
 inline int Ink(const engine::Image& img, Box b, float by = 0.2f) {
-    std::vector<float> lumas;
-    EachPixel(img, b, [&](engine::Color c) { lumas.push_back(Luma(c)); });
-    if (lumas.empty()) return 0;
-    std::vector<float> sorted = lumas;
-    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-    const float median = sorted[sorted.size() / 2];
-    return static_cast<int>(
-        std::count_if(lumas.begin(), lumas.end(), [&](float l) { return std::fabs(l - median) > by; }));
+    std::vector<engine::Color> pixels;
+    EachPixel(img, b, [&](engine::Color c) { pixels.push_back(c); });
+    if (pixels.empty()) return 0;
+    auto median = [&](float engine::Color::*channel) {
+        std::vector<float> v;
+        for (const engine::Color& c : pixels) v.push_back(c.*channel);
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const engine::Color ground{median(&engine::Color::r), median(&engine::Color::g),
+                               median(&engine::Color::b)};
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(),
+                                          [&](engine::Color c) { return Difference(c, ground) > by; }));
 }
 
 // The share of the pixels of `b` within `tolerance` of `colour`.
