@@ -14,6 +14,7 @@
 #include "footballers/Player.h"
 #include "scenes/Enclosure.h"
 #include "scenes/StadiumLayouts.h"
+#include "tests/support/GamePrinters.h"
 
 namespace fs = std::filesystem;
 using engine::Vector3;

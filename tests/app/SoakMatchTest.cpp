@@ -60,8 +60,15 @@ TEST(Soak, SeededAutopilotMatchesBreakNoInvariant) {
     EXPECT_EQ(rc, 0);
 }
 
+struct MatchLength {
+    int minutes;
+    uint64_t seed;
+};
+
+void PrintTo(const MatchLength& m, std::ostream* os) { *os << m.minutes << " minutes, seed " << m.seed; }
+
 // One autopilot match watched frame by frame.
-class WholeMatch : public ::testing::TestWithParam<std::pair<int, uint64_t>> {
+class WholeMatch : public ::testing::TestWithParam<MatchLength> {
 protected:
     struct Seen {
         int goals = 0, kickOffsAfterGoals = 0;
@@ -159,8 +166,7 @@ TEST_P(WholeMatch, RunsToTheEndWithGoalsHalfTimeAndKickOffsByTheConcedingSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, WholeMatch,
-                         ::testing::Values(std::pair<int, uint64_t>{3, 1}, std::pair<int, uint64_t>{5, 2},
-                                           std::pair<int, uint64_t>{10, 3}),
-                         [](const auto& info) { return std::to_string(info.param.first) + "Minutes"; });
+                         ::testing::Values(MatchLength{3, 1}, MatchLength{5, 2}, MatchLength{10, 3}),
+                         [](const auto& info) { return std::to_string(info.param.minutes) + "Minutes"; });
 
 }  // namespace toop::testing

@@ -14,6 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/ImageCodec.h"
+#include "tests/support/Pixels.h"
+
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 // clang-format off
 #include <X11/Xatom.h>
@@ -32,17 +35,19 @@ TEST(WindowedRun, RunsScriptedFramesAndQuitsCleanly) {
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    // The last frame was saved as a PNG of the window's size.
-    std::ifstream png(shot, std::ios::binary);
-    ASSERT_TRUE(png.good());
-    unsigned char header[24] = {};
-    png.read(reinterpret_cast<char*>(header), sizeof header);
-    EXPECT_EQ(header[1], 'P');
-    auto be32 = [&](int at) {
-        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
-    };
-    EXPECT_EQ(be32(16), 1280);
-    EXPECT_EQ(be32(20), 720);
+    // The last frame was saved as a PNG of the window's size, and shows the match's intro: the pitch
+    // round the dark panel of the two clubs.
+    engine::Image img;
+    std::string error;
+    ASSERT_TRUE(engine::LoadPng(shot.string(), img, error)) << error;
+    EXPECT_EQ(img.width, 1280);
+    EXPECT_EQ(img.height, 720);
+    const engine::Color grass = shots::Mean(img, shots::FromFractions(img, 0.02f, 0.6f, 0.18f, 0.9f));
+    EXPECT_GT(grass.g, grass.r + 0.1f);
+    EXPECT_GT(grass.g, grass.b + 0.1f);
+    const engine::Color panel = shots::Mean(img, shots::FromFractions(img, 0.25f, 0.12f, 0.4f, 0.18f));
+    EXPECT_LT(shots::Luma(panel), 0.25f);
+    EXPECT_GT(panel.b, panel.r);
     std::filesystem::remove_all(dir);
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <tuple>
 
+#include "../support/GLWindow.h"
+#include "../support/Pixels.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLContext.h"
@@ -26,31 +28,17 @@ namespace {
 
 class RenderGLTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GLRenderer> renderer;
+    shots::GLWindow shotWindow;
+    std::unique_ptr<Window>& window = shotWindow.window;
+    std::unique_ptr<GLRenderer>& renderer = shotWindow.renderer;
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
         std::string error;
-        WindowOptions o;
-        o.vsync = false;
-        window = Window::Open(o, error);
-        if (!window) GTEST_SKIP() << "no GL window: " << error;
-        renderer = GLRenderer::Create(*window, error);
-        ASSERT_TRUE(renderer) << error;
+        if (!shotWindow.Open(error, 1280, 720, true)) GTEST_SKIP() << error;
     }
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
-    }
-    std::string TempPng(const std::string& name) {
-        return (std::filesystem::path(::testing::TempDir()) / name).string();
-    }
+    void TearDown() override { shotWindow.Close(); }
     static Color PixelAt(const Image& img, Vector3 screen) {  // screen: origin bottom left
-        int x = std::clamp(static_cast<int>(screen.x), 0, img.width - 1);
-        int y = std::clamp(img.height - 1 - static_cast<int>(screen.y), 0, img.height - 1);
-        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+        return shots::At(img, static_cast<int>(screen.x), img.height - 1 - static_cast<int>(screen.y));
     }
 };
 

@@ -2,6 +2,7 @@
 // canvas groups; presses that count (down and up on the same button); touches.
 #include <gtest/gtest.h>
 
+#include "../support/ParamName.h"
 #include "UITestFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -107,6 +108,16 @@ struct GroupCase {
     float wantAlpha;
 };
 
+void PrintTo(const GroupCase& g, std::ostream* os) {
+    auto group = [](bool interactable, bool blocks, float alpha) {
+        return std::string(interactable ? "interactable" : "locked") +
+               (blocks ? ", blocking" : ", see-through") + ", alpha " + ::testing::PrintToString(alpha);
+    };
+    *os << g.what << ": outer " << group(g.outerInteractable, g.outerBlocks, g.outerAlpha) << "; inner alpha "
+        << g.innerAlpha << (g.innerIgnoresParents ? ", ignoring the groups above" : "") << " -> "
+        << group(g.wantInteractable, g.wantBlocks, g.wantAlpha);
+}
+
 class GroupInheritance : public UIFixture, public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(GroupInheritance, StateComesDownTheTree) {
@@ -140,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"see-through above", true, false, false, 1, 0.8f, true, false, 0.8f},
                       GroupCase{"ignoring the groups above", false, false, true, 0.5f, 0.8f, true, true,
                                 0.8f}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    testnames::ParamName());
 
 TEST_F(UIFixture, LockedGroupKeepsItsButtonsFromBeingPressed) {
     GameObject* c = MakeCanvas("C", 0);

@@ -1,6 +1,7 @@
 // Rectangles from anchors, pivots and sizes; the canvas size; automatic layouts; scroll views.
 #include <gtest/gtest.h>
 
+#include "../support/ParamName.h"
 #include "UITestFixture.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,6 +24,15 @@ struct AnchorCase {
     Vector2 anchorMin, anchorMax, pivot, sizeDelta, position;
     Rect expected;  // on the canvas, inside a 1000 x 500 parent whose lower-left corner is at (300, 200)
 };
+
+void PrintTo(const AnchorCase& c, std::ostream* os) {
+    auto v = [](Vector2 p) {
+        return "(" + ::testing::PrintToString(p.x) + ", " + ::testing::PrintToString(p.y) + ")";
+    };
+    *os << c.what << ": anchors " << v(c.anchorMin) << "-" << v(c.anchorMax) << ", pivot " << v(c.pivot)
+        << ", size " << v(c.sizeDelta) << ", at " << v(c.position) << " -> " << c.expected.width << " x "
+        << c.expected.height << " at " << v({c.expected.x, c.expected.y});
+}
 
 class RectFromAnchors : public UIFixture, public ::testing::WithParamInterface<AnchorCase> {};
 
@@ -77,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
             "stretch, 20 smaller", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {310, 210, 980, 480}},
         AnchorCase{"top band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 80}, {0, 0}, {300, 620, 1000, 80}},
         AnchorCase{"right half", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {800, 200, 500, 500}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    testnames::ParamName());
 
 TEST_F(UIFixture, StretchMarginsInsetEachSideWhateverThePivot) {
     GameObject* canvas = MakeCanvas("C", 0);

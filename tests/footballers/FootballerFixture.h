@@ -23,20 +23,12 @@ protected:
     // A match in its intro, footballers created and started.
     void StartFootballMatch(std::vector<std::pair<std::string, std::string>> sets = {},
                             const std::string& traceFile = "") {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("toop-fb-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        Options o;
-        o.headless = true;
-        o.scene = "Court1";
-        o.dataDir = dataDir.string();
+        dataDir = sessions::FreshTestDir("toop-fb");
+        Options o = sessions::Headless("Court1", dataDir);
         o.sets = std::move(sets);
         o.traceFile = traceFile;
-        session = std::make_unique<Session>(o);
-        session->world().log.echo = false;
-        std::string error;
-        ASSERT_TRUE(session->Start(error)) << error;
+        session = sessions::Start(o);
+        ASSERT_TRUE(session);
         // The stadium scene may not add the footballers' services yet.
         if (!world().HasTemplate("Footballer")) RegisterFootballerTemplates(world(), session->assets());
         if (!world().FindObjectOfType<Gameplay::PlayerCreator>())

@@ -11,6 +11,7 @@
 #include "frontend/ButtonPath.h"
 #include "frontend/OfflineCupGraphUI.h"
 #include "frontend/UISystem.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace fs = std::filesystem;
 using UI::OfflineCupGraphUI;
@@ -28,15 +29,8 @@ protected:
             fs::temp_directory_path() / ("toop-cup-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
-        toop::Options o;
-        o.headless = true;
-        o.scene = "MainMenu";
-        o.dataDir = dataDir.string();
-        static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
-        session = std::make_unique<toop::Session>(o, sounds);
-        session->world().log.echo = false;
-        std::string error;
-        ASSERT_TRUE(session->Start(error)) << error;
+        session = sessions::Start(sessions::Headless("MainMenu", dataDir));
+        ASSERT_TRUE(session);
         Step();
         // The cup as the team choice leaves it.
         cup().m_PlayerTeamID = kUserKit;

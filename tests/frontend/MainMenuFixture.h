@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "frontend/ButtonPath.h"
 #include "frontend/UISystem.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace toop::testing {
 
@@ -26,26 +27,17 @@ protected:
     // Opens the menu scene; the script's times are seconds of game time.
     void Start(const std::string& script, std::vector<std::pair<std::string, std::string>> sets = {},
                bool keepData = false) {
-        dir = std::filesystem::temp_directory_path() /
-              ("toop-menu-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        if (!keepData) std::filesystem::remove_all(dir);
+        dir = sessions::FreshTestDir("toop-menu", keepData);
         std::filesystem::create_directories(dir);
         session.reset();
         std::ofstream(dir / "menu.input") << script;
-        Options o;
-        o.headless = true;
-        o.scene = "MainMenu";
-        o.dataDir = (dir / "data").string();
+        Options o = sessions::Headless("MainMenu", dir / "data");
         o.inputFile = (dir / "menu.input").string();
         o.platform = platform;
         o.network = network;
         o.sets = std::move(sets);
-        static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
-        session = std::make_unique<Session>(o, sounds);
-        session->world().log.echo = false;
-        std::string error;
-        ASSERT_TRUE(session->Start(error)) << error;
+        session = sessions::Start(o);
+        ASSERT_TRUE(session);
     }
     void TearDown() override {
         session.reset();

@@ -15,16 +15,11 @@
 #include "frontend/ButtonPath.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UISystem.h"
-#include "presentation/SoundSynth.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace setuptest {
 
 namespace fs = std::filesystem;
-
-inline std::shared_ptr<const SoundSynth::SoundBank> Sounds() {
-    static auto bank = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
-    return bank;
-}
 
 struct MenuRun : ::testing::Test {
     fs::path dir;
@@ -45,14 +40,8 @@ struct MenuRun : ::testing::Test {
     // A new run of the game on the same saved progress, in the menu scene.
     void Restart() {
         session.reset();
-        toop::Options o;
-        o.headless = true;
-        o.scene = "MainMenu";
-        o.dataDir = dir.string();
-        session = std::make_unique<toop::Session>(o, Sounds());
-        session->world().log.echo = false;
-        std::string error;
-        ASSERT_TRUE(session->Start(error)) << error;
+        session = sessions::Start(sessions::Headless("MainMenu", dir));
+        ASSERT_TRUE(session);
         Frames(2);
     }
 

@@ -1,18 +1,17 @@
 // The setup screens at a wide and a narrow 4:3 screen: every shown button lies
 // on the screen (reachable with the mouse) and no two shown buttons overlap.
-// Under a display, the screens are also drawn and saved as PNGs for the eye
-// (to $TOOP_UI_SHOTS when set, else the test's temporary directory).
-#include <cstdlib>
+// Under a display, the screens are also drawn, their labels and buttons
+// looked for in the frame, and the frames kept as PNGs for the eye (in
+// $TOOP_UI_SHOTS when set, else the test's temporary directory).
 #include <functional>
 
-#include "engine/render/GLRenderer.h"
-#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRenderer.h"
 #include "tests/frontend/MatchSetupFixture.h"
+#include "tests/support/GLWindow.h"
+#include "tests/support/ScreenChecks.h"
 
 namespace setuptest {
 namespace {
@@ -114,63 +113,34 @@ TEST_F(Layout, EveryButtonIsOnTheScreenAndNoTwoOverlap) {
 // ------------------------------------------------------------ screenshots
 
 struct Shots : MenuRun {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::GLRenderer> renderer;
-    engine::UIRenderer ui;
-    std::string pending;
+    shots::GLWindow gl;
 
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        MenuRun::SetUp();
-    }
     void TearDown() override {
-        if (session) world().hooks.render = nullptr;
-        renderer.reset();
-        window.reset();
+        if (session) shots::GLWindow::Stop(world());
+        gl.Close();
         MenuRun::TearDown();
-    }
-    bool OpenWindow(Size size) {
-        if (session) world().hooks.render = nullptr;
-        renderer.reset();
-        window.reset();
-        std::string error;
-        engine::WindowOptions o;
-        o.width = size.width;
-        o.height = size.height;
-        o.vsync = false;
-        o.resizable = false;
-        window = engine::Window::Open(o, error);
-        if (!window) return false;
-        renderer = engine::GLRenderer::Create(*window, error);
-        if (!renderer) return false;
-        world().hooks.render = [this](engine::World& w) {
-            ui.Submit(w, renderer->overlay());
-            renderer->Render(w);
-            if (!pending.empty()) {
-                EXPECT_TRUE(renderer->SaveScreenshot(pending, nullptr)) << pending;
-            }
-            pending.clear();
-        };
-        return true;
     }
 };
 
-TEST_F(Shots, EverySetupScreenAtBothSizes) {
-    const char* dir = std::getenv("TOOP_UI_SHOTS");
-    fs::path base = dir ? dir : ::testing::TempDir();
+TEST_F(Shots, EverySetupScreenAtBothSizesShowsItsLabelsAndButtons) {
     for (Size size : kSizes) {
+        std::string error;
+        if (!gl.Open(error, size.width, size.height)) GTEST_SKIP() << error;
         for (const View& v : Views()) {
+            SCOPED_TRACE(std::string(v.file) + " at " + std::to_string(size.width));
             Restart();
-            if (!OpenWindow(size)) GTEST_SKIP() << "no GL window";
+            gl.Draw(world());
             assets().storage.Coins = 200;
             *assets().storage.PowerCounts = {0, 2, 0, 1, 5};
             v.reach(*this);
-            Frames(30);  // the screen has finished coming on
-            const fs::path file = base / (std::string(v.file) + "-" + std::to_string(size.width) + ".png");
-            pending = file.string();
-            Frames(1);
-            window->Swap();
-            EXPECT_TRUE(fs::exists(file)) << file;
+            Seconds(1.1f);  // the scene's fade from black has cleared, the screen has come on
+            const engine::Image img =
+                gl.Shot(std::string(v.file) + "-" + std::to_string(size.width) + ".png");
+            ASSERT_FALSE(Screens().empty());
+            engine::GameObject* top = UISystem::FindOpenUIByName(Screens().back());
+            ASSERT_NE(top, nullptr);
+            EXPECT_GT(shots::ExpectLabelsInked(img, world(), *top), 0) << Screens().back();
+            EXPECT_GT(shots::ExpectButtonsDrawn(img, world(), *top), 0) << Screens().back();
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "frontend/ButtonPath.h"
 #include "frontend/SquadUI.h"
 #include "frontend/UISystem.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace squadtest {
 
@@ -35,15 +36,8 @@ inline fs::path FreshDir(const std::string& what) {
 }
 
 inline std::unique_ptr<toop::Session> StartMenu(const fs::path& dataDir) {
-    toop::Options o;
-    o.headless = true;
-    o.scene = "MainMenu";
-    o.dataDir = dataDir.string();
-    auto s = std::make_unique<toop::Session>(o);
-    s->world().log.echo = false;
-    std::string error;
-    EXPECT_TRUE(s->Start(error)) << error;
-    s->Frame(1.0f / 60);
+    auto s = sessions::Start(sessions::Headless("MainMenu", dataDir));
+    if (s) s->Frame(1.0f / 60);
     return s;
 }
 

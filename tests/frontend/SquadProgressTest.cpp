@@ -1,10 +1,9 @@
 // What the squad screen showed as done is in saved progress after the user
 // leaves it, by Next or by Back: a second run of the game finds it.
-#include <array>
-#include <cstdio>
-#include <fstream>
+#include <sstream>
 
 #include "tests/frontend/SquadFixture.h"
+#include "tests/support/GameRun.h"
 
 namespace squadtest {
 
@@ -72,17 +71,6 @@ TEST_F(MenuRun, SwapPurchaseAndUpgradeSurviveLeavingByNextOrBack) {
     EXPECT_EQ(ReadBack(dir, f).squad, (Squad{2, 3, 0, f}));
 }
 
-std::string RunGame(const std::string& args) {
-    std::string out;
-    FILE* p = popen((std::string(TOOP_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
-    if (!p) return out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    pclose(p);
-    return out;
-}
-
 // The whole way through the game binary: the main menu's squad button, then
 // clicks on the squad screen, a double tap on buy, an upgrade the balance no
 // longer covers, and Back.
@@ -90,38 +78,31 @@ TEST(SquadScripted, ClicksThroughTheBinaryBuyOnceAndSwap) {
     fs::path dir = FreshDir("script");
     int f = -1, price = 0;
     {
-        auto run = StartMenu(dir / "data");
+        auto run = StartMenu(dir);
         f = FirstNotOwned(run->assets());
         ASSERT_GE(f, 0);
         price = run->assets().contents.m_Players[f]->m_PriceInCoin;
         run->assets().storage.Coins = price;
         run->assets().storage.SaveData();
     }
-    const std::string entry = "Player_" + std::to_string(f);
-    std::ofstream(dir / "squad.input")
-        << "0.3 click BtnPlayerSquad\n"
-        << "0.5 click BtnSelectTeamPlayer_1\n"
-        << "0.6 click " << entry << "\n"
-        << "0.8 click PurchaseSoccerPanelPlayer\n"
-        << "0.8 click PurchaseSoccerPanelPlayer\n"  // a second tap in the same frame
-        << "1.0 click BtnSelectTeamPlayer_0\n"
-        << "1.1 click Player_2\n"
-        << "1.3 click BtnUpgradeLevel\n"  // 0 coins left: the box asks for coins
-        << "1.5 click exit\n"
-        << "1.7 click BtnBack\n";
-    RunGame("--headless --scene MainMenu --seconds 2.2 --input " + (dir / "squad.input").string() +
-            " --trace " + (dir / "squad.jsonl").string() + " --data-dir " + (dir / "data").string());
-    std::ifstream trace(dir / "squad.jsonl");
-    std::string line, all;
-    while (std::getline(trace, line)) all += line + "\n";
-    ASSERT_FALSE(all.empty()) << "the run wrote no trace";
-    if (all.find("\"SquadUI\"") == std::string::npos) {
-        fs::remove_all(dir);
-        GTEST_SKIP() << "the main menu has no squad button yet";
-    }
-    EXPECT_NE(all.find("\"UIMessage_A\""), std::string::npos) << "the not-enough-coins box for the upgrade";
-    EXPECT_NE(all.find("\"TeamMenuUI\""), std::string::npos) << "Back leads to the team screen";
-    Progress p = ReadBack(dir / "data", f);
+    std::ostringstream script;
+    script << "0.3 click BtnPlayerSquad\n"
+           << "0.5 click BtnSelectTeamPlayer_1\n"
+           << "0.6 click Player_" << f << "\n"
+           << "0.8 click PurchaseSoccerPanelPlayer\n"
+           << "0.8 click PurchaseSoccerPanelPlayer\n"  // a second tap in the same frame
+           << "1.0 click BtnSelectTeamPlayer_0\n"
+           << "1.1 click Player_2\n"
+           << "1.3 click BtnUpgradeLevel\n"  // 0 coins left: the box asks for coins
+           << "1.5 click exit\n"
+           << "1.7 click BtnBack\n";
+    const gamerun::Run r = gamerun::Play(dir, script.str(), "--scene MainMenu --seconds 2.2");
+    ASSERT_EQ(r.code, 0) << r.output;
+    ASSERT_FALSE(r.frames.empty()) << "the run wrote no trace";
+    ASSERT_TRUE(r.Opened("SquadUI")) << "the main menu's squad button opened no squad screen";
+    EXPECT_TRUE(r.Opened("UIMessage_A")) << "the not-enough-coins box for the upgrade";
+    EXPECT_TRUE(r.Opened("TeamMenuUI")) << "Back leads to the team screen";
+    Progress p = ReadBack(dir, f);
     EXPECT_EQ(p.coins, 0) << "paid once";
     EXPECT_TRUE(p.owned);
     EXPECT_EQ(p.squad, (Squad{2, f, 0, 3}));

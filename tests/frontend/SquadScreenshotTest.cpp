@@ -1,14 +1,11 @@
 // The squad, stadium and store screens drawn in a real window (Xvfb in CI) at
-// a wide and a narrow 4:3 size, written as PNGs for the eye (to
-// $TOOP_UI_SHOTS when set, else the test's temporary directory). Skipped
-// without a display.
-#include <cstdlib>
-
-#include "engine/render/GLRenderer.h"
-#include "engine/render/Window.h"
+// a wide and a narrow 4:3 size: each shot shows the top screen's labels and
+// buttons. The frames are kept as PNGs for the eye (in $TOOP_UI_SHOTS when
+// set, else the test's temporary directory). Skipped without a display.
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UIRenderer.h"
 #include "tests/frontend/SquadFixture.h"
+#include "tests/support/GLWindow.h"
+#include "tests/support/ScreenChecks.h"
 
 namespace squadtest {
 
@@ -18,55 +15,43 @@ struct Size {
     int width, height;
 };
 
+void PrintTo(Size s, std::ostream* os) { *os << s.width << " x " << s.height; }
+
 class SquadScreenshots : public ::testing::TestWithParam<Size> {
 protected:
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::GLRenderer> renderer;
-    engine::UIRenderer ui;
+    shots::GLWindow gl;
     fs::path dir;
     std::unique_ptr<toop::Session> session;
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         std::string error;
-        engine::WindowOptions o;
-        o.vsync = false;
-        o.width = GetParam().width;
-        o.height = GetParam().height;
-        window = engine::Window::Open(o, error);
-        if (!window) GTEST_SKIP() << "no GL window: " << error;
-        renderer = engine::GLRenderer::Create(*window, error);
-        ASSERT_TRUE(renderer) << error;
+        if (!gl.Open(error, GetParam().width, GetParam().height)) GTEST_SKIP() << error;
         dir = FreshDir("shots");
         session = StartMenu(dir);
-        session->world().hooks.render = [this](engine::World& w) {
-            ui.Submit(w, renderer->overlay());
-            renderer->Render(w);
-        };
-        Frames(3);
+        ASSERT_TRUE(session);
+        gl.Draw(session->world());
+        Frames(60);  // the scene's fade from black clears in a second
     }
     void TearDown() override {
-        if (session) session->world().hooks.render = nullptr;
+        if (session) shots::GLWindow::Stop(session->world());
         session.reset();
-        renderer.reset();
-        window.reset();
+        gl.Close();
         if (!dir.empty()) fs::remove_all(dir);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            session->Frame(1.0f / 60);
-            window->Swap();
-        }
+        for (int i = 0; i < n; ++i) session->Frame(1.0f / 60);
     }
+    // The frame once the screens have come on, with the top screen's labels and buttons in it.
     void Shot(const std::string& name) {
-        Frames(30);  // screens have finished coming on
-        const char* out = std::getenv("TOOP_UI_SHOTS");
-        fs::path base = out ? out : ::testing::TempDir();
-        std::string file = (base / (name + "-" + std::to_string(GetParam().width) + "x" +
-                                    std::to_string(GetParam().height) + ".png"))
-                               .string();
-        std::string error;
-        EXPECT_TRUE(renderer->SaveScreenshot(file, &error)) << error;
+        Frames(30);
+        const engine::Image img = gl.Shot(name + "-" + std::to_string(GetParam().width) + "x" +
+                                          std::to_string(GetParam().height) + ".png");
+        const std::vector<std::string> open = UISystem::m_Main->OpenScreenNames();
+        ASSERT_FALSE(open.empty()) << name;
+        engine::GameObject* top = UISystem::FindOpenUIByName(open.back());
+        ASSERT_NE(top, nullptr) << name;
+        EXPECT_GT(shots::ExpectLabelsInked(img, session->world(), *top), 0) << name << ": " << open.back();
+        EXPECT_GT(shots::ExpectButtonsDrawn(img, session->world(), *top), 0) << name << ": " << open.back();
     }
     void Click(const std::string& path) {
         UI::ClickButtonPath(path);

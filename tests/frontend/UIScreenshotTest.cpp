@@ -1,23 +1,16 @@
-// A message box over a 3D scene under a real display (Xvfb in CI): the box
-// draws where its layout says, and the frame is written as a PNG for the eye
-// (to $TOOP_UI_SHOTS when set, else the test's temporary directory). Skipped
-// without a display.
+// Message boxes, reward pop-ups and the icon sheet over a 3D scene under a
+// real display (Xvfb in CI): each draws where its layout says, with ink in its
+// labels and buttons that stand out; the frames are kept as PNGs for the eye
+// (in $TOOP_UI_SHOTS when set). Skipped without a display.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/World.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/Window.h"
 #include "engine/text/Bidi.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/UIRenderer.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UIMessage_B.h"
 #include "frontend/UISystem.h"
@@ -25,6 +18,8 @@
 #include "scenes/MessageTemplates.h"
 #include "scenes/art/GalleryStadium.h"
 #include "scenes/art/InterfaceIcons.h"
+#include "tests/support/GLWindow.h"
+#include "tests/support/ScreenChecks.h"
 
 namespace {
 
@@ -32,21 +27,13 @@ using namespace engine;
 
 class UIScreenshot : public ::testing::Test {
 protected:
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GLRenderer> renderer;
+    shots::GLWindow gl;
     World world;
     toop::GameAssets assets;
-    UIRenderer ui;
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         std::string error;
-        WindowOptions o;
-        o.vsync = false;
-        window = Window::Open(o, error);
-        if (!window) GTEST_SKIP() << "no GL window: " << error;
-        renderer = GLRenderer::Create(*window, error);
-        ASSERT_TRUE(renderer) << error;
+        if (!gl.Open(error)) GTEST_SKIP() << error;
         world.log.echo = false;
         assets.graphics.m_Graphics = {"msg-no-internet",  "msg-coins",        "",
                                       "msg-video-closed", "msg-reward-wheel", "msg-gift-box",
@@ -55,54 +42,47 @@ protected:
         toop::RegisterMessageTemplates(world, assets);
         auto* uis = world.CreateGameObject("UISystem")->AddComponent<UISystem>();
         uis->m_UIPrefabs = toop::MessageTemplateNames();
-        world.hooks.render = [this](World& w) {
-            ui.Submit(w, renderer->overlay());
-            renderer->Render(w);
-        };
+        gl.Draw(world);
     }
-    void TearDown() override {
-        world.hooks.render = nullptr;
-        renderer.reset();
-        window.reset();
+    void TearDown() override { shots::GLWindow::Stop(world); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Frame(1 / 60.0f);
     }
-    std::string Shot(const std::string& name) {
-        const char* dir = std::getenv("TOOP_UI_SHOTS");
-        std::filesystem::path base = dir ? dir : ::testing::TempDir();
-        std::string path = (base / name).string(), error;
-        EXPECT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
-        return path;
+    // Boxes and pop-ups grow in over 25 frames: a shot before then shows a speck.
+    void Settle() { Frames(30); }
+    // The frame as a PNG, with the labels and buttons of `screen` seen in it.
+    Image ShotOf(const std::string& name, GameObject& screen) {
+        Image img = gl.Shot(name);
+        EXPECT_GT(shots::ExpectLabelsInked(img, world, screen), 0) << name;
+        EXPECT_GT(shots::ExpectButtonsDrawn(img, world, screen), 0) << name;
+        return img;
     }
-    Color PixelAt(const Image& img, Vector2 p) {  // p: screen point, origin bottom left
-        int x = std::clamp(static_cast<int>(p.x), 0, img.width - 1);
-        int y = std::clamp(img.height - 1 - static_cast<int>(p.y), 0, img.height - 1);
-        const uint8_t* px = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
-        return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1};
+    static Color CanvasPixel(const Image& img, Vector2 canvasPoint) {
+        const float s = img.height / 900.0f;
+        return shots::At(img, static_cast<int>(canvasPoint.x * s),
+                         img.height - 1 - static_cast<int>(canvasPoint.y * s));
     }
 };
 
 TEST_F(UIScreenshot, QuestionBoxOverTheStadium) {
-    world.Frame(1 / 60.0f);
+    Frames(1);
     UIMessage_A* box = UISystem::ShowMessage(
         "UIMessage_A", 3, ToDisplayForm("پیش از رفتن، به بازی امتیاز می‌دهی؟"),
         "msg-star-player");
     ASSERT_NE(box, nullptr);
-    for (int i = 0; i < 3; ++i) world.Frame(1 / 60.0f);
-    std::string path = Shot("ui-message-a.png"), error;
-    Image img;
-    ASSERT_TRUE(LoadPng(path, img, error)) << error;
-    // The panel is dark blue where the layout puts it; the dimmed stadium is darker than the panel's edge is
-    // bright.
+    Settle();
+    Image img = ShotOf("ui-message-a.png", box->gameObject());
+    // The panel is dark blue where the layout puts it; the yes button on it is green.
     Rect panel = box->transform().Find("Window")->gameObject().GetComponent<RectTransform>()->canvasRect();
-    float scale = img.height / 900.0f;
-    Color inside = PixelAt(img, {(panel.x + 60) * scale, (panel.y + panel.height * 0.5f) * scale});
+    Color inside = CanvasPixel(img, {panel.x + 60, panel.y + panel.height * 0.5f});
     EXPECT_LT(inside.r, 0.25f);
     EXPECT_GT(inside.b, inside.r);
-    Color yes = PixelAt(img, {(panel.x + panel.width * 0.5f + 125) * scale, (panel.y + 76) * scale});
+    Color yes = CanvasPixel(img, {panel.x + panel.width * 0.5f + 125, panel.y + 76});
     EXPECT_GT(yes.g, yes.r) << "the yes button is green";
 }
 
 TEST_F(UIScreenshot, OfferBoxWithASecondPicture) {
-    world.Frame(1 / 60.0f);
+    Frames(1);
     UIMessage_B* box = UISystem::ShowMessage_B("UIMessage_B", 0,
                                                ToDisplayForm("یک ویدیو تماشا کن و 50 سکه رایگان بگیر."), "");
     ASSERT_NE(box, nullptr);
@@ -110,18 +90,23 @@ TEST_F(UIScreenshot, OfferBoxWithASecondPicture) {
         fade->sprite = "msg-coins";
         fade->gameObject().SetActive(true);
     }
+    Settle();
+    ShotOf("ui-message-b.png", box->gameObject());
     UISystem::ShowCoinReward(50);
-    for (int i = 0; i < 3; ++i) world.Frame(1 / 60.0f);
-    Shot("ui-message-b.png");
+    Settle();
+    GameObject* reward = UISystem::FindOpenUIByName("CoinRewardUI");
+    ASSERT_NE(reward, nullptr);
+    Image img = gl.Shot("ui-message-b-reward.png");
+    EXPECT_GT(shots::ExpectLabelsInked(img, world, *reward), 0) << "the amount over the box";
 }
 
 TEST_F(UIScreenshot, PurchaseConfirmationAndInformation) {
-    world.Frame(1 / 60.0f);
+    Frames(1);
     UIMessage_A* info = UISystem::ShowMessage(
         "UIMessage_A", 1, ToDisplayForm("اتصال اینترنت برقرار نیست.\nلطفا اتصال خود را بررسی کن."),
         "msg-no-internet");
-    for (int i = 0; i < 2; ++i) world.Frame(1 / 60.0f);
-    Shot("ui-message-info.png");
+    Settle();
+    ShotOf("ui-message-info.png", info->gameObject());
     info->CloseMessage();
     UIMessage_A* buy =
         UISystem::ShowMessage("UIMessage_A", 5, ToDisplayForm("این توپ را می‌خری؟"), "");
@@ -132,34 +117,54 @@ TEST_F(UIScreenshot, PurchaseConfirmationAndInformation) {
     item->gameObject().SetActive(true);
     UISystem::FindImage(box, "CoinAmountObj")->gameObject().SetActive(true);
     UISystem::FindText(box, "CoinCount")->text = "250";
-    for (int i = 0; i < 2; ++i) world.Frame(1 / 60.0f);
-    Shot("ui-message-purchase.png");
+    Settle();
+    Image img = ShotOf("ui-message-purchase.png", *box);
+    // The item's picture is drawn: the coin sprite is no flat panel.
+    const Rect picture = item->gameObject().GetComponent<RectTransform>()->canvasRect();
+    EXPECT_GT(shots::Ink(img, shots::FromCanvas(picture, img)), 50) << "the item's picture";
 }
 
 TEST_F(UIScreenshot, RewardPopups) {
-    world.Frame(1 / 60.0f);
+    Frames(1);
     UISystem::ShowCoinGemReward(120, 3);
-    for (int i = 0; i < 2; ++i) world.Frame(1 / 60.0f);
-    Shot("ui-popup-coingem.png");
+    Settle();
+    GameObject* both = UISystem::FindOpenUIByName("CoinGemRewardUI");
+    ASSERT_NE(both, nullptr);
+    Image img = gl.Shot("ui-popup-coingem.png");
+    EXPECT_GE(shots::ExpectLabelsInked(img, world, *both), 2) << "the coins and the gems";
     UISystem::RemoveUI("CoinGemRewardUI");
     UISystem::ShowUpgradeReward("msg-star-player", ToDisplayForm("سرعت بیشتر"));
-    for (int i = 0; i < 2; ++i) world.Frame(1 / 60.0f);
-    Shot("ui-popup-upgrade.png");
+    Settle();
+    GameObject* upgrade = UISystem::FindOpenUIByName("UpgradeRewardUI");
+    ASSERT_NE(upgrade, nullptr);
+    img = gl.Shot("ui-popup-upgrade.png");
+    EXPECT_GT(shots::ExpectLabelsInked(img, world, *upgrade), 0) << "the upgrade's title";
 }
 
 TEST_F(UIScreenshot, IconSheet) {
+    const Color back{0.12f, 0.16f, 0.28f};
     GameObject* canvas = CreateCanvasRoot(world, "Sheet", 5);
-    AddImage(CreateStretched(world, "Back", &canvas->transform()), {}, Color{0.12f, 0.16f, 0.28f});
+    AddImage(CreateStretched(world, "Back", &canvas->transform()), {}, back);
     GameObject* grid = CreateStretched(world, "Grid", &canvas->transform(), 60, 60, 60, 60);
     auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->cellSize = {150, 150};
     layout->spacing = {30, 30};
+    std::vector<GameObject*> cells;
     for (const std::string& name : toop::art::InterfaceIconNames())
-        AddImage(CreateUIObject(world, name, &grid->transform()), "ui.icon." + name);
+        cells.push_back(
+            &AddImage(CreateUIObject(world, name, &grid->transform()), "ui.icon." + name)->gameObject());
     for (const char* name : {"ui.panel", "ui.button", "ui.circle"})
-        AddImage(CreateUIObject(world, name, &grid->transform()), name, Color{0.5f, 0.8f, 0.6f});
-    for (int i = 0; i < 2; ++i) world.Frame(1 / 60.0f);
-    Shot("ui-icons.png");
+        cells.push_back(
+            &AddImage(CreateUIObject(world, name, &grid->transform()), name, Color{0.5f, 0.8f, 0.6f})
+                 ->gameObject());
+    Settle();
+    Image img = gl.Shot("ui-icons.png");
+    // Each cell shows its icon: much of it is not the sheet's ground.
+    for (GameObject* cell : cells) {
+        const shots::Box box = shots::FromCanvas(cell->GetComponent<RectTransform>()->canvasRect(), img);
+        ASSERT_GT(box.area(), 0) << cell->name << " lies off the sheet";
+        EXPECT_LT(shots::ShareNear(img, box, back), 0.9f) << cell->name << " is empty";
+    }
 }
 
 }  // namespace

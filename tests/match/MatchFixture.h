@@ -12,6 +12,7 @@
 #include "match/GameControl.h"
 #include "match/Goal.h"
 #include "teams/TeamControl.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace toop::testing {
 
@@ -24,23 +25,13 @@ protected:
 
     void StartMatch(std::vector<std::pair<std::string, std::string>> sets = {},
                     const std::string& scene = "Court1") {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("toop-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        Options o;
-        o.headless = true;
-        o.scene = scene;
-        o.dataDir = dataDir.string();
+        dataDir = sessions::FreshTestDir("toop-test");
+        Options o = sessions::Headless(scene, dataDir);
         o.sets = std::move(sets);
         o.platform = platform;
         o.fullPresentation = fullPresentation;
-        // One sound bank for every match of the test run: making it takes a while.
-        static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
-        session = std::make_unique<Session>(o, sounds);
-        session->world().log.echo = false;
-        std::string error;
-        ASSERT_TRUE(session->Start(error)) << error;
+        session = sessions::Start(o);
+        ASSERT_TRUE(session);
         Step();  // the match controller's first frame
     }
     void TearDown() override {

@@ -4,6 +4,7 @@
 #include "frontend/UISystem.h"
 #include "presentation/CameraControl.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/support/ParamName.h"
 
 using Gameplay::GameStates;
 
@@ -80,6 +81,11 @@ struct EndCase {
     bool ends;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name << ": " << (c.competition ? "cup level " + std::to_string(c.level) : "friendly") << ", "
+        << c.score1 << "-" << c.score2 << (c.ends ? ", ends" : ", plays on");
+}
+
 class MatchEnd : public MatchFixture, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(MatchEnd, EndRule) {
@@ -112,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchEnd,
                                            EndCase{"WonCupLevelAhead", true, 3, 2, 1, true},
                                            EndCase{"WonCupLevelBehind", true, 3, 0, 1, true},
                                            EndCase{"ManyGoalsNoLimit", false, 0, 12, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnames::ParamName());
 
 TEST_F(MatchFlow, GoalScoresOnceAndConcedingSideKicksOff) {
     StartMatch();

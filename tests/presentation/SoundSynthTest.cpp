@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,11 +20,6 @@
 using engine::ClipPtr;
 
 namespace {
-
-// Every name the game passes to SoundGallery::PlaySound.
-const char* const kPlayedNames[] = {"button32", "pop1",    "Vesel1",      "EndGame",    "Click1",
-                                    "Click",    "beep05",  "You Win (1)", "MenuWoosh1", "Goal1",
-                                    "Coin1",    "Button1", "Button2",     "Btn1"};
 
 struct Levels {
     float peak = 0, rms = 0, first = 0, last = 0;
@@ -68,13 +68,44 @@ SoundSynth::SoundBank* SoundSynthTest::bank_ = nullptr;
 
 }  // namespace
 
-TEST_F(SoundSynthTest, EveryPlayedNameHasAGoodClipInTheGallery) {
-    for (const char* name : kPlayedNames) {
+TEST_F(SoundSynthTest, EveryEffectOfTheSoundTableHasAGoodClipInTheGallery) {
+    // The stands' reactions swell and fade over a few seconds; the rest are short.
+    const std::map<std::string, float> longer = {{"CrowdCheer", 4.0f}, {"CrowdGroan", 4.0f}};
+    ASSERT_FALSE(SoundSynth::EffectNames().empty());
+    for (const std::string& name : SoundSynth::EffectNames()) {
         auto it = std::find_if(bank().gallery.begin(), bank().gallery.end(),
                                [&](const ClipPtr& c) { return c && c->name == name; });
         ASSERT_NE(it, bank().gallery.end()) << "no clip named \"" << name << "\"";
-        ExpectGoodEffect(*it, name, 2.0f);
+        ExpectGoodEffect(*it, name, longer.count(name) ? longer.at(name) : 2.0f);
     }
+}
+
+// A name the gallery does not know plays nothing and says nothing, so a
+// misspelt name in the code would go unheard: every name the game's code
+// plays, or keeps as a screen's sound, is in the table.
+TEST(SoundNames, EveryNameTheCodePlaysIsInTheSoundTable) {
+    const std::set<std::string> table(SoundSynth::EffectNames().begin(), SoundSynth::EffectNames().end());
+    const std::regex played(R"re(PlaySound(?:Pitch)?\(\s*"([^"]*)")re");
+    const std::regex kept(R"re(m_\w*Sound\w*\s*=\s*"([^"]*)")re");
+    const std::filesystem::path root = TOOP_SOURCE_DIR;
+    int found = 0;
+    for (const char* folder : {"app", "data", "footballers", "frontend", "match", "presentation", "rewards",
+                               "scenes", "teams", "uianim"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            for (const std::regex& re : {played, kept})
+                for (std::sregex_iterator m(source.begin(), source.end(), re), end; m != end; ++m, ++found)
+                    EXPECT_TRUE(table.count((*m)[1]))
+                        << entry.path().lexically_relative(root).string() << " plays \"" << (*m)[1]
+                        << "\", not in the sound table";
+        }
+    }
+    EXPECT_GT(found, 20) << "the search found the game's calls";
 }
 
 TEST_F(SoundSynthTest, GalleryNamesAreUniqueAndMatchTheRecipes) {

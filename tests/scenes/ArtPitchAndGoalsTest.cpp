@@ -14,6 +14,8 @@
 #include "scenes/art/PitchArt.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/scenes/ArtSceneBits.h"
+#include "tests/support/GamePrinters.h"
+#include "tests/support/ParamName.h"
 
 namespace toop::art {
 namespace {
@@ -143,7 +145,8 @@ TEST_P(ArtGoalsTest, GoalArtStandsOnTheGoalColliders) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stadiums, ArtGoalsTest, ::testing::Values("Court1", "Court2", "Court3"));
+INSTANTIATE_TEST_SUITE_P(Stadiums, ArtGoalsTest, ::testing::Values("Court1", "Court2", "Court3"),
+                         testnames::ParamName());
 
 }  // namespace
 }  // namespace toop::art

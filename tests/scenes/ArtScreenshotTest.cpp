@@ -4,16 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/Window.h"
 #include "footballers/PlayerDirectionArrow.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/BallArt.h"
@@ -23,50 +18,30 @@
 #include "scenes/art/IndicatorArt.h"
 #include "scenes/art/StadiumArt.h"
 #include "tests/scenes/ArtSceneBits.h"
+#include "tests/support/GLWindow.h"
+#include "tests/support/Pixels.h"
 
 namespace toop::art {
 namespace {
 
 class ArtScreenshotTest : public ::testing::Test {
 protected:
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::GLRenderer> renderer;
+    shots::GLWindow gl;
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         std::string error;
-        engine::WindowOptions o;
-        o.vsync = false;
-        window = engine::Window::Open(o, error);
-        if (!window) GTEST_SKIP() << "no GL window: " << error;
-        renderer = engine::GLRenderer::Create(*window, error);
-        ASSERT_TRUE(renderer) << error;
+        if (!gl.Open(error)) GTEST_SKIP() << error;
     }
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
-    }
-    static std::string ShotPath(const std::string& name) {
-        const char* dir = std::getenv("TOOP_ART_SHOTS");
-        std::filesystem::path base = dir ? dir : ::testing::TempDir();
-        std::filesystem::create_directories(base);
-        return (base / name).string();
-    }
-    // Renders a few frames and returns the screenshot.
+    // Renders a few frames of the scene alone and returns the screenshot.
     engine::Image Shoot(engine::World& world, const std::string& name, int frames = 3) {
-        world.hooks.render = [&](engine::World& w) { renderer->Render(w); };
+        gl.Draw(world, false);
         for (int i = 0; i < frames; ++i) world.Frame(1 / 60.0f);
-        std::string path = ShotPath(name), error;
-        EXPECT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
-        engine::Image img;
-        EXPECT_TRUE(engine::LoadPng(path, img, error)) << error;
+        engine::Image img = gl.Shot(name, shots::ShotDir("TOOP_ART_SHOTS"));
+        shots::GLWindow::Stop(world);
         return img;
     }
     static engine::Color At(const engine::Image& img, float fx, float fy) {  // fractions, origin top left
-        int x = std::clamp(static_cast<int>(fx * img.width), 0, img.width - 1);
-        int y = std::clamp(static_cast<int>(fy * img.height), 0, img.height - 1);
-        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+        return shots::At(img, static_cast<int>(fx * img.width), static_cast<int>(fy * img.height));
     }
 };
 
@@ -78,7 +53,7 @@ TEST_F(ArtScreenshotTest, EachStadiumFromTheMatchCamera) {
             world.log.echo = false;
             testing::BuildArtStadium(world, layout, view);
             engine::Image img = Shoot(world, "stadium-" + layout.sceneName + "-" + view.name + ".png");
-            ASSERT_EQ(img.width, window->drawableWidth());
+            ASSERT_EQ(img.width, gl.window->drawableWidth());
             if (std::string(view.name) == "default") {
                 // The centre of the frame is the pitch: the grass of the first floor.
                 engine::Color c = At(img, 0.43f, 0.62f);
@@ -159,7 +134,13 @@ TEST_F(ArtScreenshotTest, EffectsInFlight) {
     kick->transform().SetPosition({layout.fieldSize.x - 6, 0.2f, -2});
     AddKickEffect(world, kick);
     engine::Image img = Shoot(world, "effects.png", 55);
-    EXPECT_EQ(img.height, window->drawableHeight());
+    EXPECT_EQ(img.height, gl.window->drawableHeight());
+    // The goal's confetti round the goal mouth: blue and purple bits where grass alone is green.
+    int confetti = 0;
+    shots::EachPixel(img, shots::FromFractions(img, 0.56f, 0.3f, 0.66f, 0.75f), [&](engine::Color c) {
+        if (c.b > c.g + 0.1f) ++confetti;
+    });
+    EXPECT_GT(confetti, 500) << "no confetti seen";
 }
 
 TEST_F(ArtScreenshotTest, TheGalleryStadiumIsTheDrawnFrameTheRightWayUp) {
@@ -168,17 +149,14 @@ TEST_F(ArtScreenshotTest, TheGalleryStadiumIsTheDrawnFrameTheRightWayUp) {
     world.log.echo = false;
     BuildGalleryStadium(world);
     world.hooks.render = [&](engine::World& w) {
-        DrawGalleryOverlay(*renderer);
-        renderer->Render(w);
+        DrawGalleryOverlay(*gl.renderer);
+        gl.renderer->Render(w);
     };
     for (int i = 0; i < 20; ++i) world.Frame(1 / 60.0f);
 
-    std::string path = ShotPath("gallery-stadium.png"), error;
-    ASSERT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
-    engine::Image img;
-    ASSERT_TRUE(engine::LoadPng(path, img, error)) << error;
-    EXPECT_EQ(img.width, window->drawableWidth());
-    EXPECT_EQ(img.height, window->drawableHeight());
+    engine::Image img = gl.Shot("gallery-stadium.png", shots::ShotDir("TOOP_ART_SHOTS"));
+    EXPECT_EQ(img.width, gl.window->drawableWidth());
+    EXPECT_EQ(img.height, gl.window->drawableHeight());
     std::set<uint32_t> colours;
     for (size_t i = 0; i < img.rgba.size(); i += 4 * 97)
         colours.insert(img.rgba[i] | img.rgba[i + 1] << 8 | img.rgba[i + 2] << 16);

@@ -9,6 +9,7 @@
 #include "footballers/Player.h"
 #include "scenes/Enclosure.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/support/ParamName.h"
 
 using engine::Vector3;
 using Gameplay::Player;
@@ -70,6 +71,7 @@ TEST_P(Enclosure, EveryWayOutMeetsAWallWithinReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stadiums, Enclosure, ::testing::Values("Court1", "Court2", "Court3"));
+INSTANTIATE_TEST_SUITE_P(Stadiums, Enclosure, ::testing::Values("Court1", "Court2", "Court3"),
+                         testnames::ParamName());
 
 }  // namespace toop::testing

@@ -14,6 +14,7 @@
 #include "match/GameControl.h"
 #include "presentation/SoccerEndUI.h"
 #include "teams/TeamControl.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace fs = std::filesystem;
 using Gameplay::GameControl;
@@ -58,16 +59,10 @@ protected:
         fs::remove_all(dataDir);
     }
     void Start() {
-        toop::Options o;
-        o.headless = true;
+        toop::Options o = sessions::Headless("Soccer_Scene_1", dataDir);
         o.autopilot = true;  // the computer takes the user's kick-offs and restarts
-        o.scene = "Soccer_Scene_1";
-        o.dataDir = dataDir.string();
-        static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
-        session = std::make_unique<toop::Session>(o, sounds);
-        session->world().log.echo = false;
-        std::string error;
-        ASSERT_TRUE(session->Start(error)) << error;
+        session = sessions::Start(o);
+        ASSERT_TRUE(session);
         session->Frame(1.0f / 60);
     }
     GameControl& gc() { return *GameControl::m_Main; }

@@ -37,6 +37,18 @@ struct Run {
                 if (s == screen) return true;
         return false;
     }
+    // What `--summary` printed: the last line of the output that is a JSON object.
+    nlohmann::json Summary() const {
+        size_t end = output.size();
+        while (end > 0) {
+            size_t start = output.rfind('\n', end - 1);
+            start = start == std::string::npos ? 0 : start + 1;
+            auto line = nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
+            if (line.is_object()) return line;
+            end = start == 0 ? 0 : start - 1;
+        }
+        return nullptr;
+    }
     std::vector<std::string> LastScreens() const {
         std::vector<std::string> out;
         if (!frames.empty())

@@ -9,6 +9,7 @@
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "teams/TeamControl.h"
+#include "tests/support/HeadlessSession.h"
 
 using Gameplay::ControlTypes;
 using Gameplay::GameControl;
@@ -27,17 +28,11 @@ protected:
     void Start(Mode mode) {
         dataDir = (std::filesystem::temp_directory_path() / ("toop-autopilot-" + std::to_string(::getpid())))
                       .string();
-        Options o;
-        o.headless = true;
+        Options o = sessions::Headless("Court1", dataDir);
         o.autopilot = mode == Mode::Autopilot;
         o.demo = mode == Mode::Demo;  // the README's headless demo
-        o.scene = "Court1";
-        o.dataDir = dataDir;
-        static const auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
-        session = std::make_unique<Session>(o, sounds);
-        session->world().log.echo = false;
-        std::string error;
-        ASSERT_TRUE(session->Start(error)) << error;
+        session = sessions::Start(o);
+        ASSERT_TRUE(session);
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60); ++i) session->Frame(1.0f / 60);
@@ -70,18 +65,21 @@ TEST_P(Autopilot, HandsTheUsersSideToTheBrainsOnlyWhenAsked) {
     }
 }
 
-std::string ModeName(const ::testing::TestParamInfo<Mode>& info) {
-    switch (info.param) {
+void PrintTo(Mode mode, std::ostream* os) {
+    switch (mode) {
         case Mode::UsersGame:
-            return "UsersGame";
+            *os << "UsersGame";
+            break;
         case Mode::Autopilot:
-            return "Autopilot";
-        default:
-            return "Demo";
+            *os << "Autopilot";
+            break;
+        case Mode::Demo:
+            *os << "Demo";
+            break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Autopilot, ::testing::Values(Mode::UsersGame, Mode::Autopilot, Mode::Demo),
-                         ModeName);
+                         ::testing::PrintToStringParamName());
 
 }  // namespace toop::testing
