@@ -1,7 +1,11 @@
 #include "engine/physics/ControllerSweep.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -120,6 +124,61 @@ bool ControllerSweep::AgainstUprightCapsule(const btCollisionObject& other) cons
     return true;
 }
 
+namespace {
+
+// The objects whose bounds meet the sweep's: a handful of a scene's few
+// hundred. Bullet's own tree query allocates its stack on every call.
+class NearObjects {
+public:
+    NearObjects(const btVector3& lo, const btVector3& hi)
+        : box_(btDbvtVolume::FromMM(lo, hi)), lo_(lo), hi_(hi) {}
+
+    void Collect(const btDbvtNode* node) {
+        if (!node || !Intersect(node->volume, box_)) return;
+        if (node->isinternal()) {
+            Collect(node->childs[0]);
+            Collect(node->childs[1]);
+            return;
+        }
+        // A leaf's volume may be larger than its object's bounds: test those.
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+        if (!TestAabbAgainstAabb2(lo_, hi_, proxy->m_aabbMin, proxy->m_aabbMax)) return;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (count_ < kInline)
+            inline_[count_] = object;
+        else
+            more_.push_back(object);
+        ++count_;
+    }
+
+    // In the order the objects were made, so that of two met at the same
+    // fraction the first made counts, whatever the shape of the tree.
+    template <class Visit>
+    void InOrder(Visit&& visit) {
+        btCollisionObject** first = inline_.data();
+        if (count_ > kInline) {
+            more_.insert(more_.begin(), inline_.begin(), inline_.end());
+            first = more_.data();
+        }
+        btCollisionObject** last = first + count_;
+        std::sort(first, last, [](const btCollisionObject* a, const btCollisionObject* b) {
+            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+        });
+        for (btCollisionObject** o = first; o != last; ++o)
+            if (!visit(*o)) return;
+    }
+
+private:
+    static constexpr size_t kInline = 32;
+    btDbvtVolume box_;
+    btVector3 lo_, hi_;
+    std::array<btCollisionObject*, kInline> inline_{};
+    std::vector<btCollisionObject*> more_;
+    size_t count_ = 0;
+};
+
+}  // namespace
+
 void SweepAgainstNearObjects(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& from,
                              const btVector3& to, ControllerSweep& sweep) {
     const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
@@ -128,16 +187,18 @@ void SweepAgainstNearObjects(const btCollisionWorld& world, const btConvexShape&
     shape.getAabb(end, endLo, endHi);
     lo.setMin(endLo);
     hi.setMax(endHi);
-    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        if (sweep.m_closestHitFraction == btScalar(0)) return;  // nothing can come nearer
-        btCollisionObject* other = objects[i];
-        btBroadphaseProxy* proxy = other->getBroadphaseHandle();
-        if (!proxy || !TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
-        if (!sweep.needsCollision(proxy)) continue;
-        btCollisionWorld::objectQuerySingle(&shape, start, end, other, other->getCollisionShape(),
-                                            other->getWorldTransform(), sweep, 0);
-    }
+    // The world is always made with the tree broadphase (PhysicsWorld).
+    const auto& tree = static_cast<const btDbvtBroadphase&>(*world.getBroadphase());
+    NearObjects near(lo, hi);
+    near.Collect(tree.m_sets[0].m_root);  // objects that have moved
+    near.Collect(tree.m_sets[1].m_root);  // objects that have not
+    near.InOrder([&](btCollisionObject* other) {
+        if (sweep.m_closestHitFraction == btScalar(0)) return false;  // nothing can come nearer
+        if (sweep.needsCollision(other->getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&shape, start, end, other, other->getCollisionShape(),
+                                                other->getWorldTransform(), sweep, 0);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -43,12 +43,11 @@ private:
 };
 
 // Sweeps `shape` from `from` to `to` (no turn) against every collision object
-// of `world` whose bounds the sweep's bounds meet, straight through the
-// object list rather than down Bullet's broadphase tree: a scene holds a
-// few dozen objects, and the tree walk cost more than the tests it saved.
-// The results are those of btCollisionWorld::convexSweepTest, but for which
-// of two objects met at the very same fraction (a character pressed between
-// two others) counts: here the one made first.
+// of `world` whose bounds the sweep's bounds meet, found down the
+// broadphase's two trees. The results are those of
+// btCollisionWorld::convexSweepTest, but for which of two objects met at the
+// very same fraction (a character pressed between two others) counts: here
+// the one made first.
 void SweepAgainstNearObjects(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& from,
                              const btVector3& to, ControllerSweep& sweep);
 
