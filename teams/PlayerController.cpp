@@ -118,12 +118,7 @@ void PlayerController::ChooseKick() {
     }
     // No kick button held: a charge that was being built is let go.
     if (footballer->ShotType == ShotTypes::Pass) {
-        if (footballer->ShotChargePower > 0.5f) {
-            footballer->ShotType = ShotTypes::Cross;
-            footballer->SetCommand(PlayerCommandes::Cross);
-        } else if (footballer->ShotChargePower > 0) {
-            footballer->SetCommand(PlayerCommandes::Pass);
-        }
+        ReleasePassCharge();
     } else if (footballer->ShotType == ShotTypes::Shot) {
         if (footballer->ShotChargePower > 0.8f) {
             footballer->ShotType = ShotTypes::PowerShot;
@@ -155,12 +150,17 @@ void PlayerController::HumanFreeKickControl() {
             footballer->SetCommand(PlayerCommandes::Cross);
         }
     } else if (footballer->ShotType == ShotTypes::Pass) {
-        if (footballer->ShotChargePower > 0.5f) {
-            footballer->ShotType = ShotTypes::Cross;
-            footballer->SetCommand(PlayerCommandes::Cross);
-        } else if (footballer->ShotChargePower > 0) {
-            footballer->SetCommand(PlayerCommandes::Pass);
-        }
+        ReleasePassCharge();
+    }
+}
+
+void PlayerController::ReleasePassCharge() {
+    // Held past half the charge, the pass becomes a cross.
+    if (m_Player->ShotChargePower > 0.5f) {
+        m_Player->ShotType = ShotTypes::Cross;
+        m_Player->SetCommand(PlayerCommandes::Cross);
+    } else if (m_Player->ShotChargePower > 0) {
+        m_Player->SetCommand(PlayerCommandes::Pass);
     }
 }
 

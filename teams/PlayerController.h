@@ -19,6 +19,7 @@ public:
 
 private:
     void ChooseKick();
+    void ReleasePassCharge();  // the pass button let go
     void CrossAtOnce();
     void SteerTo(engine::Vector3 point);
 };
