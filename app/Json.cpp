@@ -63,7 +63,7 @@ Json& Json::Num(double v) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
     }
-    if (s == "-0") s = "0";
+    if (s == "-0") s.erase(0, 1);
     out_ += s;
     return *this;
 }
