@@ -16,9 +16,7 @@ TARGETS=("$@")
 [ ${#TARGETS[@]} -eq 0 ] && TARGETS=(content script store)
 case "$SECONDS_EACH$SEED" in *[!0-9]*) echo "fuzz: seconds and seed are whole numbers" >&2; exit 2 ;; esac
 
-SAN="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$SAN" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOP_SANITIZE=ON >/dev/null
 cmake --build build-fuzz -j6 --target toop_fuzz
 OUT=build-fuzz/findings
 mkdir -p "$OUT"
