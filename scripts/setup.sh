@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing) and builds into build/.
-#   bash scripts/setup.sh        everything: the game, its tests, benchmarks and the test tools
-#   bash scripts/setup.sh game   only what playing needs: the game's packages and the game binary
+# Installs the Debian packages the build needs (only those missing) and builds into build/
+# (build-san/ for the sanitizer build).
+#   bash scripts/setup.sh           everything: the game, its tests, benchmarks and the test tools
+#   bash scripts/setup.sh game      only what playing needs: the game's packages and the game binary
+#   bash scripts/setup.sh sanitize  the game and its tests with AddressSanitizer and
+#                                   UndefinedBehaviorSanitizer, into build-san/
 # Each step prints a line; the build prints its own percentage. JOBS sets the build's parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-all}
 case "$what" in
-  all|game) ;;
-  *) echo "setup: unknown part '$what' (all or game)" >&2; exit 2 ;;
+  all|game|sanitize) ;;
+  *) echo "setup: unknown part '$what' (all, game or sanitize)" >&2; exit 2 ;;
 esac
 GAME_PKGS=(cmake make g++ pkg-config libsdl2-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
            libfribidi-dev libfontconfig-dev libfreetype-dev libepoxy-dev libstb-dev libgl1-mesa-dri
            fonts-dejavu-core fonts-noto-core)
 TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream libx11-dev)
 pkgs=("${GAME_PKGS[@]}")
-[ "$what" = all ] && pkgs+=("${TEST_PKGS[@]}")
+[ "$what" != game ] && pkgs+=("${TEST_PKGS[@]}")
 
 echo "setup: [1/4] checking ${#pkgs[@]} Debian packages"
 missing=()
@@ -40,21 +43,30 @@ fi
 
 BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
 JOBS=${JOBS:-$(nproc)}
-args=(-S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE")
-if [ "$what" = all ]; then
+dir=build
+[ "$what" = sanitize ] && dir=build-san
+args=(-S . -B "$dir" -DCMAKE_BUILD_TYPE="$BUILD_TYPE")
+if [ "$what" != game ]; then
   args+=(-DBUILD_TESTING=ON -DTOOP_WARNINGS_AS_ERRORS=ON)
+  [ "$what" = sanitize ] && args+=(-DTOOP_SANITIZE=ON)
 elif [ ! -f build/CMakeCache.txt ]; then
   # A first build for playing leaves the tests out (their packages are not
   # installed); a tree that already has them keeps them.
   args+=(-DBUILD_TESTING=OFF)
 fi
-echo "setup: [3/4] configuring build/ ($BUILD_TYPE)"
+echo "setup: [3/4] configuring $dir/ ($BUILD_TYPE)"
 cmake "${args[@]}" >/dev/null
-if [ "$what" = game ]; then
-  echo "setup: [4/4] building the game ($JOBS jobs)"
-  cmake --build build -j"$JOBS" --target toop
-else
-  echo "setup: [4/4] building the game, its icons, tests and benchmarks ($JOBS jobs)"
-  cmake --build build -j"$JOBS"
-fi
+case "$what" in
+  game)
+    echo "setup: [4/4] building the game ($JOBS jobs)"
+    cmake --build build -j"$JOBS" --target toop ;;
+  sanitize)
+    # What the test suite runs (the install check wants the icons); the
+    # benchmarks and the fuzzer are left out.
+    echo "setup: [4/4] building the game, its icons and tests with sanitizers ($JOBS jobs)"
+    cmake --build build-san -j"$JOBS" --target toop icons toop_tests engine_tests keep_libraries_loaded ;;
+  *)
+    echo "setup: [4/4] building the game, its icons, tests and benchmarks ($JOBS jobs)"
+    cmake --build build -j"$JOBS" ;;
+esac
 echo "setup: done"
