@@ -129,8 +129,15 @@ TEST(WindowedRun, HiddenWindowSleepsInsteadOfDrawing) {
     const auto beforeHiding = SizeOf(trace);
     XUnmapWindow(display, w);
     XFlush(display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the frame in flight ends
-    const auto hidden = SizeOf(trace);
+    // The frame in flight ends: a slow build on a busy machine may take more
+    // than one interval for it, so wait until the trace stands still.
+    auto hidden = SizeOf(trace);
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        const auto now = SizeOf(trace);
+        if (now == hidden) break;
+        hidden = now;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     const auto stillHidden = SizeOf(trace);
     XMapWindow(display, w);
