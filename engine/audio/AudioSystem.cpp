@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
@@ -39,6 +41,9 @@ AudioSystem::AudioSystem(AudioBackend backend, Log* log) : log_(log) {
     opening_ = true;
     opener_ = std::thread([this] {
         opened_ = SdlAudioDevice::Open(bank_, openError_);
+        // SDL frees its per-thread state (the error text) by itself only on
+        // threads it started; the message is copied by now.
+        SDL_TLSCleanup();
         openDone_.store(true, std::memory_order_release);
     });
 }
