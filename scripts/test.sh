@@ -46,7 +46,11 @@ run_sanitize() {
   rm -rf "$reports"
   mkdir -p "$reports"
   # The preloaded library comes before the ASan runtime, which would refuse it.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:check_initialization_order=1:verify_asan_link_order=0:log_path=$reports/asan"
+  # The leak check's own record of each thread's dynamic TLS blocks sometimes
+  # holds a bogus range at exit with the GL driver's threads about, and the
+  # check crashes on it; not keeping that record, the blocks are still found
+  # as ordinary heap through the thread's own TLS.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:check_initialization_order=1:verify_asan_link_order=0:intercept_tls_get_addr=0:log_path=$reports/asan"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0"
   local rc=0
