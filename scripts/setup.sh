@@ -46,9 +46,13 @@ JOBS=${JOBS:-$(nproc)}
 dir=build
 [ "$what" = sanitize ] && dir=build-san
 args=(-S . -B "$dir" -DCMAKE_BUILD_TYPE="$BUILD_TYPE")
-if [ "$what" != game ]; then
+if [ "$what" = all ]; then
   args+=(-DBUILD_TESTING=ON -DTOOP_WARNINGS_AS_ERRORS=ON)
-  [ "$what" = sanitize ] && args+=(-DTOOP_SANITIZE=ON)
+elif [ "$what" = sanitize ]; then
+  # The normal build is the warnings check: GCC's warnings see the sanitizers'
+  # instrumentation too and give false ones (-Wrestrict in std::string,
+  # -Wmaybe-uninitialized in <regex>).
+  args+=(-DBUILD_TESTING=ON -DTOOP_WARNINGS_AS_ERRORS=OFF -DTOOP_SANITIZE=ON)
 elif [ ! -f build/CMakeCache.txt ]; then
   # A first build for playing leaves the tests out (their packages are not
   # installed); a tree that already has them keeps them.
