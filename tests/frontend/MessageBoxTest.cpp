@@ -14,6 +14,11 @@ struct PanelCase {
     std::vector<int> active;  // panels shown after set-up
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << "box " << c.kind << " type " << c.type << " -> panels shown:";
+    for (int i : c.active) *os << ' ' << (i < 0 ? "none" : std::to_string(i));
+}
+
 class MessagePanels : public ScreenManager, public ::testing::WithParamInterface<PanelCase> {};
 
 TEST_P(MessagePanels, ValidTypeShowsItsPanelAloneOthersLeaveTheTemplateAsItIs) {
@@ -97,6 +102,12 @@ struct AnswerCase {
     bool closes;
     bool logsClose;  // "CloseMessaeee"
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << "box " << c.kind << " answer \"" << c.action << "\" -> "
+        << (c.called.empty() ? "no handler" : "handler " + c.called)
+        << (c.closes ? ", closes" : ", stays open") << (c.logsClose ? ", logs the close" : "");
+}
 
 class MessageAnswers : public ScreenManager, public ::testing::WithParamInterface<AnswerCase> {
 protected:
@@ -281,6 +292,11 @@ struct TemplateCase {
     int type;
     std::vector<std::string> buttons;  // actions the panel offers
 };
+
+void PrintTo(const TemplateCase& c, std::ostream* os) {
+    *os << "box " << c.kind << " panel " << c.type << " offers:";
+    for (const std::string& b : c.buttons) *os << ' ' << b;
+}
 
 class TemplateButtons : public ScreenManager, public ::testing::WithParamInterface<TemplateCase> {};
 
