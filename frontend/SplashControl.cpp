@@ -36,6 +36,10 @@ void SplashControl::Update() {
             Leave();
         }
     }
+    if (!firstFrameDone_) {
+        firstFrameDone_ = true;
+        return;
+    }
     // The picture of the moment over the whole screen; the fade draws above it later in the frame.
     if (ScreenNum < 0 || ScreenNum >= static_cast<int>(Screens.size())) return;
     engine::EventSystem& es = engine::EventSystem::Ensure(world());

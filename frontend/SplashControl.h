@@ -24,4 +24,7 @@ private:
     bool SkipAsked() const;
     void Leave();
     bool leaving_ = false;
+    // The scene's first frame is black: the window shows before the first
+    // picture is painted, which takes longer than the frame itself.
+    bool firstFrameDone_ = false;
 };

@@ -49,8 +49,13 @@ TEST_F(Splash, TwoPicturesOutOfBlackThenTheMenuAtEightSecondsOnce) {
     ASSERT_NE(Control(), nullptr);
     EXPECT_EQ(Control()->ScreenNum, 0);
     EXPECT_TRUE(FadeSystem::CurrentFadeSystem->Fading);
-    // The picture is drawn, the fade above it.
+    // The first frame is the black fade alone, so that the window shows
+    // before the picture is painted; from the next the picture, the fade above it.
     auto quads = engine::EventSystem::Find(world)->immediateQuads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].color.r, 0);
+    Frame();
+    quads = engine::EventSystem::Find(world)->immediateQuads();
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads[0].texture, "art.splash.studio");
     EXPECT_EQ(quads[1].color.r, 0);
