@@ -57,9 +57,7 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::FinishOpening() {
-    if (!opening_) return;
-    opener_.join();
-    TakeOpenedDevice();
+    if (opening_) TakeOpenedDevice();  // which waits for the opener
 }
 
 void AudioSystem::TakeOpenedDevice() {
