@@ -33,38 +33,47 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// CPU time of the whole process (the driver's rasterizer threads too), in ms.
-double ProcessCpuMillis() {
+// CPU time of a clock, in ms: the whole process (the driver's rasterizer
+// threads too) or the calling thread alone.
+double CpuMillis(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // Wall time of a frame, and the CPU time all threads spent on it: on a loaded
 // machine the driver's threads wait for cores, which the wall time counts and
-// the CPU time does not.
+// the CPU time does not. The main thread's share is what the rasterizer
+// threads cannot take: the game, the draw calls, the driver's vertex work and
+// binning, and the copy to the display.
 struct FrameCost {
-    double wallMs = 0, cpuMs = 0;
+    double wallMs = 0, cpuMs = 0, mainMs = 0;
 };
 
 FrameCost MillisPerFrame(int frames, const std::function<void()>& frame) {
     for (int i = 0; i < 20; ++i) frame();  // warm up: first draws upload meshes and textures
     glFinish();
     const auto start = Clock::now();
-    const double cpuStart = ProcessCpuMillis();
+    const double cpuStart = CpuMillis(CLOCK_PROCESS_CPUTIME_ID);
+    const double mainStart = CpuMillis(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < frames; ++i) frame();
     glFinish();
     return {std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames,
-            (ProcessCpuMillis() - cpuStart) / frames};
+            (CpuMillis(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / frames,
+            (CpuMillis(CLOCK_THREAD_CPUTIME_ID) - mainStart) / frames};
 }
 
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
+// A field of /proc/self/status or /proc/self/smaps_rollup, in MB (0 when absent).
+double MegabytesOf(const char* file, const char* field) {
+    std::ifstream in(file);
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    const size_t n = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, n, field) == 0) return std::atof(line.c_str() + n) / 1024.0;
     return 0;
 }
+
+double ResidentMegabytes() { return MegabytesOf("/proc/self/status", "VmRSS:"); }
 
 // The floor: a camera, a light, one lit and textured quad filling the view,
 // and a line of interface text like the match's clock and score.
@@ -123,6 +132,7 @@ int main(int argc, char** argv) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         window->Swap();
     });
+    const double rssBare = ResidentMegabytes();
 
     toop::Options o;
     o.headless = true;  // fixed frame delta; the window below draws it
@@ -188,23 +198,36 @@ int main(int argc, char** argv) {
     const double rss = ResidentMegabytes();
     int textures = 0;
     const double textureMb = engine::TextureLibrary::MadeBytes(&textures) / (1024.0 * 1024.0);
-    std::printf("bare clear-and-swap frame: %.3f ms (CPU of all threads %.3f ms)\n", bare.wallMs, bare.cpuMs);
-    std::printf("floor frame:               %.3f ms (CPU %.3f ms)\n", floor.wallMs, floor.cpuMs);
+    std::printf("bare clear-and-swap frame: %.3f ms (CPU of all threads %.3f ms, main thread %.3f ms)\n",
+                bare.wallMs, bare.cpuMs, bare.mainMs);
+    std::printf("floor frame:               %.3f ms (CPU %.3f ms, main %.3f ms)\n", floor.wallMs, floor.cpuMs,
+                floor.mainMs);
     std::printf(
-        "windowed match frame:      %.3f ms (CPU %.3f ms; %.2f x the floor, %.2f x bare; CPU %.2f x the "
-        "floor)\n",
-        match.wallMs, match.cpuMs, match.wallMs / floor.wallMs, match.wallMs / bare.wallMs,
+        "windowed match frame:      %.3f ms (CPU %.3f ms, main %.3f ms; %.2f x the floor, %.2f x bare; CPU "
+        "%.2f x the floor)\n",
+        match.wallMs, match.cpuMs, match.mainMs, match.wallMs / floor.wallMs, match.wallMs / bare.wallMs,
         match.cpuMs / floor.cpuMs);
-    std::printf("without the interface:     %.3f ms (CPU %.3f ms)\n", bareMatch.wallMs, bareMatch.cpuMs);
+    std::printf("without the interface:     %.3f ms (CPU %.3f ms, main %.3f ms)\n", bareMatch.wallMs,
+                bareMatch.cpuMs, bareMatch.mainMs);
     std::printf("match frame draws:         %d (%d triangles)\n", draws, triangles);
     std::printf(
-        "resident memory:           %.1f MB (at start %.1f, window and GL %.1f, then content and sounds "
-        "%.1f, then\n"
-        "                           the floor drawn %.1f, then the match drawn %.1f; %d textures hold %.1f "
-        "MB "
-        "of pixels)\n",
-        rss, rssAtStart, rssWindow - rssAtStart, rssStarted - rssWindow, rssFloor - rssStarted,
-        rss - rssFloor, textures, textureMb);
+        "resident memory:           %.1f MB (at start %.1f, window and GL %.1f, the bare frames %.1f, then "
+        "content\n"
+        "                           and sounds %.1f, then the floor drawn %.1f, then the match drawn %.1f; "
+        "%d "
+        "textures\n"
+        "                           hold %.1f MB of pixels)\n",
+        rss, rssAtStart, rssWindow - rssAtStart, rssBare - rssWindow, rssStarted - rssBare,
+        rssFloor - rssStarted, rss - rssFloor, textures, textureMb);
+    // Resident pages are the process's own (heap, the driver's buffers and
+    // compiled shaders), shared with the display (the window's images) or
+    // mapped from files: the libraries' code, the GL driver's and its shader
+    // compiler's above all, which other processes share.
+    const char* rollup = "/proc/self/smaps_rollup";
+    const double anonymous = MegabytesOf(rollup, "Anonymous:"), shared = MegabytesOf(rollup, "Pss_Shmem:");
+    std::printf(
+        "                           of which anonymous %.1f, with the display %.1f, from files %.1f\n",
+        anonymous, shared, MegabytesOf(rollup, "Rss:") - anonymous - shared);
     std::printf("gl:                        %s\n", window->glVersion().c_str());
     std::printf(
         "{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f}\n",

@@ -1,9 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
-#include "engine/render/Matrix4.h"
+#include "engine/render/Frustum.h"
 
 namespace engine {
 
@@ -34,17 +32,7 @@ Material* MeshRenderer::MaterialFor(int subMesh) const {
 Bounds MeshRenderer::worldBounds() const {
     const Transform& t = transform();
     if (!mesh) return {t.position(), {}};
-    const Bounds& b = mesh->bounds();
-    Matrix4 m = Matrix4::TRS(t.position(), t.rotation(), t.lossyScale());
-    Vector3 c = m.MultiplyPoint3x4(b.center);
-    // Extents of the rotated box: sum of the absolute matrix rows times the local extents.
-    Vector3 e;
-    for (int row = 0; row < 3; ++row) {
-        float s = std::fabs(m.at(row, 0)) * b.extents.x + std::fabs(m.at(row, 1)) * b.extents.y +
-                  std::fabs(m.at(row, 2)) * b.extents.z;
-        (row == 0 ? e.x : row == 1 ? e.y : e.z) = s;
-    }
-    return {c, e};
+    return WorldBounds(mesh->bounds(), Matrix4::TRS(t.position(), t.rotation(), t.lossyScale()));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -53,10 +54,16 @@ SceneContents CollectScene(World& world) {
 CameraQueue BuildQueue(const SceneContents& scene, const Camera& camera) {
     CameraQueue q;
     Vector3 eye = camera.transform().position();
+    const Frustum view =
+        Frustum::FromViewProjection(camera.projectionMatrix() * camera.worldToCameraMatrix());
     for (const MeshRenderer* r : scene.meshes) {
         if (!r->mesh || r->mesh->data().indices.empty() || !OnLayer(camera, *r)) continue;
         const Transform& t = r->transform();
         Matrix4 model = Matrix4::TRS(t.position(), t.rotation(), t.lossyScale());
+        if (!view.MaySee(WorldBounds(r->mesh->bounds(), model))) {
+            ++q.culled;
+            continue;
+        }
         float d = (model.MultiplyPoint3x4(r->mesh->bounds().center) - eye).sqrMagnitude();
         for (int s = 0; s < r->mesh->data().subMeshCount(); ++s) {
             if (r->mesh->data().GetSubMesh(s).indexCount == 0) continue;

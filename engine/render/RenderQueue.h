@@ -45,9 +45,11 @@ struct CameraQueue {
     std::vector<DrawItem> opaque;       // front to back
     std::vector<DrawItem> transparent;  // back to front (meshes, trails, particles)
     std::vector<const BlobShadow*> shadows;
+    int culled = 0;  // mesh renderers wholly outside the camera's view
 };
 
-// Items on layers the camera draws, with a mesh and at least one triangle.
+// Items on layers the camera draws, with a mesh and at least one triangle,
+// that may lie in its view.
 CameraQueue BuildQueue(const SceneContents& scene, const Camera& camera);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // What a frame draws and in which order: opaque front to back, transparent
-// back to front, nothing hidden, disabled or on a layer the camera skips.
+// back to front, nothing hidden, disabled, on a layer the camera skips or
+// wholly outside its view.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/World.h"
 #include "engine/render/BlobShadow.h"
@@ -110,6 +113,39 @@ TEST_F(RenderQueueTest, EachSubMeshIsDrawnWithItsOwnMaterial) {
     EXPECT_EQ(q.opaque[0].subMesh, 0);
     EXPECT_EQ(q.transparent[0].subMesh, 1);
     EXPECT_EQ(q.transparent[0].material, glass.get());
+}
+
+// The camera at the origin looks along +z with a 60-degree view from 0.3 to
+// 1000: at z = 10 the view reaches about 5.8 to each side (square, with no
+// screen).
+TEST_F(RenderQueueTest, LeavesOutOnlyWhatLiesWhollyOutsideTheView) {
+    struct Case {
+        const char* name;
+        Vector3 position, scale;
+        bool drawn;
+    } cases[] = {
+        {"ahead", {0, 0, 10}, {1, 1, 1}, true},
+        {"behind the eye", {0, 0, -3}, {1, 1, 1}, false},
+        {"far to the right", {40, 0, 10}, {1, 1, 1}, false},
+        {"above the view", {0, 30, 10}, {1, 1, 1}, false},
+        {"beyond the far plane", {0, 0, 1200}, {1, 1, 1}, false},
+        {"centre outside, reaching in", {40, 0, 10}, {70, 1, 1}, true},
+        {"straddling the eye", {0, 0, 0}, {1, 1, 1}, true},
+        {"at the edge, a corner inside", {7, 0, 10}, {4, 4, 4}, true},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* r = At(c.name, 0, opaque);
+        r->transform().SetPosition(c.position);
+        r->transform().SetLocalScale(c.scale);
+    }
+    CameraQueue q = BuildQueue(CollectScene(world), *camera);
+    std::vector<std::string> drawn = Names(q.opaque);
+    int left = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), c.name), c.drawn ? 1 : 0) << c.name;
+        left += c.drawn ? 0 : 1;
+    }
+    EXPECT_EQ(q.culled, left);
 }
 
 TEST_F(RenderQueueTest, CamerasInDepthOrderAndTheFirstEnabledLight) {
