@@ -52,7 +52,9 @@ void AIPlayerControl::UpdateJobs() {
         case Jobs::PushForward:
             SteerTo(self->AttackPosition, 1);
             if (InRange()) Face(b);
-            if (self->PlayerTeam && !self->PlayerTeam->Attack) StartJob(Jobs::None, 2);
+            // Over when the side loses the ball, and as with helping the
+            // carrier, when the ball runs loose: someone must go for it.
+            if ((self->PlayerTeam && !self->PlayerTeam->Attack) || !ball->Owner) StartJob(Jobs::None, 2);
             break;
         case Jobs::Attack:
             if (!self->OwnBall)
@@ -100,13 +102,17 @@ void AIPlayerControl::UpdateHelpAttacker() {
     if (!team) return;
     const Vector3 b = ball->transform().position();
     Vector3 target = self->AttackPosition;
+    // With no carrier to help the job is over in either half, so that the
+    // next choice may send the nearest after the loose ball: a ball that ran
+    // loose into the own half was otherwise left there while everyone held
+    // their places.
+    Player* owner = ball->Owner.get();
+    if (!owner) {
+        StartJob(Jobs::None, 0);
+        return;
+    }
     if (SignOrPlus(b.x) == team->AttackDirection.x) {
         // In the attacked half: keep level with the carrier, spread as in the formation.
-        Player* owner = ball->Owner.get();
-        if (!owner) {
-            StartJob(Jobs::None, 0);
-            return;
-        }
         target.x = owner->transform().position().x +
                    (self->DefendPosition.x - owner->DefendPosition.x) * 0.3f * team->AttackDirection.x;
     }

@@ -100,18 +100,25 @@ bool ControllerSweep::AgainstUprightCapsule(const btCollisionObject& other) cons
     const btScalar reach = capsule_.radius + shape->getRadius();
     const btScalar dx = capsule_.from.x() - c.x(), dz = capsule_.from.z() - c.z();
     const btScalar apart2 = dx * dx + dz * dz;
-    // Overlapping (deeper than a touch): Bullet sorts that out. Two
-    // characters pressing each other rest exactly in touch, which is answered here.
-    const btScalar overlapped = std::max(reach - kTouch, btScalar(0));
-    if (apart2 < overlapped * overlapped) return false;
     if (straightDown_) return true;  // moving along parallel axes never closes the gap
     if (!level_) return false;
     const btScalar otherHalf = shape->getHalfHeight();
     if (std::max(capsule_.from.y() - capsule_.halfSegment, c.y() - otherHalf) >
         std::min(capsule_.from.y() + capsule_.halfSegment, c.y() + otherHalf))
         return false;  // one above the other: caps meet, not sides
-    // First t in [0, 1] with |d + t m| = reach, in the horizontal plane.
     const btScalar mx = capsule_.motion.x(), mz = capsule_.motion.z();
+    // Already inside the other (deeper than a touch; something set one of them
+    // down there): a move that takes the axes apart or keeps their distance
+    // passes, one that brings them nearer stops where it starts and slides.
+    // Two on the very same spot may go any way. Left to the convex cast, two
+    // such capsules stopped every move of each other's for good.
+    const btScalar overlapped = std::max(reach - kTouch, btScalar(0));
+    if (apart2 < overlapped * overlapped) {
+        if (dx * mx + dz * mz < 0) Record(0, btVector3(dx, 0, dz).normalized());
+        return true;
+    }
+    // Two characters pressing each other rest exactly in touch, which is answered here.
+    // First t in [0, 1] with |d + t m| = reach, in the horizontal plane.
     const btScalar a = mx * mx + mz * mz;
     const btScalar b = 2 * (dx * mx + dz * mz);
     const btScalar k = apart2 - reach * reach;

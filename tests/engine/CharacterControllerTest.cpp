@@ -190,6 +190,49 @@ TEST_F(Controllers, TwoControllersRunningIntoEachOtherBothStop) {
     EXPECT_LE(gap, 2 * kRadius + 2 * kSkin + 0.01f);
 }
 
+// Two set down inside each other (a placement by the transform can do it):
+// each may walk out, whichever way. The first case is two footballers the
+// pitch's clamp put on its corner: the convex cast stopped every move there.
+TEST_F(Controllers, OnesSetDownInsideEachOtherWalkOut) {
+    struct Case {
+        const char* name;
+        Vector3 at, offset;  // where a starts; where b starts, from a
+        Vector3 velocityA, velocityB;
+    };
+    const Case cases[] = {
+        {"on one spot, one standing", {-19, 0, 11}, {}, {5.5f, 0, 2.6f}, {}},
+        {"on one spot, the same way", {0, 0, 0}, {}, {0, 0, -2}, {0, 0, -2}},
+        {"on one spot, opposite ways", {0, 0, 10}, {}, {-2, 0, 0}, {2, 0, 0}},
+        {"half inside, apart", {0, 0, 20}, {kRadius, 0, 0}, {-2, 0, 0}, {2, 0, 0}},
+        {"half inside, one past the other", {0, 0, 30}, {kRadius, 0, 0}, {0, 0, 3}, {}},
+    };
+    AddGround();
+    std::vector<std::pair<Walker*, Walker*>> pairs;  // 10 apart: the pairs never meet
+    for (const Case& c : cases)
+        pairs.emplace_back(AddWalker(c.at, c.velocityA), AddWalker(c.at + c.offset, c.velocityB));
+    Run(1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        auto [a, b] = pairs[i];
+        // Walking the same way, the one behind waits until the other is out
+        // of it, then follows in touch: it falls short by their two widths.
+        const float shortBy = 2 * (kRadius + kSkin) + 0.05f;
+        EXPECT_GE(Distance(Pos(a), c.at), c.velocityA.magnitude() - shortBy);
+        EXPECT_GE(Distance(Pos(b), c.at + c.offset), c.velocityB.magnitude() - shortBy);
+    }
+}
+
+// A move into one already inside stops there instead of going deeper.
+TEST_F(Controllers, OneInsideAnotherGoesNoDeeper) {
+    AddGround();
+    Walker* a = AddWalker({-19, 0, 11});
+    Walker* b = AddWalker({-19 + kRadius, 0, 11}, {-3, 0, 0});
+    Run(0.5f);
+    EXPECT_NEAR(Pos(b).x, -19 + kRadius, 0.02f);
+    EXPECT_NEAR(Pos(a).x, -19, 1e-4f);
+}
+
 TEST_F(Controllers, CeilingIsAbove) {
     AddGround();
     AddBox({0, 3, 0}, {4, 1, 4});  // underside at 2.5

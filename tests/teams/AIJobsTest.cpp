@@ -168,6 +168,43 @@ TEST_F(OutfieldJobs, ReceiverRunsToThePointOfTheBallsPathNearestIt) {
     EXPECT_NE(JobOf(receiver), Jobs::WaitForPass);
 }
 
+// The side that had the ball still counts as attacking while it lies loose;
+// a footballer helping a carrier or pushing on for the keeper must give that
+// up wherever the ball lies, or a ball loose in the own half stayed there.
+TEST_F(OutfieldJobs, ALooseBallEndsHelpingAndPushingOnInEitherHalf) {
+    struct Case {
+        const char* name;
+        Jobs job;
+        float ballX;  // side 2 defends x = +20: its own half is x > 0
+    };
+    const Case cases[] = {
+        {"HelpingInTheOwnHalf", Jobs::HelpAttacker, 12},
+        {"HelpingInTheAttackedHalf", Jobs::HelpAttacker, -12},
+        {"PushingOnInTheOwnHalf", Jobs::PushForward, 12},
+        {"PushingOnInTheAttackedHalf", Jobs::PushForward, -12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearThePitch();
+        Player& me = at(2, 1);
+        Put(me, {c.ballX > 0 ? 6.0f : -6.0f, 0, 2});  // the nearest of its side
+        PlaceBall({c.ballX, 0.2f, 0});
+        side(2).Attack = true;
+        side(1).Attack = false;
+        Wake(me);
+        me.AIControl->StartJob(c.job, 2);
+        Step();
+        EXPECT_NE(JobOf(me), c.job) << Gameplay::JobName(JobOf(me));
+        bool chased = false;  // after the job's end and the next choice
+        for (int i = 0; i < 2 * 60 && !chased; ++i) {
+            Step();
+            chased = JobOf(me) == Jobs::ChaseBall;
+        }
+        EXPECT_TRUE(chased) << Gameplay::JobName(JobOf(me));
+        me.AIControl->SetEnabled(false);
+    }
+}
+
 TEST_F(OutfieldJobs, NothingIsChosenOutsidePlay) {
     Player& me = at(2, 1);
     Put(me, {7, 0, 0});
