@@ -15,8 +15,7 @@ namespace Gameplay {
 
 namespace {
 constexpr float kHighBall = 2;
-constexpr float kChaseStartDistance = 10;  // from the goal centre
-constexpr float kChaseReach = 5;           // along the pitch and in height
+constexpr float kChaseReach = 5;  // along the pitch and in height
 }  // namespace
 
 void AIGKController::UpdateController() { AIPlayerControl::UpdateController(); }  // same frame, own job rules
@@ -55,6 +54,10 @@ void AIGKController::SelectJobs() {
         }
     }
     ChaseIfClose();
+    // Too far from the goal to chase, a keeper left out there by a chase
+    // would stand by a loose ball for good, in the way of the footballers
+    // who could fetch it: it walks back to its place instead.
+    if (Job == Jobs::WaitForBall && fromGoal >= kChaseStartDistance) StartJob(Jobs::GoalKeepDefence, 2);
 }
 
 void AIGKController::ChaseIfClose() {

@@ -17,6 +17,8 @@ public:
     static constexpr float kDefenceDistance = 4;
     // A chase ends this far from the goal centre.
     static constexpr float kChaseLeash = 8;
+    // A chase starts only nearer the goal centre than this.
+    static constexpr float kChaseStartDistance = 10;
 
 private:
     // The chase rule for a loose ball.

@@ -76,6 +76,23 @@ TEST_F(KeeperBrain, ChaseRunsAtTheBallAndEndsEightFromTheGoal) {
     EXPECT_LT(Distance(pos(*keeper), Vector3{12, 0, 3}), Distance(Vector3{11.5f, 0, 1}, Vector3{12, 0, 3}));
 }
 
+// A chase that ended out by a corner left the keeper standing there beside
+// the loose ball for good, in the way of the footballers who could fetch it.
+// Now it walks back until the chase rule may take it up again.
+TEST_F(KeeperBrain, TooFarOutToChaseItWalksBack) {
+    PlaceBall({18.2f, 0.2f, -12.2f});
+    ball().m_RigidBody->SetKinematic(true);
+    const Vector3 start{18, 0, -11.1f};  // 11.3 from its goal centre
+    Put(*keeper, start);
+    ASSERT_EQ(Choice(), Jobs::GoalKeepDefence);
+    float nearest = Distance(start, G());
+    for (int i = 0; i < 3 * 60; ++i) {
+        Step();
+        nearest = std::min(nearest, Distance(pos(*keeper), G()));
+    }
+    EXPECT_LT(nearest, Gameplay::AIGKController::kChaseStartDistance);
+}
+
 TEST_F(KeeperBrain, StandsFourFromItsGoalCentreTowardsTheCarrier) {
     for (Vector3 carrierAt : {Vector3{12, 0, 9}, Vector3{4, 0, -6}}) {
         SCOPED_TRACE(carrierAt.z);
