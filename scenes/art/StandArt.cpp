@@ -39,13 +39,38 @@ Color CrowdSkin(engine::Random& random) {
     return kSkins[random.Range(0, 4)];
 }
 
+// A head a few pixels wide: eight facets read as round from the stands'
+// distance, at two fifths of the triangles of the rounder solid.
+MeshData Head(float r) {
+    MeshData m;
+    const Vector3 tips[6] = {{r, 0, 0}, {-r, 0, 0}, {0, r * 1.1f, 0}, {0, -r, 0}, {0, 0, r}, {0, 0, -r}};
+    for (int sx : {0, 1})
+        for (int sy : {2, 3})
+            for (int sz : {4, 5}) {
+                Vector3 a = tips[sx], b = tips[sy], c = tips[sz];
+                Vector3 n = engine::Cross(b - a, c - a).normalized();
+                if (engine::Dot(n, a + b + c) < 0) {
+                    std::swap(b, c);
+                    n = -n;
+                }
+                const uint32_t base = static_cast<uint32_t>(m.vertices.size());
+                m.vertices.push_back({a, n, {0, 0}});
+                m.vertices.push_back({b, n, {1, 0}});
+                m.vertices.push_back({c, n, {0, 1}});
+                m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+            }
+    return m;
+}
+
 }  // namespace
 
 void AppendSupporter(MeshData& out, Vector3 s, Color shirt, Color skin, bool armsUp) {
     // Torso leaning back a little on the seat, a faceted head, and sometimes arms in the air.
     AppendPart(out, TaperedBox({0.4f, 0.26f}, {0.34f, 0.22f}, 0.5f).SetColor(shirt),
                Matrix4::Translate({s.x, s.y + 0.27f, s.z + 0.05f}));
-    AppendPart(out, MB::Sphere(0.13f, 0).SetColor(skin), Matrix4::Translate({s.x, s.y + 0.66f, s.z + 0.04f}));
+    AppendPart(out, Head(0.17f).SetColor(skin),
+               Matrix4::TRS({s.x, s.y + 0.66f, s.z + 0.04f}, engine::Quaternion::AngleAxis(45, {0, 1, 0}),
+                            Vector3::one()));
     if (armsUp)
         for (float side : {-1.0f, 1.0f})
             AppendPart(out, MB::Box({0.1f, 0.42f, 0.1f}).SetColor(side < 0 ? shirt : skin),

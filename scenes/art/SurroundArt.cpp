@@ -126,22 +126,25 @@ void AroundGround(Vector2 outer, float gap, float spacing, engine::Random& rando
 
 void BuildBackdrop(engine::World& w, Backdrop kind, Vector2 outer, engine::Random& random,
                    engine::Transform* parent) {
-    MeshData scene;
+    // One mesh for each side of the ground, so that a camera looking at one
+    // end leaves out the other end's (a side's yaw: 0 far, 90 east, -90 west).
+    MeshData sides[3];
+    auto side = [&](float yaw) -> MeshData& { return sides[yaw == 0 ? 0 : yaw > 0 ? 1 : 2]; };
     switch (kind) {
         case Backdrop::Park:
             AroundGround(outer, 3, 4.5f, random,
-                         [&](Vector3 p, float) { Tree(scene, p, random.Range(0.9f, 1.5f), random); });
+                         [&](Vector3 p, float yaw) { Tree(side(yaw), p, random.Range(0.9f, 1.5f), random); });
             AroundGround(outer, 14, 9, random, [&](Vector3 p, float yaw) {
                 if (random.value() < 0.6f)
-                    House(scene, p, yaw + random.Range(-10.0f, 10.0f), random);
+                    House(side(yaw), p, yaw + random.Range(-10.0f, 10.0f), random);
                 else
-                    Tree(scene, p, random.Range(1.2f, 1.9f), random);
+                    Tree(side(yaw), p, random.Range(1.2f, 1.9f), random);
             });
             // Rolling hills on the horizon behind the far stand.
             for (int i = 0; i < 7; ++i) {
                 float x = -140 + i * 45 + random.Range(-10.0f, 10.0f);
                 AppendPart(
-                    scene,
+                    sides[0],
                     MB::Sphere(1, 1).SetColor(Shade({0.42f, 0.62f, 0.4f, 1}, random.Range(0.85f, 1.05f))),
                     Matrix4::TRS({x, -6, outer.y + 110}, Quaternion(), {random.Range(35.0f, 55.0f), 22, 20}));
             }
@@ -150,6 +153,7 @@ void BuildBackdrop(engine::World& w, Backdrop kind, Vector2 outer, engine::Rando
         case Backdrop::Night: {
             const bool night = kind == Backdrop::Night;
             AroundGround(outer, 14, 7, random, [&](Vector3 p, float yaw) {
+                MeshData& scene = side(yaw);
                 float h = random.Range(10.0f, 34.0f), wdt = random.Range(5.0f, 9.0f);
                 Color c = night ? Shade({0.16f, 0.18f, 0.26f, 1}, random.Range(0.8f, 1.2f))
                                 : Shade({0.72f, 0.68f, 0.7f, 1}, random.Range(0.75f, 1.1f));
@@ -166,7 +170,10 @@ void BuildBackdrop(engine::World& w, Backdrop kind, Vector2 outer, engine::Rando
             break;
         }
     }
-    AddMeshObject(w, "Backdrop", parent, std::move(scene), {LitMaterial()});
+    const char* names[3] = {"BackdropFar", "BackdropEast", "BackdropWest"};
+    for (int i = 0; i < 3; ++i)
+        if (!sides[i].indices.empty())
+            AddMeshObject(w, names[i], parent, std::move(sides[i]), {LitMaterial()});
 }
 
 }  // namespace toop::art
