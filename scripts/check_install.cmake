@@ -15,7 +15,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(expected bin/toop share/toop/content/catalogue.json share/applications/toop.desktop
-  share/metainfo/toop.metainfo.xml)
+  share/metainfo/toop.metainfo.xml share/man/man6/toop.6)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/toop.png)
 endforeach()
@@ -42,6 +42,27 @@ if(APPSTREAMCLI)
   string(REGEX REPLACE "W: toop:[0-9]+: cid-desktopapp-is-not-rdns toop" "" rest "${out}")
   if(rest MATCHES "(^|\n)[EW]: ")
     message(FATAL_ERROR "metainfo: ${out}")
+  endif()
+endif()
+
+# The manual page: every option --help lists is in it, and groff (when
+# present) lays it out without a warning.
+set(manual "${stage}/share/man/man6/toop.6")
+execute_process(COMMAND "${stage}/bin/toop" --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+string(REGEX MATCHALL "--[a-z][a-z-]*" options "${help}")
+list(REMOVE_DUPLICATES options)
+file(READ "${manual}" page)
+foreach(option ${options})
+  string(REPLACE "-" "\\\\-" escaped "${option}")
+  if(NOT page MATCHES "${escaped}([^a-z\\\\]|\\\\[^-]|$)")  # the whole name, not the start of a longer one
+    message(FATAL_ERROR "the manual page does not name ${option}, which --help lists")
+  endif()
+endforeach()
+find_program(GROFF groff)
+if(GROFF)
+  execute_process(COMMAND ${GROFF} -man -ww -z "${manual}" RESULT_VARIABLE rc ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0 OR out)
+    message(FATAL_ERROR "manual page: ${out}")
   endif()
 endif()
 
