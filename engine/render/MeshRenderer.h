@@ -16,6 +16,11 @@ public:
     std::vector<std::shared_ptr<Material>> materials;
     bool castShadows = true;  // kept for authored content; blob shadows stand in for cast shadows
     bool receiveShadows = true;
+    // Opaque meshes are drawn in rising order, front to back within one: a
+    // large piece that others hide most of (the ground under and round the
+    // stands) goes after them, so that its hidden pixels fail the depth test
+    // instead of being shaded and then drawn over.
+    int sortingOrder = 0;
 
     // The first material, or nullptr.
     Material* material() const { return materials.empty() ? nullptr : materials[0].get(); }

@@ -95,8 +95,10 @@ CameraQueue BuildQueue(const SceneContents& scene, const Camera& camera) {
     }
     for (const BlobShadow* s : scene.shadows)
         if (OnLayer(camera, *s)) q.shadows.push_back(s);
-    std::stable_sort(q.opaque.begin(), q.opaque.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::stable_sort(q.opaque.begin(), q.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.mesh->sortingOrder != b.mesh->sortingOrder) return a.mesh->sortingOrder < b.mesh->sortingOrder;
+        return a.distance < b.distance;
+    });
     std::stable_sort(q.transparent.begin(), q.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     return q;

@@ -42,7 +42,7 @@ struct DrawItem {
 };
 
 struct CameraQueue {
-    std::vector<DrawItem> opaque;       // front to back
+    std::vector<DrawItem> opaque;       // by sorting order, then front to back
     std::vector<DrawItem> transparent;  // back to front (meshes, trails, particles)
     std::vector<const BlobShadow*> shadows;
     int culled = 0;  // mesh renderers wholly outside the camera's view

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/Enclosure.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/BoardArt.h"
@@ -172,10 +173,13 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
     const Vector2 outer = StadiumOuterExtent(L);
     const Vector2 surroundHalf{outer.x + 4, outer.y + 4};
     const Vector2 pitchHalf = PitchSurfaceSize(L) * 0.5f;
-    AddMeshObject(w, "Surround", root, FlatFrame(surroundHalf, pitchHalf - Vector2{1, 1}, -0.02f),
-                  {LitMaterial(mood.surroundColor)});
-    AddMeshObject(w, "Land", root, FlatFrame({350, 350}, surroundHalf - Vector2{1, 1}, -0.06f),
-                  {LitMaterial(mood.outerGroundColor)});
+    // The stands hide most of both: they are drawn after everything else opaque.
+    for (engine::GameObject* ground :
+         {AddMeshObject(w, "Surround", root, FlatFrame(surroundHalf, pitchHalf - Vector2{1, 1}, -0.02f),
+                        {LitMaterial(mood.surroundColor)}),
+          AddMeshObject(w, "Land", root, FlatFrame({350, 350}, surroundHalf - Vector2{1, 1}, -0.06f),
+                        {LitMaterial(mood.outerGroundColor)})})
+        ground->GetComponent<engine::MeshRenderer>()->sortingOrder = 1;
 
     BuildCornerFlags(w, L, mood.flagColor, root);
     if (L.floodlights) BuildFloodlights(w, outer, root);

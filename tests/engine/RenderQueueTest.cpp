@@ -115,6 +115,18 @@ TEST_F(RenderQueueTest, EachSubMeshIsDrawnWithItsOwnMaterial) {
     EXPECT_EQ(q.transparent[0].material, glass.get());
 }
 
+TEST_F(RenderQueueTest, OpaqueOfAHigherSortingOrderComeAfterTheRestFrontToBackAmongThemselves) {
+    At("far", 30, opaque);
+    At("groundNear", 4, opaque)->sortingOrder = 1;
+    At("near", 5, opaque);
+    At("groundFar", 20, opaque)->sortingOrder = 1;
+    At("glass", 6, glass)->sortingOrder = 1;  // blended meshes keep their own order
+    At("glassFar", 40, glass);
+    CameraQueue q = BuildQueue(CollectScene(world), *camera);
+    EXPECT_EQ(Names(q.opaque), (std::vector<std::string>{"near", "far", "groundNear", "groundFar"}));
+    EXPECT_EQ(Names(q.transparent), (std::vector<std::string>{"glassFar", "glass"}));
+}
+
 // The camera at the origin looks along +z with a 60-degree view from 0.3 to
 // 1000: at z = 10 the view reaches about 5.8 to each side (square, with no
 // screen).
