@@ -15,20 +15,24 @@ esac
 root=$PWD
 
 xvfb_pid=""
-if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+# Started once the set-up has run: on a fresh machine it is what installs Xvfb.
+start_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  command -v Xvfb >/dev/null || return 0
   for n in $(seq 90 140); do
     [ -e "/tmp/.X${n}-lock" ] && continue
     Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$n"
     sleep 1
-    break
+    return 0
   done
-fi
+}
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
 run_normal() {
   bash scripts/setup.sh
+  start_display
   (cd build && ctest --output-on-failure -j"$(nproc)" "$@")
 }
 
@@ -55,6 +59,7 @@ run_sanitize() {
   export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0"
   local rc=0
   bash scripts/setup.sh sanitize || rc=$?
+  start_display
   if [ "$rc" -eq 0 ]; then
     # The layout check does not depend on the build; the normal part runs it.
     (cd build-san && LD_PRELOAD="$root/build-san/libkeep_libraries_loaded.so" \
