@@ -1,12 +1,20 @@
 # Fails when a C++ source of the project differs from what clang-format makes
 # of it (.clang-format at the root). Run: cmake -DROOT=. -DCLANG_FORMAT=clang-format -P scripts/check_format.cmake
-file(GLOB_RECURSE sources RELATIVE ${ROOT}
-  ${ROOT}/app/*.cpp ${ROOT}/app/*.h ${ROOT}/bench/*.cpp ${ROOT}/data/*.cpp ${ROOT}/data/*.h
-  ${ROOT}/engine/*.cpp ${ROOT}/engine/*.h ${ROOT}/footballers/*.cpp ${ROOT}/footballers/*.h
-  ${ROOT}/frontend/*.cpp ${ROOT}/frontend/*.h ${ROOT}/match/*.cpp ${ROOT}/match/*.h
-  ${ROOT}/presentation/*.cpp ${ROOT}/presentation/*.h ${ROOT}/rewards/*.cpp ${ROOT}/rewards/*.h
-  ${ROOT}/scenes/*.cpp ${ROOT}/scenes/*.h ${ROOT}/teams/*.cpp ${ROOT}/teams/*.h
-  ${ROOT}/fuzz/*.cpp ${ROOT}/fuzz/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h ${ROOT}/tools/*.cpp ${ROOT}/uianim/*.cpp ${ROOT}/uianim/*.h)
+# The files git tracks, so that a new folder is never left out; outside a
+# checkout (an unpacked source tarball), every C++ file under the root but the build trees.
+find_program(GIT git)
+set(sources "")
+if(GIT)
+  execute_process(COMMAND ${GIT} -C ${ROOT} ls-files -- "*.cpp" "*.h"
+    RESULT_VARIABLE git_rc OUTPUT_VARIABLE listed ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(git_rc EQUAL 0 AND listed)
+    string(REPLACE "\n" ";" sources "${listed}")
+  endif()
+endif()
+if(NOT sources)
+  file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.cpp ${ROOT}/*.h)
+  list(FILTER sources EXCLUDE REGEX "^(build[^/]*|\\.git)/")
+endif()
 set(bad "")
 foreach(f ${sources})
   execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${ROOT}/${f}
