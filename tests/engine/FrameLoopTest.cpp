@@ -44,16 +44,51 @@ struct FrameLoop : ::testing::Test {
     }
 };
 
+// A probe that also runs a routine each frame and, in its second frame, asks for a
+// delayed call and the destruction of another object: both land at the end of the frame.
+class OrderProbe : public Probe {
+public:
+    using Probe::Probe;
+    GameObject* victim = nullptr;
+    void Start() override {
+        Probe::Start();
+        StartCoroutine(Co_EveryFrame());
+    }
+    void Update() override {
+        Probe::Update();
+        if (time().frameCount == 2) {
+            Invoke([this] { Record("delayed"); }, 0);
+            world().Destroy(victim);
+        }
+    }
+    Routine Co_EveryFrame() {
+        for (;;) {
+            co_await NextFrame();
+            Record("routine");
+        }
+    }
+};
+
 TEST_F(FrameLoop, HooksRunInDocumentedOrder) {
-    MakeProbe("a");
+    world.BeginBuild();
+    auto* a = world.CreateGameObject("a")->AddComponent<OrderProbe>("a");
+    auto* v = world.CreateGameObject("v")->AddComponent<Probe>("v");
+    world.EndBuild();
+    a->victim = &v->gameObject();
     world.hooks.render = [&](World&) { events.push_back("render"); };
     world.Frame(0.02f);
     world.Frame(0.02f);
-    std::vector<std::string> want = {"a:Awake", "a:OnEnable",
-                                     // frame 1: physics step skipped for a behaviour that has not started
-                                     "a:Start", "a:Update", "a:LateUpdate", "render",
-                                     // frame 2
-                                     "a:FixedUpdate", "a:Update", "a:LateUpdate", "render"};
+    world.Frame(0.02f);
+    std::vector<std::string> want = {
+        "a:Awake", "a:OnEnable", "v:Awake", "v:OnEnable",
+        // frame 1: physics step skipped for behaviours that have not started; the routine's
+        // first wait does not end in the frame it began
+        "a:Start", "v:Start", "a:Update", "v:Update", "a:LateUpdate", "v:LateUpdate", "render",
+        // frame 2: routines between Update and LateUpdate; destroys, then delayed calls, after rendering
+        "a:FixedUpdate", "v:FixedUpdate", "a:Update", "v:Update", "a:routine", "a:LateUpdate", "v:LateUpdate",
+        "render", "v:OnDisable", "v:OnDestroy", "a:delayed",
+        // frame 3: the destroyed object is gone
+        "a:FixedUpdate", "a:Update", "a:routine", "a:LateUpdate", "render"};
     EXPECT_EQ(events, want);
 }
 
