@@ -72,6 +72,23 @@ TEST_F(CommandLine, SameSeedAndScriptGiveTheSameTraceByteForByte) {
     EXPECT_NE(a.find("\"state\":\"Play\""), std::string::npos);
 }
 
+// The seed must reach the match: a runner that ignored it would pass the test above and
+// make a soak of many seeds play one match many times.
+TEST_F(CommandLine, OtherSeedsGiveOtherMatches) {
+    std::vector<std::string> traces;
+    for (int seed : {1, 2, 3}) {
+        fs::path t = dir / ("seed" + std::to_string(seed) + ".jsonl");
+        ASSERT_EQ(RunToop("--headless --demo --frames 900 --seed " + std::to_string(seed) + " --trace " +
+                          t.string() + DataDir())
+                      .code,
+                  0);
+        traces.push_back(ReadFile(t));
+    }
+    EXPECT_NE(traces[0], traces[1]);
+    EXPECT_NE(traces[0], traces[2]);
+    EXPECT_NE(traces[1], traces[2]);
+}
+
 TEST_F(CommandLine, DemoMatchEndsAndPrintsItsSummaryLast) {
     Result r = RunToop("--headless --demo --set MatchMaxTime=3" + DataDir());
     ASSERT_EQ(r.code, 0) << r.out;
