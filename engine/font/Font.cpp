@@ -40,7 +40,8 @@ bool Font::CoversInterfaceText(std::string& missing) const {
         if (!Covers(c)) {
             char hex[16];
             std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
-            missing += (missing.empty() ? "" : " ") + std::string(hex);
+            if (!missing.empty()) missing += ' ';
+            missing += hex;
         }
     return missing.empty();
 }
