@@ -248,10 +248,20 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
         if (code == '?') {
-            if (optopt >= kFirstRowCode)
+            const std::string given = argv[optind - 1];
+            if (optopt >= kFirstRowCode) {
                 error = "option " + rowName(optopt) + " takes no value";
-            else
-                error = std::string("unknown option '") + argv[optind - 1] + "' (see --help)";
+                return false;
+            }
+            // A shortened name that fits more than one option.
+            std::string fits;
+            const std::string start = given.substr(0, given.find('='));
+            for (const OptionRow& row : rows)
+                if (start.size() > 2 && start.rfind("--", 0) == 0 &&
+                    std::string(row.name).rfind(start.substr(2), 0) == 0)
+                    fits += (fits.empty() ? "" : ", ") + std::string("--") + row.name;
+            error = fits.empty() ? "unknown option '" + given + "' (see --help)"
+                                 : "option '" + start + "' could be " + fits;
             return false;
         }
         if (code == 'h') {

@@ -97,6 +97,7 @@ TEST(RunnerOptions, BadOptionsAreNamed) {
         {{"--headless", "Court1"}, "unexpected argument 'Court1'"},
         {{"--", "--headless"}, "unexpected argument '--headless'"},
         {{"-x"}, "'-x'"},
+        {{"--se", "1"}, "option '--se' could be --seconds, --seed, --set"},
         // A headless run draws nothing: its screenshot would never be made.
         {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
         {{"--soak", "2", "--screenshot", "a.png"}, "--screenshot"},
@@ -132,9 +133,10 @@ TEST(RunnerOptions, GnuFormsParse) {
     EXPECT_DOUBLE_EQ(*o.dateTime, 1767225600.5);
     EXPECT_EQ(o.soak, 0);  // given, so a soak of no matches
     EXPECT_TRUE(o.help);
-    // Parsing again starts afresh (getopt keeps its place between calls otherwise).
+    // Parsing again starts afresh (getopt keeps its place between calls
+    // otherwise); a shortened name that fits one option is that option.
     Options again;
-    ASSERT_TRUE(Parse({"--headless"}, again, error)) << error;
+    ASSERT_TRUE(Parse({"--head"}, again, error)) << error;
     EXPECT_TRUE(again.headless);
     EXPECT_FALSE(again.soak);
 }
