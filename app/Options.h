@@ -31,7 +31,7 @@ struct Options {
     std::string screenshotFile;
     int windowWidth = 1280, windowHeight = 720;  // --window WxH
     std::optional<double> dateTime;              // fixed date-time, seconds since 1970
-    int soak = 0;                                // --soak N: N seeded matches
+    std::optional<int> soak;                     // --soak N: N seeded matches (none: no soak)
     std::string ads = "pay";                     // what the simulated advert provider does
     std::string network = "lan";                 // network reachability: lan, carrier or none
 };

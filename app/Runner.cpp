@@ -66,7 +66,7 @@ int RunMain(int argc, char** argv) {
         std::printf("toop %s\n", TOOP_VERSION);
         return 0;
     }
-    if (o.soak > 0) return RunSoak(o);
+    if (o.soak) return RunSoak(o);
     if (o.headless) return RunHeadless(o);
     return RunWindowed(o);
 }

@@ -40,6 +40,9 @@ double SystemDateTime() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 constexpr float kUntakenKickOffSeconds = 5.0f;
+// The notice that saving cannot happen: message box A's "ok" panel with its text in messages.json.
+constexpr int kNoticePanel = 2;
+constexpr size_t kCannotSaveMessage = 90;
 }  // namespace
 
 Session::Session(const Options& options, std::shared_ptr<const SoundSynth::SoundBank> sounds)
@@ -107,10 +110,11 @@ bool Session::Start(std::string& error) {
         world_.log.Write(
             "runner: a demo keeps no progress (the store is in memory only; no file is read or written)");
     } else {
-        std::string dir = ResolveDataDir(error);
-        if (dir.empty()) return false;
-        // A store that cannot be opened runs in memory only (logged): the game still plays.
-        assets_->store.Open(engine::KeyValueStore::PathInDirectory(dir), world_.log);
+        dataDir_ = ResolveDataDir(error);
+        if (dataDir_.empty()) return false;
+        // A store that cannot be opened runs in memory only (logged, and said
+        // by WatchSaving): the game still plays.
+        assets_->store.Open(engine::KeyValueStore::PathInDirectory(dataDir_), world_.log);
     }
     engine::Platform::KindFromName(options_.platform, assets_->platform.kind);
     // Bad entries are logged and keep their defaults: the game always starts.
@@ -175,11 +179,30 @@ void Session::Frame(float realDelta) {
             std::fprintf(stderr, "toop: no sound device, playing silently (--verbose says why)\n");
     }
     assets_->ads.Tick(world_.time.unscaledDeltaTime);
+    WatchSaving();
     if (trace_.is_open() && !traceFailed_) {
         trace_ << TraceFrame(world_, world_.log.TakeFrameLines()) << '\n';
         if (!trace_) traceFailed_ = true;
     } else {
         world_.log.TakeFrameLines();
+    }
+}
+
+void Session::WatchSaving() {
+    const engine::KeyValueStore& store = assets_->store;
+    if (!saveFailureSaid_ && !dataDir_.empty() && (!store.IsOpen() || store.LastFlushFailed())) {
+        saveFailureSaid_ = true;
+        saveNoticeDue_ = !options_.headless;
+        std::fprintf(stderr,
+                     "toop: progress cannot be saved in %s; it is kept in memory and lost at exit%s\n",
+                     dataDir_.c_str(), options_.verbose ? "" : " (--verbose says why)");
+    }
+    // On screen once, on the main menu, where a player looks at coins and squad.
+    if (saveNoticeDue_ && UISystem::FindOpenUIByName("MainMenuUI")) {
+        saveNoticeDue_ = false;
+        const std::vector<std::string>& texts = assets_->texts.m_Messages;
+        UISystem::ShowMessage("UIMessage_A", kNoticePanel, texts.at(kCannotSaveMessage));
+        world_.log.Write("runner: told the player that progress cannot be saved");
     }
 }
 

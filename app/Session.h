@@ -71,6 +71,11 @@ private:
     void RecordFrame();
     bool traceFailed_ = false;
     bool soundDeviceSaid_ = false;  // whether the windowed run has sound is known and said
+    // Saving that cannot happen (no store file, or a flush that failed) is
+    // said once on stderr and, in a window, once on the main menu.
+    void WatchSaving();
+    std::string dataDir_;  // where progress is saved; empty for a demo, which saves nothing
+    bool saveFailureSaid_ = false, saveNoticeDue_ = false;
 };
 
 }  // namespace toop

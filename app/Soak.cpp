@@ -13,7 +13,7 @@ int RunSoak(const Options& base) {
     int brokenMatches = 0;
     double playSeconds = 0, outOfReachSeconds = 0;
     auto sounds = std::make_shared<const SoundSynth::SoundBank>(SoundSynth::MakeSoundBank());
-    for (int i = 0; i < base.soak; ++i) {
+    for (int i = 0; i < *base.soak; ++i) {
         Options o = base;
         o.headless = true;
         o.autopilot = true;
@@ -59,7 +59,7 @@ int RunSoak(const Options& base) {
         std::fflush(stdout);
     }
     Json total;
-    total.BeginObject().FieldInt("matches", base.soak).FieldInt("brokenMatches", brokenMatches);
+    total.BeginObject().FieldInt("matches", *base.soak).FieldInt("brokenMatches", brokenMatches);
     total.Field("play", playSeconds).Field("outOfReach", outOfReachSeconds);
     total.Field("outOfReachPercent", playSeconds > 0 ? 100 * outOfReachSeconds / playSeconds : 0.0)
         .EndObject();

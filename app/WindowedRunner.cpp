@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/SdlInput.h"
 #include "app/Session.h"
@@ -36,6 +37,26 @@ bool WindowShown(const engine::Window& window) {
     return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
+// SDL falls back to its offscreen or dummy video driver when no display can
+// be reached, and a window there is never seen. They count only when
+// SDL_VIDEODRIVER (one name or a comma-separated list) asks for them.
+bool InvisibleDriverNotAskedFor() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current ? current : "";
+    if (driver != "offscreen" && driver != "dummy") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    std::string list = std::string(",") + (asked ? asked : "") + ",";
+    return list.find("," + driver + ",") == std::string::npos;
+}
+
+// Holds the video system started to look at its driver until the window is gone.
+struct VideoSystem {
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ~VideoSystem() {
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
 }  // namespace
 
 int RunWindowed(const Options& o) {
@@ -48,8 +69,14 @@ int RunWindowed(const Options& o) {
                      missing.c_str());
         return 3;
     }
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "toop: no display to open a window on; run with --headless\n");
+    const char* noDisplay = "toop: no display to open a window on; run with --headless\n";
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fputs(noDisplay, stderr);
+        return 3;
+    }
+    const VideoSystem video;  // a failure to start is said by Window::Open below
+    if (video.started && InvisibleDriverNotAskedFor()) {
+        std::fputs(noDisplay, stderr);
         return 3;
     }
     std::string error;

@@ -23,7 +23,9 @@ void MatchInterruptions::Update() {
         // Saved whether or not the match can pause now: the application may not come back.
         if (gc->m_DataStorage) gc->m_DataStorage->SaveData();
         world().log.Write("match: focus lost, progress saved");
-        m_PendingPause = "focus lost";
+        // The intro waits for the player to start the match: there is nothing
+        // to pause, and a pause kept for later would meet a player who is back.
+        if (gc->GameState != GameStates::MatchIntro) m_PendingPause = "focus lost";
     }
     InputControl* input = InputControl::m_Current.get();
     if (input && input->PadUnplugged) m_PendingPause = "pad unplugged";

@@ -2,7 +2,7 @@
 // Pauses the match, as the HUD's pause button does, when the player is taken
 // away from it: the pad that drives side 1 is unplugged, or the window loses
 // the focus, is minimised or goes to the background (then progress is saved
-// too).
+// too). The intro, which waits for the player anyway, is not paused.
 #include <string>
 
 #include "engine/core/Behaviour.h"

@@ -1,17 +1,28 @@
 # Installs the build into a fresh prefix, moves the installed tree elsewhere
 # (so that nothing can lean on the build or the source tree), and runs the
 # moved binary headless from an unrelated directory. Fails naming what is
-# missing or what went wrong. BUILD: the build tree; WORK: a scratch directory.
+# missing or what went wrong. BUILD: the build tree; WORK: a scratch directory;
+# HARDENED: the build adds its own hardening flags (TOOP_HARDEN).
 file(REMOVE_RECURSE "${WORK}")
 set(stage "${WORK}/stage")
 set(moved "${WORK}/elsewhere/toop")
 set(cwd "${WORK}/somewhere")
 file(MAKE_DIRECTORY "${cwd}")
 
+# The install writes its manifest into the build tree: the developer's own
+# install's manifest is put back at the end, so that `uninstall` still means it.
+set(manifest "${BUILD}/install_manifest.txt")
+if(EXISTS "${manifest}")
+  file(RENAME "${manifest}" "${WORK}/kept_manifest.txt")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${stage}"
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${err}")
+endif()
+file(RENAME "${manifest}" "${WORK}/manifest.txt")
+if(EXISTS "${WORK}/kept_manifest.txt")
+  file(RENAME "${WORK}/kept_manifest.txt" "${manifest}")
 endif()
 
 set(expected bin/toop share/toop/content/catalogue.json share/applications/toop.desktop
@@ -25,24 +36,39 @@ foreach(f ${expected})
   endif()
 endforeach()
 
-find_program(DESKTOP_VALIDATE desktop-file-validate)
-if(DESKTOP_VALIDATE)
-  execute_process(COMMAND ${DESKTOP_VALIDATE} "${stage}/share/applications/toop.desktop"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "desktop entry: ${out}")
-  endif()
+# A build with its own hardening shows it in the binary: linked with -z now
+# and full RELRO, as a position-independent executable, with the stack
+# protector and fortified calls.
+find_program(READELF readelf)
+if(HARDENED AND READELF)
+  execute_process(COMMAND ${READELF} -d -l -h --dyn-syms -W "${stage}/bin/toop" OUTPUT_VARIABLE elf)
+  foreach(mark "FLAGS_1[^\n]*NOW" "GNU_RELRO" "Position-Independent Executable" "__stack_chk_fail"
+          "__[a-z]+_chk@")
+    if(NOT elf MATCHES "${mark}")
+      message(FATAL_ERROR "the hardened build's binary lacks ${mark} (readelf)")
+    endif()
+  endforeach()
 endif()
+
+# Both validators are part of the test tools (scripts/setup.sh installs them).
+find_program(DESKTOP_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
-if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net "${stage}/share/metainfo/toop.metainfo.xml"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  # The one warning let through: the id is the plain name "toop", as the
-  # project owns no domain to build a reverse-DNS id from.
-  string(REGEX REPLACE "W: toop:[0-9]+: cid-desktopapp-is-not-rdns toop" "" rest "${out}")
-  if(rest MATCHES "(^|\n)[EW]: ")
-    message(FATAL_ERROR "metainfo: ${out}")
-  endif()
+if(NOT DESKTOP_VALIDATE OR NOT APPSTREAMCLI)
+  message(FATAL_ERROR "desktop-file-validate (desktop-file-utils) and appstreamcli (appstream) check the install")
+endif()
+execute_process(COMMAND ${DESKTOP_VALIDATE} "${stage}/share/applications/toop.desktop"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR out)
+  message(FATAL_ERROR "desktop entry: ${out}")
+endif()
+# Strict: an info or a warning fails. The one finding made a pedantic hint is
+# the plain id "toop", as the project owns no domain to build a reverse-DNS id
+# from (packaging/README says more).
+execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --strict
+  --override=cid-desktopapp-is-not-rdns=pedantic "${stage}/share/metainfo/toop.metainfo.xml"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "metainfo: ${out}")
 endif()
 
 # The manual page: every option --help lists is in it, and groff (when
@@ -67,6 +93,16 @@ if(GROFF)
 endif()
 
 file(COPY "${stage}/" DESTINATION "${moved}")
+
+# Uninstalling takes away every file and folder the install made, and nothing
+# else: a file of someone else's in a shared folder stays, and so does its folder.
+file(WRITE "${stage}/share/applications/other.desktop" "")
+execute_process(COMMAND ${CMAKE_COMMAND} -DMANIFEST=${WORK}/manifest.txt -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${stage}" "${stage}/*")
+if(NOT rc EQUAL 0 OR NOT left STREQUAL "share;share/applications;share/applications/other.desktop")
+  message(FATAL_ERROR "uninstall (exit ${rc}) left: ${left}\n${err}")
+endif()
 file(REMOVE_RECURSE "${stage}")
 
 # The moved copy plays a few seconds of a match on its own content.

@@ -6,6 +6,8 @@
 #   bash scripts/setup.sh sanitize  the game and its tests with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer, into build-san/
 # Each step prints a line; the build prints its own percentage. JOBS sets the build's parallelism.
+# Installing needs root or sudo; when apt-get fails, its own message is shown. A fresh Ubuntu needs
+# the main and universe components (libbullet-dev and libstb-dev are in universe there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-all}
@@ -27,15 +29,34 @@ for p in "${pkgs[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: [2/4] installing ${missing[*]}"
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null ||
+      { echo "setup: installing packages needs root: run this as root, or install sudo" >&2; exit 1; }
+    SUDO=sudo
+  fi
+  # apt's whole output is kept: on a failure its own reason is shown.
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  apt_failed() {
+    echo "setup: apt-get $1 failed; it said:" >&2
+    { grep -E '^(E|W|Err):' "$log" || tail -n 20 "$log"; } | sed 's/^/setup:       /' >&2
+    if grep -q 'Unable to locate package' "$log"; then
+      echo "setup: on Ubuntu, libbullet-dev and libstb-dev are in the universe component: enable main and" \
+           "universe (sudo add-apt-repository universe), then run this again" >&2
+    fi
+    exit 1
+  }
   echo "setup:       updating the package lists"
-  $SUDO apt-get update -qq
+  $SUDO apt-get update -qq >"$log" 2>&1 || apt_failed update
   # apt's own lines for each download and each package set up, nothing else.
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}" 2>&1 |
-    grep --line-buffered -E '^(Get:|Setting up)' | sed -u 's/^/setup:       /' || true
+  rc=0
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}" 2>&1 | tee "$log" |
+    { grep --line-buffered -E '^(Get:|Setting up)' || true; } | sed -u 's/^/setup:       /' || rc=$?
+  [ "$rc" -eq 0 ] || apt_failed install  # pipefail: apt-get's status when it failed
   for p in "${missing[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-      { echo "setup: could not install $p" >&2; exit 1; }
+      { echo "setup: $p is still not installed after apt-get install" >&2; exit 1; }
   done
 else
   echo "setup: [2/4] nothing to install"

@@ -85,6 +85,7 @@ void KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Flush() {
     if (!HasUnflushedChanges()) return file_ != nullptr;
+    lastFlushFailed_ = true;
     if (!file_) {
         if (!warnedMemoryOnly_) LogLine("no store file is open; changes are kept in memory only");
         warnedMemoryOnly_ = true;
@@ -97,6 +98,7 @@ bool KeyValueStore::Flush() {
     }
     dirty_.clear();
     clearAll_ = false;
+    lastFlushFailed_ = false;
     return true;
 }
 

@@ -60,6 +60,8 @@ public:
     bool Flush();
     bool Save() { return Flush(); }
     bool HasUnflushedChanges() const { return clearAll_ || !dirty_.empty(); }
+    // The last flush that had changes to write could not write them.
+    bool LastFlushFailed() const { return lastFlushFailed_; }
 
     // $XDG_DATA_HOME/toop/ or ~/.local/share/toop/, created if missing, with
     // a trailing slash. An override (the --data-dir option) replaces it.
@@ -78,6 +80,7 @@ private:
     Log* log_ = nullptr;
     std::string path_;
     bool warnedMemoryOnly_ = false;
+    bool lastFlushFailed_ = false;
 };
 
 }  // namespace engine

@@ -249,3 +249,70 @@ TEST_F(CommandLine, UnreadableContentBesideTheBinaryFallsBackToTheNextPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandLine, GnuStyleHelpAndASoakOfNoMatches) {
+    const Result help = RunToop("-h");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out.rfind("usage: toop", 0), 0u) << help.out;
+    EXPECT_EQ(RunToop("--help").out, help.out);
+    // The closing line of a soak, for no matches.
+    const Result soak = RunToop("--soak 0");
+    EXPECT_EQ(soak.code, 0) << soak.out;
+    const auto line = nlohmann::json::parse(soak.out, nullptr, false);
+    ASSERT_TRUE(line.is_object()) << soak.out;
+    EXPECT_EQ(line["matches"], 0);
+    EXPECT_EQ(line["brokenMatches"], 0);
+    const Result run = RunToop("--headless --scene=Court1 --frames=3 --summary" + DataDir());
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("\"frames\":3"), std::string::npos) << run.out;
+}
+
+// SDL falls back to a driver without a screen when the display cannot be
+// reached; the game then stops as it does without any display.
+TEST_F(CommandLine, AnUnreachableDisplayIsNoDisplay) {
+    const std::string env = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:59999 ";
+    const Result r = RunToop(env + TOOP_BINARY + " --frames 2" + DataDir(), false);
+    EXPECT_EQ(r.code, 3) << r.out;
+    EXPECT_NE(r.out.find("toop: no display to open a window on; run with --headless"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("first frame"), std::string::npos) << r.out;
+    // Asked for by name, the driver is used (a window there may still find no OpenGL).
+    for (const char* driver : {"offscreen", "x11,offscreen"}) {
+        const Result asked =
+            RunToop(env + "SDL_VIDEODRIVER=" + driver + " " + TOOP_BINARY + " --frames 2" + DataDir(), false);
+        EXPECT_EQ(asked.out.find("no display"), std::string::npos) << driver << ": " << asked.out;
+    }
+}
+
+// A data folder that cannot be made (a file stands in its way): the game plays
+// on in memory and says so once, on stderr and, in a window, on the main menu.
+TEST_F(CommandLine, SavingThatCannotHappenIsSaid) {
+    std::ofstream(dir / "blocker") << "a file, not a folder";
+    const std::string data = " --data-dir " + (dir / "blocker" / "data").string();
+    const std::string said = "toop: progress cannot be saved in " + (dir / "blocker" / "data").string() +
+                             "; it is kept in memory and lost at exit (--verbose says why)\n";
+    const Result headless = RunToop("--headless --scene MainMenu --frames 30" + data);
+    EXPECT_EQ(headless.code, 0) << headless.out;
+    EXPECT_EQ(headless.out, said);
+
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    const fs::path trace = dir / "trace.jsonl";
+    const Result windowed = RunToop("--scene MainMenu --frames 20 --trace " + trace.string() + data);
+    EXPECT_EQ(windowed.code, 0) << windowed.out;
+    EXPECT_NE(windowed.out.find(said), std::string::npos) << windowed.out;
+    EXPECT_EQ(windowed.out.find(said), windowed.out.rfind(said)) << "said once";
+    std::ifstream lines(trace);
+    int told = 0;
+    nlohmann::json last;
+    for (std::string line; std::getline(lines, line);) {
+        last = nlohmann::json::parse(line);
+        for (const auto& l : last["log"])
+            told += l == "runner: told the player that progress cannot be saved";
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(last["screens"], nlohmann::json::array({"MainMenuUI", "UIMessage_A"})) << last["screens"];
+}
+
+}  // namespace

@@ -82,6 +82,25 @@ TEST(RunnerOptions, BadOptionsAreNamed) {
         {{"--content", ""}, "--content"},
         {{"--input", ""}, "--input"},
         {{"--trace", ""}, "--trace"},
+        {{"--config-dir", ""}, "--config-dir"},
+        {{"--scene="}, "--scene"},
+        // Numbers take the plain decimal form only.
+        {{"--seconds", "1e3"}, "--seconds"},
+        {{"--date-time", "1e5"}, "--date-time"},
+        {{"--dt", ".5"}, "--dt"},
+        {{"--seconds", "5."}, "--seconds"},
+        {{"--seconds", "+5"}, "--seconds"},
+        {{"--seconds", " 5"}, "--seconds"},
+        // GNU style: a flag takes no value, a stray word is no option.
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--headless", "Court1"}, "unexpected argument 'Court1'"},
+        {{"--", "--headless"}, "unexpected argument '--headless'"},
+        {{"-x"}, "'-x'"},
+        {{"--se", "1"}, "option '--se' could be --seconds, --seed, --set"},
+        // A headless run draws nothing: its screenshot would never be made.
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
+        {{"--soak", "2", "--screenshot", "a.png"}, "--screenshot"},
     };
     for (auto& c : cases) {
         Options o;
@@ -97,6 +116,29 @@ TEST(RunnerOptions, BadOptionsAreNamed) {
                       o, error))
         << error;
     EXPECT_EQ(o.seed, UINT64_MAX);
+}
+
+TEST(RunnerOptions, GnuFormsParse) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--scene=Court2", "--frames=10", "--seconds=2.5", "--set=MatchMaxTime=5",
+                       "--date-time", "1767225600.5", "--soak", "0", "-h"},
+                      o, error))
+        << error;
+    EXPECT_EQ(o.scene, "Court2");
+    EXPECT_EQ(*o.frames, 10);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    ASSERT_EQ(o.sets.size(), 1u);
+    EXPECT_EQ(o.sets[0], std::make_pair(std::string("MatchMaxTime"), std::string("5")));
+    EXPECT_DOUBLE_EQ(*o.dateTime, 1767225600.5);
+    EXPECT_EQ(o.soak, 0);  // given, so a soak of no matches
+    EXPECT_TRUE(o.help);
+    // Parsing again starts afresh (getopt keeps its place between calls
+    // otherwise); a shortened name that fits one option is that option.
+    Options again;
+    ASSERT_TRUE(Parse({"--head"}, again, error)) << error;
+    EXPECT_TRUE(again.headless);
+    EXPECT_FALSE(again.soak);
 }
 
 TEST(InputScripts, EventsParseInTimeOrder) {

@@ -40,6 +40,18 @@ TEST(PauseOnFocusLoss, EachWayOfLeavingPausesTheMatchAndSavesProgress) {
     EXPECT_FALSE(gamerun::Store(dir).kv.HasKey("Coins"));
 }
 
+TEST(PauseOnFocusLoss, LeavingDuringTheIntroLeavesNoPauseForLater) {
+    // The intro waits for Return: the player who pressed it is back, and the
+    // match plays on from the kick-off.
+    const std::string script = "0.5 window focus-lost\n" + std::string(kToPlay);
+    gamerun::Run r = gamerun::Play(gamerun::FreshDir("focus-intro"), script, "--seconds 4.5");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(r.Logged("match: focus lost, progress saved"));
+    EXPECT_FALSE(r.Logged("match paused: focus lost"));
+    EXPECT_EQ(r.frames.back()["timeScale"], 1);
+    EXPECT_EQ(r.frames.back()["state"], "Play");
+}
+
 TEST(PauseOnFocusLoss, LeavingWhileTheHudIsAwayPausesWhenItComesBack) {
     // The keys' goal run (a goal at about 6 s), then the focus goes during
     // the goal sequence: the pause comes with the kick-off that follows.
