@@ -8,22 +8,23 @@
 #include <limits>
 #include <sstream>
 
-#include "app/Json.h"
+#include "engine/core/DecimalText.h"
+#include "engine/text/Utf8.h"
 
 namespace toop {
 
 namespace {
 
-// A number of a script line: finite, in plain notation (digits, a sign, a
-// point, an exponent); strtod's inf, nan and hexadecimal forms are refused.
+// How far one clock line may move the date-time (about 317 years).
+constexpr double kMaxClockMove = 1e10;
+
+// A number of a script line: a finite plain decimal with an optional sign
+// (no exponent, inf, nan or hexadecimal), within a float's range.
 bool ReadNumber(std::istringstream& in, double& out) {
     std::string tok;
-    if (!(in >> tok)) return false;
-    if (tok.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-    char* end = nullptr;
-    out = std::strtod(tok.c_str(), &end);
+    if (!(in >> tok) || !engine::ParseDecimal(tok, out)) return false;
     // Positions and velocities are floats: a double past their range would become inf.
-    return end && *end == '\0' && std::isfinite(out) && std::fabs(out) <= std::numeric_limits<float>::max();
+    return std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 // A value as a gamepad may report it: a number as above, or the words nan,
@@ -45,16 +46,10 @@ bool ReadDeviceValue(std::istringstream& in, float& out) {
     return true;
 }
 
-// The time that starts a line: a finite decimal number of seconds, "2", "0.5" or ".25".
+// The time that starts a line: digits with at most one point, "2", "0.5" or ".25".
 bool ReadTime(std::istringstream& in, double& out) {
     std::string tok;
-    if (!(in >> tok)) return false;
-    const bool digitsAndPoint = tok.find_first_not_of("0123456789.") == std::string::npos &&
-                                std::count(tok.begin(), tok.end(), '.') <= 1 &&
-                                tok.find_first_of("0123456789") != std::string::npos;
-    if (!digitsAndPoint) return false;
-    out = std::strtod(tok.c_str(), nullptr);
-    return std::isfinite(out);
+    return in >> tok && engine::ParseDecimal(tok, out, engine::DecimalSign::Refused);
 }
 
 bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
@@ -144,10 +139,9 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
             why = "clock needs +SECONDS or -SECONDS";
             return false;
         }
-        std::istringstream amount(tok.substr(1));
         double d;
-        if (!ReadNumber(amount, d) || !(d >= 0) || d > 1e10) {
-            why = "clock needs a number of seconds after + or -";
+        if (!engine::ParseDecimal(tok.substr(1), d, engine::DecimalSign::Refused) || d > kMaxClockMove) {
+            why = "clock needs a number of seconds from 0 to 10000000000 after + or -";
             return false;
         }
         ev.seconds = tok[0] == '-' ? -d : d;
@@ -159,9 +153,9 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
             return false;
         }
         if (what != "stop") {
-            char* end = nullptr;
-            long n = std::strtol(what.c_str(), &end, 10);
-            if (!end || *end != '\0' || n < 1 || n > 100000) {
+            double n;
+            if (!engine::ParseDecimal(what, n, engine::DecimalSign::Refused) || n < 1 || n > 100000 ||
+                n != std::floor(n)) {
                 why = "record needs a whole number of frames from 1";
                 return false;
             }
@@ -236,7 +230,7 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, std:
         auto hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        if (size_t bad = FirstInvalidUtf8(line); bad != std::string::npos) {
+        if (size_t bad = engine::FirstInvalidUtf8(line); bad != std::string::npos) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02x", static_cast<unsigned char>(line[bad]));
             error = fileName + ":" + std::to_string(number) + ": not UTF-8 text (byte " + byte +

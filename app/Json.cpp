@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/text/Utf8.h"
+
 namespace toop {
 
 void Json::Comma() {
@@ -84,61 +86,21 @@ Json& Json::Null() {
     return *this;
 }
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when the byte there starts
-// none (overlong forms, surrogates and values past U+10FFFF included).
-size_t Utf8SequenceAt(const std::string& s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t len;
-    unsigned lo = 0x80, hi = 0xBF;
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        len = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else
-        return 0;
-    if (i + len > s.size()) return 0;
-    for (size_t k = 1; k < len; ++k) {
-        const unsigned char b = static_cast<unsigned char>(s[i + k]);
-        if (b < (k == 1 ? lo : 0x80u) || b > (k == 1 ? hi : 0xBFu)) return 0;
-    }
-    return len;
-}
-
-}  // namespace
-
-size_t FirstInvalidUtf8(const std::string& s) {
-    for (size_t i = 0; i < s.size();) {
-        const size_t len = Utf8SequenceAt(s, i);
-        if (len == 0) return i;
-        i += len;
-    }
-    return std::string::npos;
-}
-
-// A byte that is not part of well-formed UTF-8 is written as U+FFFD, so that
-// every line stays valid JSON whatever a name or log line holds.
+// A broken UTF-8 sequence is written as U+FFFD, so that every line stays
+// valid JSON whatever a name or log line holds.
 Json& Json::Str(const std::string& v) {
     Comma();
     out_ += '"';
     for (size_t i = 0; i < v.size();) {
-        const size_t len = Utf8SequenceAt(v, i);
-        if (len == 0) {
+        const engine::Utf8Char ch = engine::DecodeUtf8At(v, i);
+        if (!ch.valid) {
             out_ += "\\ufffd";
-            ++i;
+            i += ch.length;
             continue;
         }
-        if (len > 1) {
-            out_.append(v, i, len);
-            i += len;
+        if (ch.length > 1) {
+            out_.append(v, i, ch.length);
+            i += ch.length;
             continue;
         }
         const unsigned char c = static_cast<unsigned char>(v[i++]);

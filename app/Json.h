@@ -34,7 +34,4 @@ private:
     bool afterKey_ = false;
 };
 
-// Offset of the first byte that is not part of well-formed UTF-8, or npos.
-size_t FirstInvalidUtf8(const std::string& s);
-
 }  // namespace toop

@@ -117,10 +117,7 @@ bool Session::Start(std::string& error) {
         assets_->store.Open(engine::KeyValueStore::PathInDirectory(dataDir_), world_.log);
     }
     engine::Platform::KindFromName(options_.platform, assets_->platform.kind);
-    // Bad entries are logged and keep their defaults: the game always starts.
-    ScriptableObjects::LoadControls(
-        options_.configDir.empty() ? ScriptableObjects::DefaultConfigDirectory() : options_.configDir,
-        assets_->controls, world_.log);
+    LoadControls();
     assets_->platform.internetReachability =
         options_.network == "none" ? engine::Platform::NetworkReachability::NotReachable
         : options_.network == "carrier"
@@ -143,6 +140,25 @@ bool Session::Start(std::string& error) {
     }
     world_.LoadSceneNow(scene);
     return true;
+}
+
+void Session::LoadControls() {
+    // A headless run or a demo plays the same whatever the user's controls
+    // file says, and touches it only when --config-dir names one.
+    if (options_.configDir.empty() && (options_.headless || options_.demo)) {
+        assets_->controls = ScriptableObjects::ControlBindings{};
+        world_.log.Write("controls: the defaults (a " +
+                         std::string(options_.headless ? "headless run" : "demo") +
+                         " reads no controls file unless --config-dir names its folder): " +
+                         ScriptableObjects::ControlsSummary(assets_->controls));
+        return;
+    }
+    // Bad entries are logged and keep their defaults: the game always starts.
+    ScriptableObjects::LoadControls(
+        options_.configDir.empty() ? ScriptableObjects::DefaultConfigDirectory() : options_.configDir,
+        assets_->controls, world_.log);
+    world_.log.Write("controls: " + assets_->controls.m_FilePath + ": " +
+                     ScriptableObjects::ControlsSummary(assets_->controls));
 }
 
 bool Session::FinishTrace(std::string& error) {
@@ -212,7 +228,7 @@ void Session::ReadInput(engine::World& w) {
     scriptClock_ += w.time.timeScale > 0 ? w.time.deltaTime : w.time.unscaledDeltaTime;
     while (nextEvent_ < script_.size() && script_[nextEvent_].time <= scriptClock_ + 1e-9)
         ApplyEvent(script_[nextEvent_++]);
-    if (followSystemClock_) w.time.dateTime = SystemDateTime() + clockOffset_;
+    if (followSystemClock_) w.time.dateTime = engine::ClampDateTime(SystemDateTime() + clockOffset_);
     RecordFrame();
     if (readPlatformInput) readPlatformInput(w);
     if (options_.demo || options_.autopilot) {
@@ -261,10 +277,16 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
             if (!UISystem::m_Main || !UISystem::ShowUI(ev.text))
                 world_.log.Write("show: no screen " + ev.text);
             break;
-        case ScriptEvent::Kind::Clock:
-            world_.time.dateTime += ev.seconds;
-            clockOffset_ += ev.seconds;
+        case ScriptEvent::Kind::Clock: {
+            // However many lines move it, the clock stops at the ends of its range.
+            const double moved = engine::ClampDateTime(world_.time.dateTime + ev.seconds);
+            if (moved != world_.time.dateTime + ev.seconds)
+                world_.log.Write("clock: stopped at " + std::string(moved > 0 ? "the end" : "the start") +
+                                 " of its range, " + std::to_string(static_cast<long long>(moved)));
+            clockOffset_ += moved - world_.time.dateTime;
+            world_.time.dateTime = moved;
             break;
+        }
         case ScriptEvent::Kind::Ball:
             if (GameControl* gc = GameControl::m_Main.get()) {
                 gc->ReleaseBall();

@@ -50,6 +50,8 @@ private:
     void DriveDemo();
     void Click(const std::string& objectName);
     std::string FirstScene() const;
+    // The bindings in force, from the controls file or the defaults, said in the log.
+    void LoadControls();
     std::string ResolveDataDir(std::string& error) const;
 
     Options options_;

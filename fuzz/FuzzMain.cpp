@@ -1,6 +1,6 @@
 // toop_fuzz TARGET [--seconds S] [--seed N] [--out DIR]
 //
-// Feeds one loader (content, script or store) seeded random inputs for S
+// Feeds one loader (content, script, store or controls) seeded random inputs for S
 // seconds and prints what it tried. A finding (a broken promise of the loader,
 // an exception that is not its error, a crash or an input that runs longer
 // than 20 seconds) is written to DIR with the seed and the input's number;
@@ -43,7 +43,8 @@ void Save(const fs::path& file, const std::string& text) { std::ofstream(file, s
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: toop_fuzz content|script|store [--seconds S] [--seed N] [--out DIR]\n");
+        std::fprintf(stderr,
+                     "usage: toop_fuzz content|script|store|controls [--seconds S] [--seed N] [--out DIR]\n");
         return 2;
     }
     const std::string name = argv[1];
@@ -63,10 +64,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::unique_ptr<FuzzTarget> target = name == "content"  ? MakeContentTarget()
-                                         : name == "script" ? MakeScriptTarget()
-                                         : name == "store"  ? MakeStoreTarget()
-                                                            : nullptr;
+    std::unique_ptr<FuzzTarget> target = name == "content"    ? MakeContentTarget()
+                                         : name == "script"   ? MakeScriptTarget()
+                                         : name == "store"    ? MakeStoreTarget()
+                                         : name == "controls" ? MakeControlsTarget()
+                                                              : nullptr;
     if (!target) {
         std::fprintf(stderr, "toop_fuzz: no target named %s\n", name.c_str());
         return 2;

@@ -26,6 +26,7 @@ public:
 std::unique_ptr<FuzzTarget> MakeContentTarget();
 std::unique_ptr<FuzzTarget> MakeScriptTarget();
 std::unique_ptr<FuzzTarget> MakeStoreTarget();
+std::unique_ptr<FuzzTarget> MakeControlsTarget();
 
 // Runs a headless session on the given content, script and data folder for a
 // few frames; "" when it started and ran, the start error otherwise. A crash

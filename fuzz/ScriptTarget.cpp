@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/InputScript.h"
-#include "app/Json.h"
+#include "engine/text/Utf8.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace fs = std::filesystem;
@@ -85,7 +85,7 @@ public:
                                                     std::to_string(ev.line) +
                                                     ") not finite, negative or out of order"};
             last = ev.time;
-            if (FirstInvalidUtf8(ev.text) != std::string::npos)
+            if (engine::FirstInvalidUtf8(ev.text) != std::string::npos)
                 return {Outcome::Kind::Finding,
                         "line " + std::to_string(ev.line) + " gave a name that is not UTF-8"};
             for (float v : {ev.position.x, ev.position.y, ev.position.z, ev.velocity.x, ev.velocity.y,

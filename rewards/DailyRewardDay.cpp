@@ -1,9 +1,8 @@
 #include "rewards/DailyRewardDay.h"
 
-#include <cmath>
-
 #include "data/Contents.h"
 #include "data/DataStorage.h"
+#include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace rewards {
@@ -12,7 +11,7 @@ bool AdvanceDailyRewardDay(ScriptableObjects::DataStorage& storage, ScriptableOb
                            engine::KeyValueStore& store, double dateTime) {
     auto& days = contents.m_DailyRewards;
     if (days.empty()) return false;
-    const int today = static_cast<int>(std::floor(dateTime / 86400.0));
+    const int today = engine::DaysSince1970(dateTime);
     const bool seenBefore = store.HasKey(kLastDailyRewardDayKey);
     if (seenBefore && today <= store.GetInt(kLastDailyRewardDayKey, 0)) return false;
 

@@ -1,8 +1,11 @@
 #include "rewards/DateTimeText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+
+#include "engine/core/Time.h"
 
 namespace rewards {
 
@@ -23,7 +26,10 @@ bool LeapYear(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 }  // namespace
 
 std::string FormatDateTime(double secondsSince1970) {
-    std::time_t t = static_cast<std::time_t>(std::floor(secondsSince1970));
+    // Only what ParseDateTime reads back: the years of four digits.
+    constexpr double kYear0 = -62167219200.0;  // 0000-01-01T00:00:00Z
+    const double s = std::isnan(secondsSince1970) ? 0.0 : std::floor(secondsSince1970);
+    std::time_t t = static_cast<std::time_t>(std::clamp(s, kYear0, engine::Time::kLastDateTime));
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buf[64];

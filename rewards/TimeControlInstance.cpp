@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/WholeNumber.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "rewards/DateTimeText.h"
@@ -69,8 +70,9 @@ void TimeControlInstance::Save() {
 
 void TimeControlInstance::TimeLeft(int& hours, int& minutes) const {
     double elapsed = std::max(0.0, m_DeltaTime);
-    long wholeMinutes = static_cast<long>(elapsed / 60.0);
-    hours = static_cast<int>(std::trunc(m_HoursCount)) - static_cast<int>(wholeMinutes / 60) - 1;
+    const long long wholeMinutes = engine::TruncateToWhole<long long>(elapsed / 60.0);
+    hours =
+        engine::TruncateToWhole<int>(std::trunc(m_HoursCount) - static_cast<double>(wholeMinutes / 60) - 1);
     minutes = 60 - static_cast<int>(wholeMinutes % 60);
 }
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Fuzzes the content loader, the input script parser and the store loader for
-# a fixed time each, in parallel, in a build with AddressSanitizer and
+# Fuzzes the content loader, the input script parser, the store loader and the
+# controls file loader for a fixed time each, in parallel, in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-fuzz/). Not part of CI: a benchmark-style
 # run that prints what it tried.
 #
-#   scripts/fuzz.sh [seconds per target] [seed] [targets...]   (defaults: 600, 1, content script store)
+#   scripts/fuzz.sh [seconds per target] [seed] [targets...]   (defaults: 600, 1, content script store controls)
 #
 # Findings and the sanitizers' reports go to build-fuzz/findings/; exit 1 when there is any.
 set -euo pipefail
@@ -13,7 +13,7 @@ SECONDS_EACH=${1:-600}
 SEED=${2:-1}
 shift $(( $# > 2 ? 2 : $# ))
 TARGETS=("$@")
-[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(content script store)
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(content script store controls)
 case "$SECONDS_EACH$SEED" in *[!0-9]*) echo "fuzz: seconds and seed are whole numbers" >&2; exit 2 ;; esac
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOP_SANITIZE=ON >/dev/null

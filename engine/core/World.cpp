@@ -201,7 +201,8 @@ void World::Frame(float realDelta) {
     time.deltaTime = unscaled * time.timeScale;
     gameTime_ += time.deltaTime;
     realTime_ += unscaled;
-    time.dateTime += unscaled;  // a runner that follows a real clock sets it again
+    // A runner that follows a real clock sets it again.
+    time.dateTime = ClampDateTime(time.dateTime + unscaled);
     levelTime_ += time.deltaTime;
     time.time = static_cast<float>(gameTime_);
     time.realtimeSinceStartup = static_cast<float>(realTime_);

@@ -6,46 +6,56 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 }  // namespace
+
+Utf8Char DecodeUtf8At(const std::string& text, size_t i) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) return {lead, 1, true};
+    // The second byte's range excludes overlong forms, surrogates and values
+    // past U+10FFFF; later bytes are any continuation byte.
+    size_t length;
+    char32_t cp;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, cp = lead & 0x0F;
+        if (lead == 0xE0) lo = 0xA0;
+        if (lead == 0xED) hi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, cp = lead & 0x07;
+        if (lead == 0xF0) lo = 0x90;
+        if (lead == 0xF4) hi = 0x8F;
+    } else {
+        return {kReplacement, 1, false};
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if (i + k >= text.size()) return {kReplacement, k, false};
+        const unsigned char c = static_cast<unsigned char>(text[i + k]);
+        if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) return {kReplacement, k, false};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return {cp, length, true};
+}
 
 std::u32string DecodeUtf8(const std::string& utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    size_t i = 0;
-    while (i < utf8.size()) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, cp = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, cp = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, cp = lead & 0x07, minimum = 0x10000;
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        for (; j < utf8.size() && j <= i + extra; ++j) {
-            const unsigned char c = static_cast<unsigned char>(utf8[j]);
-            if (!IsContinuation(c)) break;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        const bool complete = j == i + 1 + extra;
-        const bool valid = complete && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        out.push_back(valid ? cp : kReplacement);
-        i = j;
+    for (size_t i = 0; i < utf8.size();) {
+        const Utf8Char c = DecodeUtf8At(utf8, i);
+        out.push_back(c.codePoint);
+        i += c.length;
     }
     return out;
+}
+
+size_t FirstInvalidUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const Utf8Char c = DecodeUtf8At(text, i);
+        if (!c.valid) return i;
+        i += c.length;
+    }
+    return std::string::npos;
 }
 
 std::string EncodeUtf8(const std::u32string& codePoints) {

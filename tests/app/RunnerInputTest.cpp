@@ -7,6 +7,7 @@
 #include "app/Json.h"
 #include "app/Options.h"
 #include "app/SetupOverrides.h"
+#include "engine/text/Utf8.h"
 
 using namespace toop;
 
@@ -177,7 +178,7 @@ TEST(InputScripts, PadAndWindowLines) {
     const char* text =
         "1 pad 2 plug\n"
         "1 pad 2 down RightTrigger\n"
-        "1 pad 2 stick nan -1e30\n"
+        "1 pad 2 stick nan -1000000000000000000000000000000\n"
         "1 window minimized\n";
     ASSERT_TRUE(ParseInputScript(text, "s.txt", ev, error)) << error;
     ASSERT_EQ(ev.size(), 4u);
@@ -227,6 +228,19 @@ TEST(InputScripts, BadLinesAreNamedWithTheirLineNumber) {
         {"1 ball 5 3 01e39 20 4 0", "x y z"},  // finite as a double, inf as the float it becomes
         {"1 touch down 1e30 1 2", "finger"},   // once cast to int without a range check
         {"1 touch down 1.5 1 2", "finger"},
+        // Plain decimals: an exponent or a hexadecimal float is not one.
+        {"1 mouse move 1e3 5", "x and y"},
+        {"1 ball 0x1p-2 0 0", "x y z"},
+        {"1 ball 0 0 0 1 2E1 0", "velocity"},
+        {"1 pad 1 stick 1e30 0", "x and y"},
+        {"1 touch down 1e0 1 2", "finger"},
+        {"1 pad 1e0 plug", "pad number"},
+        {"1 record +3 f", "record"},
+        {"1 record 1e1 f", "record"},
+        {"1 clock +1e5", "clock"},
+        {"1 clock +-5", "clock"},
+        {"1 clock 5", "clock"},
+        {"1 clock +10000000001", "clock"},
         // Bytes that are not UTF-8 would end up in the trace as invalid JSON.
         {"1 click Btn\xff\xfeX", "not UTF-8 text (byte 0xff at column 12)"},
         {"1 click \xc0\xaf"
@@ -313,7 +327,7 @@ TEST(TraceJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     } cases[] = {
         {"Btn\xff", "\"Btn\\ufffd\""},
         {"\xc0\xaf", "\"\\ufffd\\ufffd\""},
-        {"a\xe2\x82", "\"a\\ufffd\\ufffd\""},
+        {"a\xe2\x82", "\"a\\ufffd\""},                 // a sequence cut short counts once
         {"\xd8\xaa\xd8\xa7", "\"\xd8\xaa\xd8\xa7\""},  // Persian stays as it is
         {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
     };
@@ -321,6 +335,6 @@ TEST(TraceJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         Json j;
         j.Str(c.in);
         EXPECT_EQ(j.str(), c.out);
-        EXPECT_EQ(FirstInvalidUtf8(j.str()), std::string::npos);
+        EXPECT_EQ(engine::FirstInvalidUtf8(j.str()), std::string::npos);
     }
 }

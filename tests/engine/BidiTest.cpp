@@ -62,13 +62,21 @@ TEST(Utf8, RoundTripsAndReplacesBrokenSequences) {
         std::string bytes;
         std::u32string expected;
     } cases[] = {
-        {"\xC3", U"\uFFFD"},          // truncated at the end
-        {"\xC3x", U"\uFFFDx"},        // truncated before an ASCII letter
-        {"\xC0\xAF", U"\uFFFD"},      // overlong form of '/'
-        {"\xED\xA0\x80", U"\uFFFD"},  // a surrogate
+        // A sequence cut short is one character; bytes that start none are one each.
+        {"\xC3", U"\uFFFD"},                                // truncated at the end
+        {"\xC3x", U"\uFFFDx"},                              // truncated before an ASCII letter
+        {"\xF0\x9F\x98x", U"\uFFFDx"},                      // three bytes of four
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong form of '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
         {"\xFF"
          "a",
          U"\uFFFDa"},  // never a lead byte
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::DecodeUtf8(c.bytes), c.expected);
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::DecodeUtf8(c.bytes), c.expected) << c.bytes;
+        EXPECT_NE(engine::FirstInvalidUtf8(c.bytes), std::string::npos) << c.bytes;
+    }
+    EXPECT_EQ(engine::FirstInvalidUtf8(engine::EncodeUtf8(text)), std::string::npos);
+    EXPECT_EQ(engine::FirstInvalidUtf8("ab\xE2\x82"), 2u);
 }

@@ -132,11 +132,12 @@ TEST(GamepadControl, OddStickValuesNeverOutrunTheKeyboard) {
     ASSERT_EQ(keys.code, 0) << keys.output;
     const float keyboard = TopSpeed(keys);
     ASSERT_GT(keyboard, 2.0f);
+    const std::string kHuge = "1" + std::string(30, '0');  // scripts write numbers in plain decimals
     struct Case {
-        const char* stick;
+        std::string stick;
         bool moves;
-    } cases[] = {{"0 5", true},    {"0 1e30", true}, {"1e30 1e30", true},
-                 {"nan 0", false}, {"0 inf", false}, {"-inf nan", false}};
+    } cases[] = {{"0 5", true},    {"0 " + kHuge, true}, {kHuge + " " + kHuge, true},
+                 {"nan 0", false}, {"0 inf", false},     {"-inf nan", false}};
     for (const Case& c : cases) {
         // The d-pad and the stick together, and the keyboard on top.
         std::string script = std::string(kKickOff) + "3.5 pad 1 stick " + c.stick +
