@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/platform/RewardedVideo.h"
+#include "engine/render/GLApi.h"
 
 namespace toop {
 
@@ -65,6 +66,7 @@ const char* UsageText() {
            "  --summary              print a JSON summary as the last line at exit\n"
            "  --screenshot FILE      save a PNG of the last frame (windowed)\n"
            "  --window WxH           size of the window (default 1280x720)\n"
+           "  --gl desktop|es        OpenGL 3.3 core or OpenGL ES 3.0 (default: $TOOP_GL, else desktop)\n"
            "  --date-time SECONDS    fix the date-time clock (seconds since 1970)\n"
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
            "  --network lan|carrier|none   network reachability (default lan)\n"
@@ -141,6 +143,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
             o.windowWidth = static_cast<int>(width);
             o.windowHeight = static_cast<int>(height);
+        } else if (a == "--gl") {
+            engine::GLApi api;
+            if (!need(i, "--gl", o.gl)) return false;
+            if (!engine::GLApiFromName(o.gl, api)) {
+                error = "option --gl: '" + o.gl + "' is not desktop or es";
+                return false;
+            }
         } else if (a == "--network") {
             if (!need(i, "--network", o.network)) return false;
             if (o.network != "lan" && o.network != "carrier" && o.network != "none") {
