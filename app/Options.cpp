@@ -76,6 +76,7 @@ const char* UsageText() {
            "  --summary              print a JSON summary as the last line at exit\n"
            "  --screenshot FILE      save a PNG of the last frame (windowed runs only)\n"
            "  --window WxH           size of the window (default 1280x720)\n"
+           "  --gl desktop|es        OpenGL 3.3 core or OpenGL ES 3.0 (default: $TOOP_GL, else desktop)\n"
            "  --date-time S          fix the date-time clock (seconds since 1970)\n"
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
            "  --network lan|carrier|none   network reachability (default lan)\n"
@@ -203,6 +204,7 @@ const std::vector<OptionRow>& Rows() {
         Flag("summary", &Options::summary),
         Name("screenshot", &Options::screenshotFile),
         {"window", true, ApplyWindow},
+        OneOf("gl", &Options::gl, {"desktop", "es"}),
         Decimal("date-time", 0, kMaxDateTime, [](Options& o, double d) { o.dateTime = d; }),
         {"ads", true, ApplyAds},
         OneOf("network", &Options::network, {"lan", "carrier", "none"}),

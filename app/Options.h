@@ -34,6 +34,7 @@ struct Options {
     std::optional<int> soak;                     // --soak N: N seeded matches (none: no soak)
     std::string ads = "pay";                     // what the simulated advert provider does
     std::string network = "lan";                 // network reachability: lan, carrier or none
+    std::string gl;                              // --gl desktop|es; empty: $TOOP_GL, else the platform's
 };
 
 // Parses argv; on a bad option fills error with a message naming it.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/GLChoice.h"
 #include "app/SdlInput.h"
 #include "app/Session.h"
 #include "app/StartClock.h"
@@ -60,6 +61,11 @@ struct VideoSystem {
 }  // namespace
 
 int RunWindowed(const Options& o) {
+    engine::GLApi api;
+    if (std::string why; !ChooseGLApi(o.gl, api, why)) {  // a bad setting first: it is the user's to mend
+        std::fprintf(stderr, "toop: %s\n", why.c_str());
+        return 2;
+    }
     // Checked first: without such a font every button would be blank.
     std::string missing;
     if (!engine::Font::Interface().CoversInterfaceText(missing)) {
@@ -83,6 +89,7 @@ int RunWindowed(const Options& o) {
     engine::WindowOptions wo;
     wo.width = o.windowWidth;
     wo.height = o.windowHeight;
+    wo.api = api;
     auto window = engine::Window::Open(wo, error);
     if (!window) {
         std::fprintf(stderr, "toop: cannot open a window: %s\n", error.c_str());
@@ -102,6 +109,7 @@ int RunWindowed(const Options& o) {
             std::fprintf(stderr, "toop: %s\n", error.c_str());
             return 2;
         }
+        session.world().log.Write("window: GL " + window->glVersion());
         // The display's rate, for FixFrameRate (the splash scene's); 60 when it does not say.
         const float hz = window->displayRefreshRate();
         session.assets().platform.refreshRate = hz > 0 ? hz : 60.0f;

@@ -2,7 +2,8 @@
 // clear-and-swap frame; a floor frame (clear, one full-screen lit and textured
 // quad, the interface's text, swap), the least a match frame could cost; and a
 // match frame of the Court1 demo. Ends with one JSON line. Needs a display.
-//   toop_window_bench [frames] [--scene NAME] [--screenshot FILE]   (FILE: the match frame)
+//   toop_window_bench [frames] [--scene NAME] [--screenshot FILE] [--gl desktop|es]
+// (FILE: the match frame; the GL as the game chooses it: --gl, else $TOOP_GL)
 #include <epoxy/gl.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/GLChoice.h"
 #include "app/Session.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
@@ -103,10 +105,12 @@ void BuildFloorScene(engine::World& w) {
 
 int main(int argc, char** argv) {
     int frames = 300;
-    std::string screenshot, scene = "Court1";
+    std::string screenshot, scene = "Court1", gl;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
             screenshot = argv[++i];
+        else if (std::strcmp(argv[i], "--gl") == 0 && i + 1 < argc)
+            gl = argv[++i];
         else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc)
             scene = argv[++i];
         else
@@ -120,6 +124,11 @@ int main(int argc, char** argv) {
     std::string error;
     engine::WindowOptions wo;
     wo.vsync = false;  // measure the work, not the display's refresh
+    if (!toop::ChooseGLApi(gl, wo.api, error)) {
+        if (error.empty()) error = "--gl " + gl + ": not desktop or es";
+        std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
+        return 2;
+    }
     auto window = engine::Window::Open(wo, error);
     auto renderer = window ? engine::GLRenderer::Create(*window, error) : nullptr;
     if (!renderer) {

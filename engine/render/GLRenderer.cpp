@@ -18,13 +18,14 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(Window& window, std::string& erro
     window.MakeCurrent();
     std::unique_ptr<GLRenderer> r(new GLRenderer(window));
     Impl& im = *r->impl_;
+    im.dialect = window.api() == GLApi::Es ? gl::ShaderDialect::Es300 : gl::ShaderDialect::Desktop330;
     // The programs with every feature are built now, so that a shader that
     // does not compile stops the start; the lighter ones when first used.
-    im.lit[1][1] = gl::Program::Build(gl::ShaderId::Lit, gl::ShaderDialect::Desktop330, error);
+    im.lit[1][1] = gl::Program::Build(gl::ShaderId::Lit, im.dialect, error);
     if (!im.lit[1][1]) return nullptr;
-    im.unlit[1][1] = gl::Program::Build(gl::ShaderId::Unlit, gl::ShaderDialect::Desktop330, error);
+    im.unlit[1][1] = gl::Program::Build(gl::ShaderId::Unlit, im.dialect, error);
     if (!im.unlit[1][1]) return nullptr;
-    im.overlayProgram = gl::Program::Build(gl::ShaderId::Overlay, gl::ShaderDialect::Desktop330, error);
+    im.overlayProgram = gl::Program::Build(gl::ShaderId::Overlay, im.dialect, error);
     if (!im.overlayProgram) return nullptr;
     im.white = TextureLibrary::Get("engine.white");
     im.softDisc = TextureLibrary::Get("engine.softdisc");
@@ -41,8 +42,8 @@ gl::Program* GLRenderer::Impl::MeshProgram(bool litShader, int fog, int cutout) 
     std::unique_ptr<gl::Program>& p = (litShader ? lit : unlit)[fog][cutout];
     if (!p) {
         std::string error;
-        p = gl::Program::Build(litShader ? gl::ShaderId::Lit : gl::ShaderId::Unlit,
-                               gl::ShaderDialect::Desktop330, error, {fog == 1, cutout == 1});
+        p = gl::Program::Build(litShader ? gl::ShaderId::Lit : gl::ShaderId::Unlit, dialect, error,
+                               {fog == 1, cutout == 1});
     }
     // Should a lighter variant not build, the full one draws the same picture.
     return p ? p.get() : (litShader ? lit : unlit)[1][1].get();

@@ -1,7 +1,7 @@
 #pragma once
-// The OpenGL 3.3 core backend: every enabled camera (in depth order) draws
-// the opaque meshes front to back, then the blob shadows, then transparent
-// meshes, trails and particles back to front; the overlay goes on top.
+// The OpenGL backend (3.3 core or ES 3.0, as the window's context is): every enabled camera (in depth order)
+// draws the opaque meshes front to back, then the blob shadows, then transparent meshes, trails and particles
+// back to front; the overlay goes on top.
 #include <memory>
 
 #include "engine/render/ImageCodec.h"

@@ -17,6 +17,7 @@ class Texture;
 
 struct GLRenderer::Impl {
     Window& window;
+    gl::ShaderDialect dialect = gl::ShaderDialect::Desktop330;  // the window's GL
     // Mesh programs by [fog][cutout], built when first wanted (each costs the
     // driver time and memory); a camera draws with those of its scene's fog.
     std::unique_ptr<gl::Program> lit[2][2], unlit[2][2], overlayProgram;

@@ -11,7 +11,6 @@ namespace {
 
 // Shared by the lit and unlit programs.
 const char* kMeshVertex = R"(
-precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -97,7 +96,6 @@ void main() {
 )";
 
 const char* kOverlayVertex = R"(
-precision highp float;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -111,7 +109,6 @@ void main() {
 )";
 
 const char* kOverlayFragment = R"(
-precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -152,13 +149,23 @@ const char* Name(ShaderId id) {
     return "?";
 }
 
+// The first lines of a stage: the version, and in ES the default float
+// precision (a fragment shader has none of its own there). World positions and
+// fog distances need highp; the interface's colours and texture coordinates do
+// with mediump, which a phone's GPU computes faster. Desktop GLSL ignores
+// precision, so it gets none.
+std::string Preamble(ShaderDialect dialect, bool fragment, bool overlay) {
+    if (dialect == ShaderDialect::Desktop330) return "#version 330 core\n";
+    return std::string("#version 300 es\nprecision ") + (fragment && overlay ? "mediump" : "highp") +
+           " float;\n";
+}
+
 }  // namespace
 
 std::string ShaderSource(ShaderId id, bool fragment, ShaderDialect dialect, ShaderFeatures features) {
-    std::string src = dialect == ShaderDialect::Es300 ? "#version 300 es\n" : "#version 330 core\n";
+    std::string src = Preamble(dialect, fragment, id == ShaderId::Overlay);
     if (id == ShaderId::Overlay) return src + (fragment ? kOverlayFragment : kOverlayVertex);
     if (!fragment) return src + kMeshVertex;
-    src += "precision highp float;\n";
     src += std::string("#define TOOP_FOG ") + (features.fog ? "1" : "0") + "\n";
     src += std::string("#define TOOP_CUTOUT ") + (features.cutout ? "1" : "0") + "\n";
     src += kFog;

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's shader programs. Each source is written once and is valid
-// both as GLSL 3.30 core and as GLSL ES 3.00; only the version line differs.
+// both as GLSL 3.30 core and as GLSL ES 3.00; the version line and, for ES,
+// the default precision are put before it when the program is built.
 #include <cstdint>
 #include <memory>
 #include <string>

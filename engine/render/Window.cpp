@@ -13,10 +13,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
+    const bool es = o.api == GLApi::Es;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, es ? 0 : SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -34,7 +36,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     SDL_SetWindowMinimumSize(w->window_, o.minWidth, o.minHeight);
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string(es ? "cannot create an OpenGL ES 3.0 context: "
+                               : "cannot create an OpenGL 3.3 core context: ") +
+                SDL_GetError();
+        SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    if (es == epoxy_is_desktop_gl()) {  // a driver that gave another API than asked
+        error = std::string("asked for OpenGL ") + (es ? "ES 3.0" : "3.3 core") + ", got " + w->glVersion();
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(w->context_));
+        w->context_ = nullptr;
         SDL_DestroyWindow(w->window_);
         w->window_ = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -42,6 +55,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     }
     gl::ContextCreated();
     w->contextSerial_ = gl::CurrentContextSerial();
+    w->api_ = o.api;
     w->fullscreen_ = o.fullscreen;
     w->SetVsync(o.vsync);
     return w;

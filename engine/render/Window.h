@@ -1,10 +1,12 @@
 #pragma once
-// The game's desktop window with its OpenGL 3.3 core context (SDL2, libepoxy).
-// Route every SDL event through HandleEvent: it follows resizes and turns F11
-// into a fullscreen toggle.
+// The game's window with its OpenGL context (SDL2, libepoxy): OpenGL 3.3 core,
+// or OpenGL ES 3.0 as on phones (GLApi.h). Route every SDL event through HandleEvent: it follows resizes and
+// turns F11 into a fullscreen toggle.
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "engine/render/GLApi.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -20,13 +22,14 @@ struct WindowOptions {
     // Smallest size the user can shrink it to: the interface is laid out for
     // anything from a portrait phone to 21:9, not for a sliver.
     int minWidth = 320, minHeight = 240;  // as small as the --window option allows
+    GLApi api = PlatformGLApi();
 };
 
 struct Image;
 
 class Window {
 public:
-    // nullptr with `error` saying why (no display, no GL 3.3).
+    // nullptr with `error` saying why (no display, no GL 3.3 or ES 3.0 as asked).
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
     ~Window();
     Window(const Window&) = delete;
@@ -51,8 +54,9 @@ public:
     // Refresh rate of the current mode of the display the window is on, in
     // hertz; 0 when the display does not say.
     float displayRefreshRate() const;
-    // "4.5 (Core Profile) Mesa ..." and the like.
+    // "4.5 (Core Profile) Mesa ...", "OpenGL ES 3.2 Mesa ..." and the like.
     std::string glVersion() const;
+    GLApi api() const { return api_; }
 
 private:
     Window() = default;
@@ -61,6 +65,7 @@ private:
     uint64_t contextSerial_ = 0;
     bool fullscreen_ = false;
     bool vsync_ = false;
+    GLApi api_ = GLApi::Desktop;
 };
 
 }  // namespace engine

@@ -135,6 +135,19 @@ TEST_F(CommandLine, WithoutAPersianFontTheWindowedGameSaysWhichPackagesToInstall
     EXPECT_NE(r.out.find("fonts-dejavu-core"), std::string::npos);
 }
 
+// A GL the game does not know is named before any window opens; --gl wins over it.
+TEST_F(CommandLine, AnUnknownGLInTheEnvironmentStopsTheWindowedGameNamingIt) {
+    Result r = RunToop("env TOOP_GL=vulkan " + std::string(TOOP_BINARY) + " --frames 1" + DataDir(), false);
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("TOOP_GL: 'vulkan' is not desktop or es"), std::string::npos) << r.out;
+    // Given --gl, the environment is not read: without a display that is what stops the run.
+    r = RunToop("env -u DISPLAY -u WAYLAND_DISPLAY TOOP_GL=vulkan " + std::string(TOOP_BINARY) +
+                    " --gl es --frames 1" + DataDir(),
+                false);
+    EXPECT_EQ(r.code, 3) << r.out;
+    EXPECT_NE(r.out.find("no display"), std::string::npos) << r.out;
+}
+
 // The computer plays both sides of a demo: the user's saved progress is neither
 // paid into nor saved over, headless or with a script that leaves the end screen.
 TEST_F(CommandLine, DemoLeavesTheSavedProgressAlone) {

@@ -27,7 +27,8 @@ TEST(RunnerOptions, GoodLineParses) {
     ASSERT_TRUE(Parse({"--headless",     "--scene", "Court2",           "--frames",   "10",
                        "--dt",           "0.02",    "--seed",           "9",          "--set",
                        "MatchMaxTime=5", "--set",   "m_MatchTeams=2,5", "--platform", "android",
-                       "--network",      "carrier", "--window",         "960x720",    "--summary"},
+                       "--network",      "carrier", "--window",         "960x720",    "--summary",
+                       "--gl",           "es"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -41,6 +42,7 @@ TEST(RunnerOptions, GoodLineParses) {
     EXPECT_EQ(o.network, "carrier");
     EXPECT_EQ(o.windowWidth, 960);
     EXPECT_EQ(o.windowHeight, 720);
+    EXPECT_EQ(o.gl, "es");
 }
 
 TEST(RunnerOptions, BadOptionsAreNamed) {
@@ -54,6 +56,8 @@ TEST(RunnerOptions, BadOptionsAreNamed) {
         {{"--dt", "0"}, "--dt"},
         {{"--platform", "ios"}, "ios"},
         {{"--network", "wifi"}, "wifi"},
+        {{"--gl", "vulkan"}, "vulkan"},
+        {{"--gl"}, "--gl"},
         {{"--window", "960"}, "--window"},
         {{"--window", "10x10"}, "--window"},
         {{"--set", "MatchMaxTime"}, "--set"},

@@ -1,6 +1,7 @@
 // The GL backend under a real display (Xvfb in CI): shaders build in both GLSL
 // dialects, textures upload by region, frames follow the window, and what the
-// CPU camera projects is where the GPU drew it. Skipped without a display.
+// CPU camera projects is where the GPU drew it. Skipped without a display. CTest
+// runs them with desktop GL and again with TOOP_GL=es.
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
+#include <vector>
 
 #include "../support/GLWindow.h"
 #include "../support/Pixels.h"
@@ -42,16 +44,28 @@ protected:
     }
 };
 
-TEST_F(RenderGLTest, ShadersBuildAsGlsl330AndAsGlslEs300) {
-    if (epoxy_gl_version() < 43 && !epoxy_has_gl_extension("GL_ARB_ES3_compatibility"))
-        GTEST_SKIP() << "this GL cannot compile ES 3.00 shaders";
+TEST_F(RenderGLTest, TheContextIsTheAskedForGLAndItsShadersBuild) {
+    const bool es = window->api() == GLApi::Es;
+    EXPECT_EQ(epoxy_is_desktop_gl(), !es) << window->glVersion();
+    EXPECT_EQ(window->glVersion().rfind("OpenGL ES", 0) == 0, es) << window->glVersion();
+    EXPECT_GE(epoxy_gl_version(), es ? 30 : 33);
+    // Desktop GL compiles ES 3.00 shaders too where it has the ES 3 compatibility
+    // (Mesa's 4.5 has): the sources' both dialects are checked in one run then.
+    std::vector<gl::ShaderDialect> dialects = {es ? gl::ShaderDialect::Es300 : gl::ShaderDialect::Desktop330};
+    if (!es && (epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_ES3_compatibility")))
+        dialects.push_back(gl::ShaderDialect::Es300);
     for (gl::ShaderId id : {gl::ShaderId::Lit, gl::ShaderId::Unlit, gl::ShaderId::Overlay})
-        for (gl::ShaderDialect d : {gl::ShaderDialect::Desktop330, gl::ShaderDialect::Es300})
+        for (gl::ShaderDialect d : dialects)
             for (bool fog : {false, true})
                 for (bool cutout : {false, true}) {
                     std::string error;
                     EXPECT_TRUE(gl::Program::Build(id, d, error, {fog, cutout})) << error;
                 }
+    // An ES fragment shader has no float precision of its own: the preamble gives it.
+    for (bool fragment : {false, true}) {
+        const std::string src = gl::ShaderSource(gl::ShaderId::Lit, fragment, gl::ShaderDialect::Es300);
+        EXPECT_EQ(src.rfind("#version 300 es\nprecision highp float;\n", 0), 0u) << src;
+    }
 }
 
 TEST_F(RenderGLTest, ATextureChangedInARegionUploadsThatRegionAndKeepsTheRest) {
@@ -63,7 +77,16 @@ TEST_F(RenderGLTest, ATextureChangedInARegionUploadsThatRegionAndKeepsTheRest) {
     Texture::Region r;
     gl::BindTexture(*tex);  // a sub-upload of the 7 x 3 block alone
     std::vector<uint8_t> back(64 * 32 * 4);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+    // Read through a framebuffer: ES has no glGetTexImage.
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex->gpu().name, 0);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, 64, 32, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
     auto at = [&](int x, int y) { return &back[(static_cast<size_t>(y) * 64 + x) * 4]; };
     for (auto [x, y, isGreen] : {std::tuple{10, 5, true},
                                  {16, 7, true},

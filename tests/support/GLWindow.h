@@ -26,15 +26,26 @@ inline std::filesystem::path ShotDir(const char* variable = "TOOP_UI_SHOTS") {
     return base;
 }
 
+// The GL the windowed tests draw with: $TOOP_GL (desktop or es), else the
+// platform's. CTest runs a share of them a second time with TOOP_GL=es.
+inline engine::GLApi TestGLApi() {
+    engine::GLApi api = engine::PlatformGLApi();
+    const char* name = std::getenv("TOOP_GL");
+    if (name && *name && !engine::GLApiFromName(name, api))
+        ADD_FAILURE() << "TOOP_GL: '" << name << "' is not desktop or es";
+    return api;
+}
+
 class GLWindow {
 public:
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::GLRenderer> renderer;
     engine::UIRenderer ui;
 
-    // False, with `error` saying why, where there is no display or no GL 3.3:
-    // the test skips then.
-    bool Open(std::string& error, int width = 1280, int height = 720, bool resizable = false) {
+    // False, with `error` saying why, where there is no display or no such
+    // GL: the test skips then.
+    bool Open(std::string& error, int width = 1280, int height = 720, bool resizable = false,
+              engine::GLApi api = TestGLApi()) {
         Close();
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
             error = "no display";
@@ -45,6 +56,7 @@ public:
         o.height = height;
         o.vsync = false;
         o.resizable = resizable;
+        o.api = api;
         window = engine::Window::Open(o, error);
         if (!window) {
             error = "no GL window: " + error;
