@@ -10,6 +10,7 @@
 #include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
 #include "frontend/UISystem.h"
+#include "presentation/KeyCaptions.h"
 #include "presentation/SoundGallery.h"
 
 using engine::KeyCode;
@@ -87,7 +88,8 @@ void ControlsUI::ShowBindings() {
     for (int i = 0; i < ScriptableObjects::kControlActionCount; ++i)
         if (m_KeyTexts[i])
             m_KeyTexts[i]->text =
-                i == m_WaitingAction ? "..." : engine::ToDisplayForm(in.KeyLabel(m_Controls->m_Keys[i]));
+                i == m_WaitingAction ? "..."
+                                     : engine::ToDisplayForm(Gameplay::KeyCaption(in, m_Controls->m_Keys[i]));
     if (m_DeadZoneText) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.2f", m_Controls->m_PadDeadZone);

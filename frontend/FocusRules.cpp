@@ -45,6 +45,8 @@ const std::vector<std::string>& BackButtonNames() {
     return names;
 }
 
+bool IsCancelName(const std::string& button) { return button == "cancel" || button == "BtnCancel"; }
+
 std::string DefaultFocusName(const std::string& screen) {
     for (const ScreenDefault& d : kDefaults)
         if (screen == d.screen) return d.button;

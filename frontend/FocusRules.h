@@ -7,11 +7,14 @@
 
 namespace UI {
 
-// Back and close buttons in the order Escape tries them on the newest screen:
-// a panel's own close first, then the answers that dismiss a message box,
-// then the screen's way back; on the main menu the exit button, which asks
-// the exit question; last a box's "ok" when it has no other answer.
+// Back and close buttons in the order Escape tries them on the newest screen
+// that is not a message box: a panel's own close first, then the screen's way
+// back; on the main menu the exit button, which asks the exit question.
 const std::vector<std::string>& BackButtonNames();
+
+// A message box's own cancel, which Escape presses; a box without one is
+// closed by Escape with no answer at all.
+bool IsCancelName(const std::string& button);
 
 // The button a screen's focus starts on ("" when the screen names none: then
 // the right-most button of its top row, where the Persian layout starts).

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UITree.h"
 #include "frontend/FocusRules.h"
+#include "frontend/UIMessageBox.h"
 #include "frontend/UISystem.h"
 
 using engine::Button;
@@ -271,6 +272,19 @@ bool MenuFocus::Back() {
     Settle(s);
     ShowRing();
     if (!s.root || ScreenHandlesEscape(s.root->name)) return false;
+    // A message box is closed without an answer, unless it offers a cancel of
+    // its own: Escape must never say "no" to a question (on the exit question
+    // "no" leaves the game).
+    if (auto* box = s.root->GetComponent<UIMessageBox>()) {
+        for (const Candidate& c : s.buttons)
+            if (IsCancelName(c.button->gameObject().name)) {
+                world().log.Write("key back: " + s.root->name + "/" + c.button->gameObject().name);
+                return c.button->Press();
+            }
+        world().log.Write("key back: " + s.root->name + " closed");
+        box->CloseMessage();
+        return true;
+    }
     for (const std::string& name : BackButtonNames())
         for (const Candidate& c : s.buttons)
             if (c.button->gameObject().name == name) {

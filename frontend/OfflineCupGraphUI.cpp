@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "frontend/UIMessage_A.h"
 #include "frontend/UISystem.h"
 #include "presentation/SoundGallery.h"
 #include "rewards/RewardPay.h"
@@ -19,6 +20,7 @@ namespace UI {
 namespace {
 
 const engine::Color kPlayed{0.4f, 0.4f, 0.4f, 1};
+constexpr int kYesNoPanel = 3;  // of the box kind A: "yes" "no"
 
 void Show(engine::UIImage* img, bool shown) {
     if (img) img->gameObject().SetActive(shown);
@@ -169,8 +171,22 @@ void OfflineCupGraphUI::BtnReward() {
 
 void OfflineCupGraphUI::BtnResetCup() {
     if (m_Left) return;
-    m_Left = true;
     SoundGallery::PlaySound("Click");
+    // The cup in the store ends for good: one press must not do it.
+    engine::Ref<OfflineCupGraphUI> self(this);
+    if (UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", kYesNoPanel, m_NewCupQuestion)) {
+        box->f_Clicked_Yes = [self] {
+            if (self) self->ResetCup();
+            return true;
+        };
+        return;
+    }
+    ResetCup();  // no box in this scene: as before
+}
+
+void OfflineCupGraphUI::ResetCup() {
+    if (m_Left) return;
+    m_Left = true;
     if (m_LeagueControl) {
         m_LeagueControl->m_HaveSavedData = false;
         m_LeagueControl->SaveData();

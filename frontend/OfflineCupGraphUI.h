@@ -4,6 +4,7 @@
 // or a new cup after a defeat.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 
@@ -36,6 +37,9 @@ public:
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
     ScriptableObjects::LeagueControl_OfflineCup* m_LeagueControl = nullptr;
     ScriptableObjects::GameplayData* m_GameplayData = nullptr;
+    // The question "new cup" asks before it ends the cup in the store
+    // (display form, authored on the template).
+    std::string m_NewCupQuestion;
 
     void Start() override;
     // Shows the cup's round lists, buttons and marker for the level reached.
@@ -43,7 +47,9 @@ public:
 
     void BtnNext();
     void BtnReward();
+    // Asks first (a yes/no box); its "yes" ends the cup (ResetCup).
     void BtnResetCup();
+    void ResetCup();
     void BtnBack();
 
 private:

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "data/ControlBindings.h"
 #include "data/DataStorage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Bidi.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "footballers/Player.h"
 #include "frontend/UISystem.h"
+#include "match/Ball.h"
 #include "match/GameControl.h"
 #include "presentation/CameraControl.h"
+#include "presentation/KeyCaptions.h"
 #include "presentation/MatchClock.h"
 #include "presentation/SoundGallery.h"
 #include "teams/TeamControl.h"
@@ -22,6 +26,30 @@ namespace Gameplay {
 namespace {
 void SetText(engine::Text* t, const std::string& s) {
     if (t) t->text = s;
+}
+
+using ScriptableObjects::ControlActions;
+using ScriptableObjects::ControlBindings;
+
+const ControlBindings& Bindings(const ControlBindings* c) {
+    static const ControlBindings defaults;
+    return c ? *c : defaults;
+}
+
+// The keys that move, as the player reads them: "the arrows" for the arrow
+// keys, else the four keys.
+std::string MoveKeysCaption(const engine::Input& in, const ControlBindings& c) {
+    using engine::KeyCode;
+    if (c.Key(ControlActions::MoveUp) == KeyCode::UpArrow &&
+        c.Key(ControlActions::MoveDown) == KeyCode::DownArrow &&
+        c.Key(ControlActions::MoveLeft) == KeyCode::LeftArrow &&
+        c.Key(ControlActions::MoveRight) == KeyCode::RightArrow)
+        return "جهت‌ها";
+    std::string out;
+    for (ControlActions a : {ControlActions::MoveUp, ControlActions::MoveLeft, ControlActions::MoveDown,
+                             ControlActions::MoveRight})
+        out += (out.empty() ? "" : " ") + KeyCaption(in, c.Key(a));
+    return out;
 }
 }  // namespace
 
@@ -36,17 +64,57 @@ void MatchStartMenu::Start() {
         data.ShowLogo(m_TeamLogos[i], i);
         data.ShowTitle(m_TeamNames[i], i);
     }
+    m_LastWasPad = world().input.FirstGamepad() >= 0;
+    ShowControls(m_LastWasPad);
 }
 
 void MatchStartMenu::Update() {
     GameControl* gc = GameControl::m_Main.get();
-    if (gc && gc->GameState != GameStates::MatchIntro) UISystem::RemoveUI("MatchStartMenuUI");
+    if (gc && gc->GameState != GameStates::MatchIntro) {
+        UISystem::RemoveUI("MatchStartMenuUI");
+        return;
+    }
+    const engine::Input& in = world().input;
+    const bool pad = PadInUse(in, m_LastWasPad);
+    if (pad != m_PadShown) ShowControls(pad);
+    // As the Return key, not in the card's first second (a press meant for
+    // the menu before it).
+    const bool held = in.GetGamepadButton(engine::GamepadButton::South) ||
+                      in.GetGamepadButton(engine::GamepadButton::Start);
+    if (held) {
+        if (world().time.timeSinceLevelLoad > 1.0f) m_SkipHeld = true;
+    } else if (m_SkipHeld) {
+        m_SkipHeld = false;
+        world().log.Write("match intro: ended by the pad");
+        if (gc) gc->EndMatchIntro();
+    }
+}
+
+void MatchStartMenu::ShowControls(bool pad) {
+    m_PadShown = pad;
+    const engine::Input& in = world().input;
+    const ControlBindings& c = Bindings(m_Controls);
+    const std::string keys[kLegendItems] = {
+        pad ? "استیک" : MoveKeysCaption(in, c),
+        pad ? PadButtonCaption(engine::GamepadButton::South) : KeyCaption(in, c.Key(ControlActions::Pass)),
+        pad ? PadButtonCaption(engine::GamepadButton::East) : KeyCaption(in, c.Key(ControlActions::Shoot)),
+        pad ? PadButtonCaption(engine::GamepadButton::West) : KeyCaption(in, c.Key(ControlActions::Sprint)),
+        pad ? PadButtonCaption(engine::GamepadButton::North) : KeyCaption(in, c.Key(ControlActions::Cross))};
+    for (int i = 0; i < kLegendItems; ++i) SetText(m_LegendKeys[i], engine::ToDisplayForm(keys[i]));
+    std::string skip = "شروع بازی";
+    if (pad)
+        skip += " (A یا Start)";
+    else if (!m_IsAndroid)
+        skip += " (اینتر)";
+    SetText(m_SkipLabel, engine::ToDisplayForm(skip));
 }
 
 // ------------------------------------------------------------------ HUD
 
 void MatchUI::Start() {
     for (int i = 0; i < 2; ++i) data.ShowLogo(m_TeamLogos[i], i);
+    m_LastWasPad = world().input.FirstGamepad() >= 0;
+    ShowKickHint();
 }
 
 void MatchUI::Update() {
@@ -54,11 +122,54 @@ void MatchUI::Update() {
     if (!gc) return;
     // The desktop's Escape key and a pad's Start are the HUD's pause button.
     if (!m_IsAndroid && PausePressed(world().input) && !gc->Pause) gc->PauseGame();
+    PadInUse(world().input, m_LastWasPad);
+    ShowKickHint();
     if (!world().presentation) return;  // the texts below are only seen
     SetText(m_TimeTxt, MatchClockText(gc->MatchTime));
     if (gc->Team1) SetText(m_ScoresTxt[0], std::to_string(gc->Team1->Score));
     if (gc->Team2) SetText(m_ScoresTxt[1], std::to_string(gc->Team2->Score));
     PlaceName();
+}
+
+// The kick-off (and every set piece) waits for the user's footballer on the
+// ball to pass: the hint says with which key or button.
+void MatchUI::ShowKickHint() {
+    if (!m_KickHint) return;
+    GameControl* gc = GameControl::m_Main.get();
+    TeamControl* team = gc ? gc->PlayerTeam : nullptr;
+    Ball* ball = Ball::MainBall.get();
+    bool setPiece = false;
+    if (gc) switch (gc->GameState) {
+            case GameStates::ReadyToStart:
+            case GameStates::OutThrow:
+            case GameStates::GoalKick:
+            case GameStates::CornerKick:
+            case GameStates::FoulFreeKick:
+                setPiece = true;
+                break;
+            default:
+                break;
+        }
+    const int i = team ? team->InControlPlayer : -1;
+    Player* controlled =
+        team && i >= 0 && i < static_cast<int>(team->Players.size()) ? team->Players[i] : nullptr;
+    const bool waiting =
+        setPiece && !gc->Pause && team->Attack && controlled && ball && ball->Owner.get() == controlled;
+    // The hint stands on a panel of its own: that is what shows and hides.
+    engine::Transform* panel = m_KickHint->gameObject().transform().parent();
+    engine::GameObject& shown = panel ? panel->gameObject() : m_KickHint->gameObject();
+    if (shown.activeSelf() != waiting) shown.SetActive(waiting);
+    if (!waiting) return;
+    std::string key;
+    if (m_IsAndroid)
+        key = "دکمه پاس";
+    else if (m_LastWasPad)
+        key = PadButtonCaption(engine::GamepadButton::South);
+    else
+        key = KeyCaption(world().input, Bindings(m_Controls).Key(ControlActions::Pass));
+    const std::string what = gc->GameState == GameStates::ReadyToStart ? "برای شروع بازی " : "برای زدن ضربه ";
+    const std::string text = engine::ToDisplayForm(what + key + " را بزن");
+    if (m_KickHint->text != text) m_KickHint->text = text;
 }
 
 void MatchUI::PlaceName() {

@@ -13,6 +13,7 @@ class Text;
 class RectTransform;
 }
 namespace ScriptableObjects {
+class ControlBindings;
 class DataStorage;
 }
 
@@ -22,13 +23,30 @@ namespace Gameplay {
 bool PausePressed(const engine::Input& in);
 
 // "MatchStartMenuUI": the two sides; closes itself once the intro is over.
+// A pad's A or Start ends the intro when it is let go (so that the press
+// does not go on to charge the kick-off). The legend of controls and the
+// skip button name the pad's buttons while a pad is in use, the keys
+// (as bound) otherwise.
 class MatchStartMenu : public engine::Behaviour {
 public:
+    static constexpr int kLegendItems = 5;  // moves, pass, shoot, sprint, cross
     std::array<engine::UIImage*, 2> m_TeamLogos{};
     std::array<engine::Text*, 2> m_TeamNames{};
+    std::array<engine::Text*, kLegendItems> m_LegendKeys{};
+    engine::Text* m_SkipLabel = nullptr;  // the skip button's label
+    const ScriptableObjects::ControlBindings* m_Controls = nullptr;
+    bool m_IsAndroid = false;
     MatchScreenData data;
     void Start() override;
     void Update() override;
+    bool ShowsPad() const { return m_PadShown; }
+
+private:
+    void ShowControls(bool pad);
+    bool m_LastWasPad = false;
+    bool m_PadShown = false;
+    bool m_Shown = false;
+    bool m_SkipHeld = false;  // A or Start went down during the intro
 };
 
 // "MatchUI": clock, scores, logos and the name floating over the controlled footballer.
@@ -41,6 +59,10 @@ public:
     engine::Text* m_PlayerName = nullptr;
     engine::UIImage* m_PlayerImage = nullptr;
     engine::RectTransform* m_MainCanvas = nullptr;
+    // Shown while a kick-off or set piece waits for the user: which key or
+    // button takes it.
+    engine::Text* m_KickHint = nullptr;
+    const ScriptableObjects::ControlBindings* m_Controls = nullptr;
     bool m_IsAndroid = false;  // on the desktop, Escape pauses like the pause button
     MatchScreenData data;
     void Start() override;
@@ -48,6 +70,8 @@ public:
 
 private:
     void PlaceName();
+    void ShowKickHint();
+    bool m_LastWasPad = false;
 };
 
 // "HighlightsMenuUI": the half-time card.

@@ -75,12 +75,13 @@ GameObject* BuildControls(World& w, GameAssets& a) {
     const float dz = -490;
     kit::Label(w, t, "DeadZoneCaption", "ناحیه بی‌اثر دسته بازی", 34, {0.5f, 1},
                {380, 64}, {200, dz});
-    kit::TextButton(w, t, "BtnDeadZonePrev", "<", kit::kGrey, {0.5f, 1}, {80, 62}, {-260, dz}, [ref] {
+    // Larger values to the left, as the row reads; each arrow points where the value goes.
+    kit::TextButton(w, t, "BtnDeadZonePrev", ">", kit::kGrey, {0.5f, 1}, {80, 62}, {-70, dz}, [ref] {
         if (ref) ref->BtnDeadZonePrev();
     });
     screen->m_DeadZoneText =
         kit::Label(w, t, "DeadZoneValue", "", 38, {0.5f, 1}, {110, 64}, {-165, dz}, kit::kGold);
-    kit::TextButton(w, t, "BtnDeadZoneNext", ">", kit::kGrey, {0.5f, 1}, {80, 62}, {-70, dz}, [ref] {
+    kit::TextButton(w, t, "BtnDeadZoneNext", "<", kit::kGrey, {0.5f, 1}, {80, 62}, {-260, dz}, [ref] {
         if (ref) ref->BtnDeadZoneNext();
     });
     engine::Text* prompt = kit::Label(w, t, "Prompt", "کلید تازه را فشار دهید (Escape: انصراف)", 32,

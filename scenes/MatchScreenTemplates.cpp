@@ -54,33 +54,26 @@ void SideBadge(World& w, Transform* parent, float x, Vector2 pos, engine::UIImag
                            {pos.x, pos.y - 115});
 }
 
-// The desktop's keys under the intro card: each key named as the active
-// keyboard layout prints it (the game reads keys by position: the Z key is
-// "ظ" on a Persian layout), with what it does beneath.
-void KeysLegend(World& w, Transform* parent) {
-    using engine::KeyCode;
-    struct Item {
-        std::string key;
-        const char* action;
-    };
-    const engine::Input& in = w.input;
+// The desktop's controls under the intro card: each key (or pad button) in
+// gold, with what it does beneath. The card's behaviour writes the keys, as
+// bound and as the active keyboard layout prints them, or the pad's buttons.
+void KeysLegend(World& w, Transform* parent, Gameplay::MatchStartMenu* menu) {
     // Right to left, as the Persian reader goes.
-    const Item items[] = {{"جهت‌ها", "حرکت"},
-                          {in.KeyLabel(KeyCode::Z), "پاس"},
-                          {in.KeyLabel(KeyCode::X), "شوت"},
-                          {in.KeyLabel(KeyCode::C), "سرعت"},
-                          {in.KeyLabel(KeyCode::S), "سانتر"}};
+    const char* const actions[] = {"حرکت", "پاس", "شوت", "سرعت", "سانتر"};
     constexpr float kItem = 190;
-    const int n = static_cast<int>(std::size(items));
+    const int n = static_cast<int>(std::size(actions));
     GameObject* row = engine::CreateUIObject(w, "KeysHint", parent, {0.5f, 0}, {kItem * n, 110}, {0, 200});
     kit::Sliced(row, "ui.panel", Color{0.08f, 0.1f, 0.18f, 0.8f});  // readable over the pitch lines
     row->AddComponent<engine::FitWidth>();
     for (int i = 0; i < n; ++i) {
         const float x = (n - 1) * kItem / 2 - i * kItem;
         const std::string id = "Key" + std::to_string(i);
-        kit::Label(w, &row->transform(), id, items[i].key, 38, {0.5f, 0.5f}, {kItem - 10, 56}, {x, 24},
-                   kit::kGold);
-        kit::Label(w, &row->transform(), id + "Action", items[i].action, 28, {0.5f, 0.5f}, {kItem - 10, 44},
+        engine::Text* key =
+            kit::Label(w, &row->transform(), id, "", 38, {0.5f, 0.5f}, {kItem - 10, 56}, {x, 24}, kit::kGold);
+        key->bestFit = true;  // "W A S D" and long key names still fit their place
+        key->maxSize = 38;
+        menu->m_LegendKeys[i] = key;
+        kit::Label(w, &row->transform(), id + "Action", actions[i], 28, {0.5f, 0.5f}, {kItem - 10, 44},
                    {x, -28});
     }
 }
@@ -89,14 +82,17 @@ GameObject* BuildIntro(World& w, GameAssets& a) {
     GameObject* root = engine::CreateCanvasRoot(w, "MatchStartMenuUI");
     auto* menu = root->AddComponent<Gameplay::MatchStartMenu>();
     menu->data = Data(a);
+    menu->m_Controls = &a.controls;
+    menu->m_IsAndroid = a.platform.isAndroid();
     GameObject* win = kit::Window(w, &root->transform(), {900, 420}, {0, 180});
     win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
     SideBadge(w, &win->transform(), 0.22f, {0, 30}, menu->m_TeamLogos[0], &menu->m_TeamNames[0]);
     SideBadge(w, &win->transform(), 0.78f, {0, 30}, menu->m_TeamLogos[1], &menu->m_TeamNames[1]);
     kit::Label(w, &win->transform(), "Versus", "VS", 90, {0.5f, 0.5f}, {200, 120}, {0, 30}, kit::kGold);
-    if (!a.platform.isAndroid()) KeysLegend(w, &root->transform());
-    kit::TextButton(w, &root->transform(), "BtnSkip", "شروع بازی", kit::kGreen, {0.5f, 0}, {320, 90}, {0, 90},
-                    [] { WithMatch(&GameControl::EndMatchIntro); });
+    if (!a.platform.isAndroid()) KeysLegend(w, &root->transform(), menu);
+    GameObject* skip = kit::TextButton(w, &root->transform(), "BtnSkip", "شروع بازی", kit::kGreen, {0.5f, 0},
+                                       {420, 90}, {0, 90}, [] { WithMatch(&GameControl::EndMatchIntro); });
+    menu->m_SkipLabel = skip->GetComponentInChildren<engine::Text>();
     return root;
 }
 
@@ -105,6 +101,7 @@ GameObject* BuildHud(World& w, GameAssets& a) {
     auto* hud = root->AddComponent<Gameplay::MatchUI>();
     hud->data = Data(a);
     hud->m_IsAndroid = a.platform.isAndroid();
+    hud->m_Controls = &a.controls;
     hud->m_MainCanvas = &engine::RectOf(root);
     // The scoreboard at the top centre: logo, score, clock, score, logo.
     GameObject* board =
@@ -124,6 +121,13 @@ GameObject* BuildHud(World& w, GameAssets& a) {
     layout->m_Board = &engine::RectOf(board);
     layout->m_Pause = &engine::RectOf(pause);
     layout->m_MainCanvas = hud->m_MainCanvas;
+    // Which key or button takes a kick-off or set piece that waits for the user.
+    GameObject* hint =
+        engine::CreateUIObject(w, "KickHint", &root->transform(), {0.5f, 1}, {760, 64}, {0, -150});
+    kit::Sliced(hint, "ui.panel", Color{0.08f, 0.1f, 0.18f, 0.85f})->raycastTarget = false;
+    hud->m_KickHint =
+        kit::Label(w, &hint->transform(), "KickHintText", "", 34, {0.5f, 0.5f}, {720, 56}, {}, kit::kGold);
+    hint->SetActive(false);
     // The name that floats over the controlled footballer.
     GameObject* panel =
         engine::CreateUIObject(w, "PlayerNamePanel", &root->transform(), {0.5f, 0.5f}, {260, 54});
@@ -191,16 +195,18 @@ GameObject* BuildPause(World& w, GameAssets& a) {
     button("BtnRetry", "شروع دوباره", kit::kBlue, -285, &Gameplay::PauseUI::BtnRetry);
     button("BtnExit", "خروج", kit::kRed, -390, &Gameplay::PauseUI::BtnExit);
     ControlsButton(w, t, kit::kGrey, {0, 1}, 84, {72, -70});
-    // Camera settings: a row each, "<" value ">" with the caption on the right.
+    // Camera settings: a row each, read from the right: the caption, then the
+    // value between its arrows. Each arrow points where the value goes: in a
+    // right-to-left row larger values lie to the left.
     auto row = [&](const char* caption, float y, engine::Text*& value, const char* next, const char* prev,
                    void (Gameplay::PauseUI::*up)(), void (Gameplay::PauseUI::*down)()) {
         kit::Label(w, t, std::string(caption) + "Caption", caption, 34, {1, 1}, {260, 70}, {-160, y});
-        kit::TextButton(w, t, prev, "<", kit::kGrey, {0, 1}, {80, 70}, {90, y}, [ref, down] {
+        kit::TextButton(w, t, prev, ">", kit::kGrey, {0, 1}, {80, 70}, {280, y}, [ref, down] {
             if (ref) (ref.get()->*down)();
         });
         value =
             kit::Label(w, t, std::string(caption) + "Value", "5", 40, {0, 1}, {90, 70}, {185, y}, kit::kGold);
-        kit::TextButton(w, t, next, ">", kit::kGrey, {0, 1}, {80, 70}, {280, y}, [ref, up] {
+        kit::TextButton(w, t, next, "<", kit::kGrey, {0, 1}, {80, 70}, {90, y}, [ref, up] {
             if (ref) (ref.get()->*up)();
         });
     };

@@ -16,7 +16,7 @@ case "$what" in
   *) echo "setup: unknown part '$what' (all, game or sanitize)" >&2; exit 2 ;;
 esac
 GAME_PKGS=(cmake make g++ pkg-config libsdl2-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
-           libfribidi-dev libfontconfig-dev libfreetype-dev libepoxy-dev libstb-dev libgl1-mesa-dri
+           libfribidi-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libepoxy-dev libstb-dev libgl1-mesa-dri
            fonts-dejavu-core fonts-noto-core)
 TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream groff-base libx11-dev)
 pkgs=("${GAME_PKGS[@]}")

@@ -1,12 +1,16 @@
 #pragma once
 // A stack of font faces read with FreeType: each character is drawn by the
-// first face that has it. Layout uses the faces' unhinted advances scaled to
-// the requested size, so a text breaks into the same lines at every screen
-// size; pictures are rasterised on first use into a glyph atlas at one of a
-// few pixel sizes and scaled from there.
+// first face that has it (a combining mark by the face of its letter). A line
+// is shaped with HarfBuzz, run by run of one face, so that marks sit on their
+// letter and pairs are kerned. Layout uses the shaped, unhinted advances
+// scaled to the requested size, so a text breaks into the same lines at every
+// screen size; pictures are rasterised on first use into a glyph atlas at one
+// of a few pixel sizes and scaled from there.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/font/FontDiscovery.h"
@@ -23,6 +27,14 @@ struct GlyphPicture {
     float top = 0;   // from the baseline up to the picture's top edge
     float width = 0, height = 0;
     float pixelsPerEm = 1;
+};
+
+// One glyph of a shaped line, in ems: the pen moves by `advance` after it,
+// and its picture is drawn `dx`, `dy` from the pen.
+struct ShapedGlyph {
+    int face = -1;  // -1: no face has the character (nothing is drawn)
+    uint32_t glyph = 0;
+    float advance = 0, dx = 0, dy = 0;
 };
 
 class Font {
@@ -59,6 +71,13 @@ public:
     float Descent(float size) const { return descentEm_ * size; }  // below the baseline, positive
     float LineHeight(float size) const { return lineEm_ * size; }
 
+    // A line of display-form text (already in visual order, left to right)
+    // shaped into glyphs, left to right. Remembered for the lines in use.
+    const std::vector<ShapedGlyph>& Shape(const std::u32string& line) const;
+    float ShapedWidth(const std::u32string& line, float size) const;
+    // The picture of a shaped glyph, as `Picture` below.
+    const GlyphPicture* Picture(const ShapedGlyph& g, float pixelsPerEm);
+
     // The picture of `c` from the smallest atlas size of at least
     // `pixelsPerEm` (or the largest); nullptr when no face has the character.
     const GlyphPicture* Picture(char32_t c, float pixelsPerEm);
@@ -78,6 +97,8 @@ private:
     mutable std::map<char32_t, float> advanceEm_;
     mutable std::map<char32_t, int> faceOf_;
     std::map<std::pair<char32_t, int>, GlyphPicture> pictures_;
+    std::map<std::tuple<int, uint32_t, int>, GlyphPicture> glyphPictures_;
+    mutable std::map<std::u32string, std::vector<ShapedGlyph>> shaped_;
     // 512 pixels a side: a menu screen and a match draw their text and small
     // pictures from less than half of one page (4 MB less a page than 1024,
     // counting the copies the texture and the driver keep).

@@ -72,11 +72,13 @@ void BreakParagraph(const Font& font, const std::u32string& p, float size, float
             line.text = rtl ? w.text + gap + line.text : line.text + gap + w.text;
             line.width += gw + ww;
         } else {
+            line.width = MeasureLine(font, line.text, size);  // shaped whole: kerning across the gaps
             out.push_back(line);
             line.text = w.text;
             line.width = ww;
         }
     }
+    line.width = MeasureLine(font, line.text, size);
     out.push_back(line);
 }
 
@@ -89,9 +91,7 @@ bool IsRightToLeft(const std::u32string& paragraph) {
 }
 
 float MeasureLine(const Font& font, const std::u32string& line, float size) {
-    float w = 0;
-    for (char32_t c : line) w += font.Advance(c, size);
-    return w;
+    return font.ShapedWidth(line, size);
 }
 
 std::vector<TextLine> BreakLines(const Font& font, const std::u32string& text, float size, float maxWidth) {

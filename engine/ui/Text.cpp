@@ -24,9 +24,13 @@ Text::Layout Text::LayOutAt(const std::u32string& s, float size, float width) co
 
 std::u32string Text::Glyphs() const {
     std::u32string s = DecodeUtf8(text);
-    if (persianDigits)
-        for (char32_t& c : s)
-            if (c >= U'0' && c <= U'9') c = PersianDigit(c);
+    if (!persianDigits) return s;
+    auto digit = [&](size_t i) { return i < s.size() && s[i] >= U'0' && s[i] <= U'9'; };
+    // A point between two digits is the decimal separator: Persian writes ٫.
+    for (size_t i = 1; i + 1 < s.size(); ++i)
+        if (s[i] == U'.' && digit(i - 1) && digit(i + 1)) s[i] = kPersianDecimalSeparator;
+    for (char32_t& c : s)
+        if (c >= U'0' && c <= U'9') c = PersianDigit(c);
     return s;
 }
 
@@ -76,15 +80,16 @@ void Text::Populate(const Rect& rect, float pixelsPerUnit, std::vector<LocalQuad
         float x = rect.x;
         if (col == 1) x = rect.x + (rect.width - line.width) * 0.5f;
         if (col == 2) x = rect.x + rect.width - line.width;
-        for (char32_t c : line.text) {
-            const GlyphPicture* pic = f.Picture(c, pixelsPerEm);
+        for (const ShapedGlyph& glyph : f.Shape(line.text)) {
+            const GlyphPicture* pic = f.Picture(glyph, pixelsPerEm);
             if (pic && pic->slot.valid()) {
                 float k = l.size / pic->pixelsPerEm;
-                Rect g{x + pic->left * k, baseline + (pic->top - pic->height) * k, pic->width * k,
+                Rect g{x + glyph.dx * l.size + pic->left * k,
+                       baseline + glyph.dy * l.size + (pic->top - pic->height) * k, pic->width * k,
                        pic->height * k};
                 out.push_back(MakeLocalQuad(g, pic->uv, color, FontPageTextureName(f, pic->slot.page)));
             }
-            x += f.Advance(c, l.size);
+            x += glyph.advance * l.size;
         }
         baseline -= l.lineHeight;
     }

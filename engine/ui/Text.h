@@ -27,6 +27,7 @@ enum class TextAnchor {
 
 class Text : public Graphic {
 public:
+    static constexpr char32_t kPersianDecimalSeparator = 0x066B;
     std::string text;
     float fontSize = 32;
     TextAnchor alignment = TextAnchor::MiddleCenter;
@@ -38,7 +39,8 @@ public:
     float minSize = 10, maxSize = 64;
     float lineSpacing = 1;
     Font* font = nullptr;  // nullptr: the interface font
-    // Draws the digits 0-9 of `text` as Persian digits (۰-۹), so that every
+    // Draws the digits 0-9 of `text` as Persian digits (۰-۹), and a point
+    // between two digits as the Persian decimal separator (٫), so that every
     // number of the interface reads in one style, whoever wrote the string;
     // `text` itself keeps what was set.
     bool persianDigits = true;

@@ -72,19 +72,19 @@ void PaintText(UIPainter& p, const std::string& logical, Vector2 centre, float s
     if (!font.hasFaces()) return;
     const std::u32string text = engine::DecodeUtf8(engine::ToDisplayForm(logical));
     float pen = centre.x - engine::MeasureLine(font, text, size) / 2;
-    for (char32_t c : text) {
-        const engine::GlyphPicture* g = font.Picture(c, size);
+    for (const engine::ShapedGlyph& glyph : font.Shape(text)) {
+        const engine::GlyphPicture* g = font.Picture(glyph, size);
         if (g && g->slot.valid()) {
             const engine::AtlasPage& page = font.atlas().pages()[g->slot.page];
-            const int x0 = static_cast<int>(std::lround(pen + g->left));
-            const int y0 = static_cast<int>(std::lround(centre.y + g->top - g->height));
+            const int x0 = static_cast<int>(std::lround(pen + glyph.dx * size + g->left));
+            const int y0 = static_cast<int>(std::lround(centre.y + glyph.dy * size + g->top - g->height));
             for (int y = 0; y < g->slot.height; ++y)
                 for (int x = 0; x < g->slot.width; ++x) {
                     const uint8_t a = page.rgba[((g->slot.y + y) * page.width + g->slot.x + x) * 4 + 3];
                     if (a) p.Plot(x0 + x, y0 + y, ink, a / 255.0f);
                 }
         }
-        pen += font.Advance(c, size);
+        pen += glyph.advance * size;
     }
 }
 

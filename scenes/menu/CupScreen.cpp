@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Bidi.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
@@ -75,6 +76,8 @@ GameObject* BuildCupScreen(World& w, GameAssets& a) {
     ui->m_DataStorage = &a.storage;
     ui->m_LeagueControl = &a.offlineCup;
     ui->m_GameplayData = &a.gameplay;
+    ui->m_NewCupQuestion = engine::ToDisplayForm(
+        "این جام کنار گذاشته می‌شود. جام جدیدی شروع می‌کنی؟");
     engine::Ref<UI::OfflineCupGraphUI> ref = ui;
     auto call = [ref](void (UI::OfflineCupGraphUI::*fn)()) {
         return [ref, fn] {

@@ -24,7 +24,8 @@ const Color kCard{0.08f, 0.11f, 0.2f, 1};
 
 using Menu = engine::Ref<MatchOptionMenu>;
 
-// "<" value ">" with a caption on the right.
+// A value row read from the right: the caption, then the value between its
+// arrows, each pointing where the value goes (larger values to the left).
 engine::Text* Selector(World& w, Transform* parent, const char* caption, Vector2 pos, const char* next,
                        const char* prev, Menu menu, void (MatchOptionMenu::*up)(),
                        void (MatchOptionMenu::*down)()) {
@@ -32,11 +33,11 @@ engine::Text* Selector(World& w, Transform* parent, const char* caption, Vector2
     kit::Sliced(box, "ui.panel", kCard)->raycastTarget = false;
     Transform* t = &box->transform();
     kit::Label(w, t, "Caption", caption, 32, {1, 0.5f}, {170, 80}, {-96, 0}, kit::kGold);
-    kit::TextButton(w, t, prev, "<", kit::kBlue, {0, 0.5f}, {72, 72}, {50, 0}, [menu, down] {
+    kit::TextButton(w, t, prev, ">", kit::kBlue, {0, 0.5f}, {72, 72}, {292, 0}, [menu, down] {
         if (menu) (menu.get()->*down)();
     });
     engine::Text* value = kit::Label(w, t, "Value", "", 36, {0, 0.5f}, {170, 80}, {171, 0});
-    kit::TextButton(w, t, next, ">", kit::kBlue, {0, 0.5f}, {72, 72}, {292, 0}, [menu, up] {
+    kit::TextButton(w, t, next, "<", kit::kBlue, {0, 0.5f}, {72, 72}, {50, 0}, [menu, up] {
         if (menu) (menu.get()->*up)();
     });
     return value;

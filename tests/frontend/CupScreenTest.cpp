@@ -184,7 +184,20 @@ TEST_F(CupScreen, NewCupEndsTheCupAndBackLeavesItAlone) {
 
     Play(0, 1);  // the semi-final lost
     ASSERT_NE(Open(), nullptr);
+    // "New cup" asks first; "no" keeps the cup and the screen.
     EXPECT_TRUE(UI::ClickButtonPath("BtnResetCup"));
+    Step();
+    EXPECT_TRUE(ScreenOpen("UIMessage_A"));
+    EXPECT_TRUE(cup().m_HaveSavedData);
+    EXPECT_TRUE(UI::ClickButtonPath("UIMessage_A/no"));
+    Step();
+    EXPECT_FALSE(ScreenOpen("UIMessage_A"));
+    EXPECT_TRUE(ScreenOpen("OfflineCupUI"));
+    EXPECT_TRUE(cup().m_HaveSavedData);
+    EXPECT_EQ(assets().store.GetInt("OfflineCup_HaveSavedData", -1), 1);
+    EXPECT_TRUE(UI::ClickButtonPath("BtnResetCup"));
+    Step();
+    EXPECT_TRUE(UI::ClickButtonPath("UIMessage_A/yes"));
     Step();
     EXPECT_FALSE(cup().m_HaveSavedData);
     EXPECT_EQ(assets().store.GetInt("OfflineCup_HaveSavedData", -1), 0);

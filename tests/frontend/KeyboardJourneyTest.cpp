@@ -79,4 +79,32 @@ TEST(KeyboardJourney, EscapeOnTheMainMenuAsksBeforeLeaving) {
     EXPECT_NE(std::find(last.begin(), last.end(), "MainMenuUI"), last.end());
 }
 
+// Escape (or pad B) on a question closes it without an answer: the exit
+// question's "no" leaves the game, so twice Escape from the menu stays.
+TEST(KeyboardJourney, TwiceEscapeOrPadBFromTheMenuStaysInTheGame) {
+    struct Case {
+        const char* name;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"keys", Keys(0.5, {"Escape", "Escape"})},
+        {"pad",
+         "0.2 pad 1 plug\n0.5 pad 1 down East\n0.55 pad 1 up East\n0.9 pad 1 down East\n"
+         "0.95 pad 1 up East\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = FreshDir(std::string("keys-twice-") + c.name);
+        auto r = Play(dir, c.script, "--scene MainMenu --seconds 2");
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_TRUE(r.Logged("key back: MainMenuUI/BtnExit")) << r.output;
+        EXPECT_TRUE(r.Logged("key back: UIMessage_A closed")) << r.output;
+        EXPECT_FALSE(r.Logged("quit requested")) << r.output;
+        EXPECT_FALSE(r.Logged("key back: UIMessage_A/no"));
+        auto last = r.LastScreens();
+        EXPECT_EQ(std::find(last.begin(), last.end(), "UIMessage_A"), last.end()) << "the question is closed";
+        EXPECT_NE(std::find(last.begin(), last.end(), "MainMenuUI"), last.end());
+    }
+}
+
 }  // namespace

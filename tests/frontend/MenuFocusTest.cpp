@@ -123,7 +123,7 @@ TEST_F(MenuFocusScreen, ArrowsMoveAmongTheShownInteractableButtons) {
     }
 }
 
-TEST_F(MenuFocusScreen, AMessageBoxTakesTheFocusAndEscapeClosesIt) {
+TEST_F(MenuFocusScreen, AMessageBoxTakesTheFocusAndEscapeClosesItWithoutAnAnswer) {
     UISystem::ShowUI("Grid");
     Frame();
     Press(KeyCode::LeftArrow);
@@ -145,7 +145,8 @@ TEST_F(MenuFocusScreen, AMessageBoxTakesTheFocusAndEscapeClosesIt) {
     EXPECT_EQ(focus->FocusedPath(), "UIMessage_A/no");
     Press(KeyCode::RightArrow);
     Press(KeyCode::Escape);
-    EXPECT_TRUE(no) << "Escape answers no";
+    EXPECT_FALSE(no) << "Escape closes the box without an answer";
+    EXPECT_FALSE(yes);
     EXPECT_FALSE(UISystem::FindOpenUIByName("UIMessage_A"));
     Frame();
     EXPECT_EQ(focus->FocusedPath(), "Grid/BtnB") << "back where it was";
