@@ -51,12 +51,12 @@ cmp "$work/one.stripped" "$work/two.stripped" ||
 step "   the same: $(sha256sum <"$work/one.stripped" | cut -c1-16)... ($(stat -c %s "$work/one.stripped") bytes)"
 
 step "2. hardening of the default build"
-bin="$one/build/toop"
-readelf -d "$bin" | grep -q 'FLAGS.*BIND_NOW' || fail "not linked with -z now"
-readelf -l "$bin" | grep -q GNU_RELRO || fail "no RELRO segment"
-readelf -h "$bin" | grep -q 'DYN (Position-Independent Executable' || fail "not a position-independent executable"
-readelf --dyn-syms -W "$bin" | grep -q '__stack_chk_fail' || fail "no stack protector"
-readelf --dyn-syms -W "$bin" | grep -qE '__[a-z_]+_chk(@|$| )' || fail "no fortified calls (_FORTIFY_SOURCE)"
+elf=$(readelf -d -l -h --dyn-syms -W "$one/build/toop")  # read whole: grep -q would cut readelf's pipe
+grep -q 'FLAGS_1.*NOW' <<<"$elf" || fail "not linked with -z now"
+grep -q GNU_RELRO <<<"$elf" || fail "no RELRO segment"
+grep -q 'Position-Independent Executable' <<<"$elf" || fail "not a position-independent executable"
+grep -q '__stack_chk_fail' <<<"$elf" || fail "no stack protector"
+grep -qE '__[a-z_]+_chk@' <<<"$elf" || fail "no fortified calls (_FORTIFY_SOURCE)"
 
 step "3. DESTDIR install in the games layout, then uninstall"
 dest="$work/dest"
