@@ -92,7 +92,7 @@ int RunWindowed(const Options& o) {
     wo.api = api;
     auto window = engine::Window::Open(wo, error);
     if (!window) {
-        std::fprintf(stderr, "toop: cannot open a window: %s\n", error.c_str());
+        std::fprintf(stderr, "toop: %s\n", error.c_str());  // the error says what failed
         return 3;
     }
     window->SetIcon(art::PaintGameIcon(64));

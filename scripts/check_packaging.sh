@@ -14,7 +14,8 @@
 #   5. a cross build without a painter for the build machine stops at configure
 #      time saying what to give, and with one paints the icons without running
 #      anything it built.
-#   bash scripts/check_packaging.sh      (JOBS sets the build's parallelism; WORK the scratch folder)
+#   bash scripts/check_packaging.sh      (JOBS sets the build's parallelism; WORK the scratch
+#                                         folder, removed when every check passed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -22,20 +23,22 @@ JOBS=${JOBS:-$(nproc)}
 work=${WORK:-$(mktemp -d /tmp/toop-packaging.XXXXXX)}
 rm -rf "$work"
 mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "check_packaging: $*" >&2; exit 1; }
+# Kept when a check fails, to look into.
+fail() { echo "check_packaging: $* (the builds are in $work)" >&2; exit 1; }
 step() { echo "check_packaging: $*"; }
 # The build's own flags only: nothing of the caller's environment.
 unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
   echo "check_packaging: note: uncommitted changes are not checked (the clones take HEAD)"
+rev=$(git rev-parse HEAD)  # both clones check out this one, whatever is committed meanwhile
 
 one="$work/one/toop"
 two="$work/second/place/for/sources"
 layout=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
         -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games)
 for src in "$one" "$two"; do
-  git clone -q "$repo" "$src"
+  git clone -q --no-checkout "$repo" "$src"
+  git -C "$src" checkout -q "$rev"
   step "building $src (games layout, $JOBS jobs)"
   cmake -S "$src" -B "$src/build" "${layout[@]}" >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log"; fail "configure failed in $src"; }
@@ -51,12 +54,12 @@ cmp "$work/one.stripped" "$work/two.stripped" ||
 step "   the same: $(sha256sum <"$work/one.stripped" | cut -c1-16)... ($(stat -c %s "$work/one.stripped") bytes)"
 
 step "2. hardening of the default build"
-bin="$one/build/toop"
-readelf -d "$bin" | grep -q 'FLAGS.*BIND_NOW' || fail "not linked with -z now"
-readelf -l "$bin" | grep -q GNU_RELRO || fail "no RELRO segment"
-readelf -h "$bin" | grep -q 'DYN (Position-Independent Executable' || fail "not a position-independent executable"
-readelf --dyn-syms -W "$bin" | grep -q '__stack_chk_fail' || fail "no stack protector"
-readelf --dyn-syms -W "$bin" | grep -qE '__[a-z_]+_chk(@|$| )' || fail "no fortified calls (_FORTIFY_SOURCE)"
+elf=$(readelf -d -l -h --dyn-syms -W "$one/build/toop")  # read whole: grep -q would cut readelf's pipe
+grep -q 'FLAGS_1.*NOW' <<<"$elf" || fail "not linked with -z now"
+grep -q GNU_RELRO <<<"$elf" || fail "no RELRO segment"
+grep -q 'Position-Independent Executable' <<<"$elf" || fail "not a position-independent executable"
+grep -q '__stack_chk_fail' <<<"$elf" || fail "no stack protector"
+grep -qE '__[a-z_]+_chk@' <<<"$elf" || fail "no fortified calls (_FORTIFY_SOURCE)"
 
 step "3. DESTDIR install in the games layout, then uninstall"
 dest="$work/dest"
@@ -109,4 +112,5 @@ cmake -S "$two" -B "$work/cross" "${cross[@]}" -DTOOP_HOST_ICON_PAINTER="$one/bu
 cmake --build "$work/cross" --target icons >/dev/null
 [ -s "$work/cross/icons/hicolor/256x256/apps/toop.png" ] || fail "the cross build painted no icons"
 [ ! -e "$work/cross/toop_icons" ] || fail "the cross build built its own painter to run it"
+rm -rf "$work"
 step "done"

@@ -291,11 +291,15 @@ TEST_F(CommandLine, AnUnreachableDisplayIsNoDisplay) {
     EXPECT_NE(r.out.find("toop: no display to open a window on; run with --headless"), std::string::npos)
         << r.out;
     EXPECT_EQ(r.out.find("first frame"), std::string::npos) << r.out;
-    // Asked for by name, the driver is used (a window there may still find no OpenGL).
-    for (const char* driver : {"offscreen", "x11,offscreen"}) {
+    // Asked for by name, the driver is used: the dummy one then has no OpenGL
+    // for the window, which is another message (and starts no GL driver).
+    for (const char* driver : {"dummy", "x11,dummy"}) {
         const Result asked =
             RunToop(env + "SDL_VIDEODRIVER=" + driver + " " + TOOP_BINARY + " --frames 2" + DataDir(), false);
+        EXPECT_EQ(asked.code, 3) << driver;
         EXPECT_EQ(asked.out.find("no display"), std::string::npos) << driver << ": " << asked.out;
+        EXPECT_NE(asked.out.find("toop: cannot open a window"), std::string::npos)
+            << driver << ": " << asked.out;
     }
 }
 
