@@ -265,8 +265,9 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
     kit::TextButton(w, t, "RestartBtn", "بازی دوباره", kit::kBlue, {0.5f, 0}, {300, 86}, {170, 80}, [ref] {
         if (ref) ref->RestartBtn();
     });
-    AddMatchStatsPanel(w, *root, t);
+    // The replay button before the statistics: the open panel lies over it.
     AddHighlights(w, *root, t, dim);
+    AddMatchStatsPanel(w, *root, t);
     return root;
 }
 
