@@ -41,8 +41,18 @@ void MatchRecorder::LateUpdate() {
     if (gc->GameState == GameStates::Play || goal) Record();
     if (goal && !wasGoal_) KeepGoal();
     if (goal && !m_Goals.empty() && gc->Team1 &&
-        gc->Team2)  // the score counts the goal once the routine has run
-        m_Goals.back().score = {gc->Team1->Score, gc->Team2->Score};
+        gc->Team2) {  // the score counts the goal once the routine has run
+        GoalClip& clip = m_Goals.back();
+        const std::array<int, 2> before =
+            m_Goals.size() > 1 ? m_Goals[m_Goals.size() - 2].score : std::array<int, 2>{};
+        clip.score = {gc->Team1->Score, gc->Team2->Score};
+        for (int side = 0; side < 2 && clip.scorer.empty(); ++side) {
+            TeamControl* team = side == 0 ? gc->Team1 : gc->Team2;
+            Player* last = team->LastBallPlayer.get();
+            if (clip.score[side] > before[side] && last && last->PlayerData)
+                clip.scorer = last->PlayerData->m_TitleFarsi;
+        }
+    }
     wasGoal_ = goal;
 }
 

@@ -34,6 +34,7 @@ struct MatchMoment {
 struct GoalClip {
     std::vector<MatchMoment> moments;
     std::array<int, 2> score{};  // after the goal
+    std::string scorer;          // the scoring side's last footballer on the ball (display form), or ""
 };
 
 class MatchRecorder : public engine::Behaviour {

@@ -11,6 +11,7 @@
 #include "match/Ball.h"
 #include "match/MatchRecorder.h"
 #include "presentation/CameraControl.h"
+#include "presentation/MatchScreens.h"
 
 namespace Gameplay {
 
@@ -57,8 +58,14 @@ void HighlightPlayer::StartClip(int index) {
     m_Clip = index;
     m_ClipTime = 0;
     const auto& score = (*goals)[index].score;
-    std::string line = "تکرار گل " + std::to_string(index + 1) + " از " + std::to_string(goals->size());
-    if (engine::Text* t = m_Caption.get()) t->text = engine::ToDisplayForm(line);
+    // Which goal, then who scored it and the score after it (side 1 on the
+    // left, as on the HUD; the name, read first, on the right).
+    const GoalClip& clip = (*goals)[index];
+    std::string line = engine::ToDisplayForm("تکرار گل " + std::to_string(index + 1) + " از " +
+                                             std::to_string(goals->size())) +
+                       "\n" + ScoreLine(score[0], score[1]);
+    if (!clip.scorer.empty()) line += "   " + clip.scorer;
+    if (engine::Text* t = m_Caption.get()) t->text = line;
     world().log.Write("Highlights: goal " + std::to_string(index + 1) + " of " +
                       std::to_string(goals->size()) + " (" + std::to_string(score[0]) + "-" +
                       std::to_string(score[1]) + ")");

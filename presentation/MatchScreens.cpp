@@ -111,6 +111,12 @@ void MatchStartMenu::ShowControls(bool pad) {
 
 // ------------------------------------------------------------------ HUD
 
+namespace {
+constexpr float kHeadHeight = 2.1f;  // world units above the feet: the top of the head
+constexpr float kNameGap = 8;        // canvas units between the footballer and the label
+constexpr float kTopBand = 0.2f;     // of the canvas height, from the top: the far touch line and the board
+}  // namespace
+
 void MatchUI::Start() {
     for (int i = 0; i < 2; ++i) data.ShowLogo(m_TeamLogos[i], i);
     m_LastWasPad = world().input.FirstGamepad() >= 0;
@@ -185,12 +191,37 @@ void MatchUI::PlaceName() {
     }
     engine::Camera* cam = engine::Camera::main(world());
     if (!cam || !m_PlayerNamePanel || !m_MainCanvas) return;
-    engine::Vector3 s = cam->WorldToScreenPoint(p->transform().position() + engine::Vector3{0, 4, 0});
+    // Just over the head, so that it covers no one behind the footballer;
+    // in the upper part of the screen (near the far touch line, where the
+    // scramble and the scoreboard are) just under the feet instead.
+    const engine::Vector3 at = p->transform().position();
+    const engine::Vector3 head = cam->WorldToScreenPoint(at + engine::Vector3{0, kHeadHeight, 0});
+    const engine::Vector3 feet = cam->WorldToScreenPoint(at);
     engine::Rect canvas = m_MainCanvas->rect();
     float sw = static_cast<float>(std::max(1, cam->screenWidth()));
     float sh = static_cast<float>(std::max(1, cam->screenHeight()));
-    m_PlayerNamePanel->transform().SetLocalPosition(
-        {canvas.width * (s.x / sw - 0.5f), canvas.height * (s.y / sh - 0.5f) + 50, s.z});
+    const float halfHeight =
+        m_PlayerNamePanel->gameObject().GetComponent<engine::RectTransform>()
+            ? m_PlayerNamePanel->gameObject().GetComponent<engine::RectTransform>()->rect().height / 2
+            : 27;
+    float y = canvas.height * (head.y / sh - 0.5f) + halfHeight + kNameGap;
+    if (y + halfHeight > canvas.height * (0.5f - kTopBand))
+        y = canvas.height * (feet.y / sh - 0.5f) - halfHeight - kNameGap;
+    m_PlayerNamePanel->transform().SetLocalPosition({canvas.width * (head.x / sw - 0.5f), y, head.z});
+}
+
+// ------------------------------------------------------------ goal card
+
+std::string ScoreLine(int side1, int side2) { return std::to_string(side1) + " - " + std::to_string(side2); }
+
+void GoalCard::Update() {
+    GameControl* gc = GameControl::m_Main.get();
+    if (!gc || !gc->Team1 || !gc->Team2) return;
+    // The routine hands the kick-off to the side that conceded.
+    TeamControl* scorers = gc->OwnerTeam ? gc->OwnerTeam->OtherTeam : nullptr;
+    Player* last = scorers ? scorers->LastBallPlayer.get() : nullptr;
+    SetText(m_Scorrer, last && last->PlayerData ? last->PlayerData->m_TitleFarsi : "");
+    SetText(m_ScoreText, ScoreLine(gc->Team1->Score, gc->Team2->Score));
 }
 
 // ------------------------------------------------------------ half time

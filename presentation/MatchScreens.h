@@ -2,6 +2,7 @@
 // The behaviours of the match's screens: intro card, HUD, half-time card and
 // pause menu. The end-of-match screen is SoccerEndUI.
 #include <array>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "presentation/MatchScreenLinks.h"
@@ -73,6 +74,18 @@ private:
     void ShowKickHint();
     bool m_LastWasPad = false;
 };
+
+// "GoalUI": the goal card names the scorer (the scoring side's last
+// footballer on the ball) and the score, side 1 on the left as on the HUD.
+class GoalCard : public engine::Behaviour {
+public:
+    engine::Text* m_Scorrer = nullptr;
+    engine::Text* m_ScoreText = nullptr;
+    void Update() override;
+};
+
+// The score of a match as the screens show it: side 1 on the left.
+std::string ScoreLine(int side1, int side2);
 
 // "HighlightsMenuUI": the half-time card.
 class MatchHighlightMenu : public engine::Behaviour {

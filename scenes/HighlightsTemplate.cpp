@@ -21,8 +21,10 @@ void AddHighlights(engine::World& w, engine::GameObject& screen, engine::Transfo
         engine::CreateUIObject(w, "HighlightBar", &screen.transform(), {0.5f, 0}, {760, 96}, {0, 70});
     kit::Sliced(bar, "ui.panel", engine::Color{0.08f, 0.1f, 0.18f, 0.85f});
     player->m_HighlightBar = bar;
-    player->m_Caption = kit::Label(w, &bar->transform(), "HighlightCaption", "", 40, {1, 0.5f}, {420, 80},
-                                   {-230, 0}, kit::kGold);
+    player->m_Caption = kit::Label(w, &bar->transform(), "HighlightCaption", "", 34, {1, 0.5f}, {460, 88},
+                                   {-250, 0}, kit::kGold);
+    player->m_Caption->bestFit = true;  // two lines: which goal, then the scorer and the score
+    player->m_Caption->maxSize = 34;
     kit::TextButton(w, &bar->transform(), "BtnSkipHighlight", "بعدی", kit::kBlue, {0, 0.5f}, {200, 70},
                     {120, 0}, [ref] {
                         if (ref) ref->BtnSkipHighlight();

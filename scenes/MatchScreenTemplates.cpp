@@ -109,10 +109,14 @@ GameObject* BuildHud(World& w, GameAssets& a) {
     kit::Sliced(board, "ui.panel", Color{0.08f, 0.1f, 0.18f, 0.88f});
     hud->m_TeamLogos[0] = kit::Picture(w, &board->transform(), "Logo1", "", {0, 0.5f}, {78, 78}, {50, 0});
     hud->m_TeamLogos[1] = kit::Picture(w, &board->transform(), "Logo2", "", {1, 0.5f}, {78, 78}, {-50, 0});
-    hud->m_ScoresTxt[0] =
-        kit::Label(w, &board->transform(), "Score1", "0", 56, {0, 0.5f}, {90, 80}, {150, 0});
-    hud->m_ScoresTxt[1] =
-        kit::Label(w, &board->transform(), "Score2", "0", 56, {1, 0.5f}, {90, 80}, {-150, 0});
+    // The scores read at a glance: large, and a zero that is a ring, not the
+    // dot a Persian zero is at this size.
+    for (int i = 0; i < 2; ++i) {
+        hud->m_ScoresTxt[i] =
+            kit::Label(w, &board->transform(), i == 0 ? "Score1" : "Score2", "0", 80,
+                       {i == 0 ? 0.0f : 1.0f, 0.5f}, {100, 92}, {i == 0 ? 152.0f : -152.0f, 0});
+        hud->m_ScoresTxt[i]->zeroAsRing = true;
+    }
     hud->m_TimeTxt =
         kit::Label(w, &board->transform(), "Time", "0 : 00", 44, {0.5f, 0.5f}, {200, 80}, {}, kit::kGold);
     GameObject* pause = kit::TextButton(w, &root->transform(), "BtnPause", "II", kit::kGrey, {0, 1}, {96, 96},
@@ -143,9 +147,16 @@ GameObject* BuildHud(World& w, GameAssets& a) {
 GameObject* BuildGoalCard(World& w, GameAssets&) {
     GameObject* root = engine::CreateCanvasRoot(w, "GoalUI");
     motion::EnterWith(root, ScreenEntrances::Grow, true);
-    GameObject* win = kit::Window(w, &root->transform(), {620, 240}, {0, 160}, &kit::kGold);
+    auto* card = root->AddComponent<Gameplay::GoalCard>();
+    GameObject* win = kit::Window(w, &root->transform(), {620, 360}, {0, 130}, &kit::kGold);
     win->AddComponent<engine::FitWidth>();  // whole on a portrait phone
-    kit::Label(w, &win->transform(), "m_MainGoalText", "گل!", 130, {0.5f, 0.5f}, {560, 200}, {}, kit::kGold);
+    Transform* t = &win->transform();
+    kit::Label(w, t, "m_MainGoalText", "گل!", 120, {0.5f, 1}, {560, 150}, {0, -80}, kit::kGold);
+    card->m_Scorrer = kit::Label(w, t, "m_Scorrer", "", 46, {0.5f, 0}, {560, 80}, {0, 130});
+    card->m_Scorrer->bestFit = true;
+    card->m_Scorrer->maxSize = 46;
+    card->m_ScoreText = kit::Label(w, t, "m_GoalText", "", 64, {0.5f, 0}, {320, 90}, {0, 55}, kit::kGold);
+    card->m_ScoreText->zeroAsRing = true;
     return root;
 }
 
@@ -165,6 +176,7 @@ GameObject* BuildHalfTime(World& w, GameAssets& a) {
     card->TeamScores[1] =
         kit::Label(w, &win->transform(), "Score2", "0", 110, {0.5f, 0.5f}, {160, 140}, {120, 20});
     kit::Label(w, &win->transform(), "Dash", "-", 90, {0.5f, 0.5f}, {60, 140}, {0, 20});
+    for (engine::Text* score : card->TeamScores) score->zeroAsRing = true;
     auto ref = RefOf(card);
     kit::TextButton(w, &win->transform(), "BtnResume", "ادامه بازی", kit::kGreen, {0.5f, 0}, {340, 90},
                     {0, 80}, [ref] {
@@ -249,6 +261,7 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
     end->m_ScoreTexts[0] = kit::Label(w, t, "Score1", "0", 110, {0.5f, 0.5f}, {160, 140}, {-120, 120});
     end->m_ScoreTexts[1] = kit::Label(w, t, "Score2", "0", 110, {0.5f, 0.5f}, {160, 140}, {120, 120});
     kit::Label(w, t, "Dash", "-", 90, {0.5f, 0.5f}, {60, 140}, {0, 120});
+    for (engine::Text* score : end->m_ScoreTexts) score->zeroAsRing = true;
     GameObject* pill = engine::CreateUIObject(w, "Coins", t, {0.5f, 0.5f}, {300, 90}, {0, -70});
     kit::Sliced(pill, "ui.button", Color{0.07f, 0.1f, 0.18f});
     kit::Picture(w, &pill->transform(), "CoinIcon", "ui.icon.coin", {1, 0.5f}, {64, 64}, {-48, 0});
@@ -265,8 +278,9 @@ GameObject* BuildEnd(World& w, GameAssets& a) {
     kit::TextButton(w, t, "RestartBtn", "بازی دوباره", kit::kBlue, {0.5f, 0}, {300, 86}, {170, 80}, [ref] {
         if (ref) ref->RestartBtn();
     });
-    AddMatchStatsPanel(w, *root, t);
+    // The replay button before the statistics: the open panel lies over it.
     AddHighlights(w, *root, t, dim);
+    AddMatchStatsPanel(w, *root, t);
     return root;
 }
 

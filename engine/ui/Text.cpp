@@ -24,6 +24,9 @@ Text::Layout Text::LayOutAt(const std::u32string& s, float size, float width) co
 
 std::u32string Text::Glyphs() const {
     std::u32string s = DecodeUtf8(text);
+    if (zeroAsRing)
+        for (char32_t& c : s)
+            if (c == U'0') c = kZeroRing;
     if (!persianDigits) return s;
     auto digit = [&](size_t i) { return i < s.size() && s[i] >= U'0' && s[i] <= U'9'; };
     // A point between two digits is the decimal separator: Persian writes ٫.

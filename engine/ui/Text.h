@@ -44,6 +44,10 @@ public:
     // number of the interface reads in one style, whoever wrote the string;
     // `text` itself keeps what was set.
     bool persianDigits = true;
+    // Draws the digit zero as a ring (U+25CB): at a glance, as in a score,
+    // the Persian zero is a dot.
+    bool zeroAsRing = false;
+    static constexpr char32_t kZeroRing = 0x25CB;
 
     struct Layout {
         std::vector<TextLine> lines;

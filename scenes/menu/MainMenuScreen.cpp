@@ -91,7 +91,8 @@ engine::Button* TurnButton(World& w, Transform* parent, const std::string& name,
 }
 
 // The free-coin button: a flash behind its picture while a video is free, a
-// time bar over its caption while it waits.
+// time bar between its picture and its caption while it waits, the time left
+// on one line that shrinks to fit.
 engine::Button* FreeCoinButton(World& w, Transform* parent, Vector2 pos, engine::Ref<MainMenuUI> menu) {
     GameObject* b = engine::CreateUIObject(w, "Btn_FreeCoin", parent, {0.5f, 1}, {170, 190}, pos);
     kit::Sliced(b, "ui.button", kTile);
@@ -104,9 +105,14 @@ engine::Button* FreeCoinButton(World& w, Transform* parent, Vector2 pos, engine:
                  {0, 18});
     kit::Label(w, &b->transform(), "Caption", "سکه رایگان", 28, {0.5f, 0.5f}, {154, 42}, {0, -62});
     GameObject* bar =
-        engine::CreateUIObject(w, "img-time-bar-freecoin", &b->transform(), {0.5f, 0}, {158, 46}, {0, 31});
+        engine::CreateUIObject(w, "img-time-bar-freecoin", &b->transform(), {0.5f, 0}, {162, 40}, {0, 82});
     kit::Sliced(bar, "ui.button", Color{0.05f, 0.07f, 0.14f, 0.95f})->raycastTarget = false;
-    kit::Label(w, &bar->transform(), "txt-time-freecoin", "", 24, {0.5f, 0.5f}, {148, 40}, {}, kit::kGold);
+    engine::Text* time = kit::Label(w, &bar->transform(), "txt-time-freecoin", "", 24, {0.5f, 0.5f},
+                                    {154, 36}, {}, kit::kGold);
+    time->wrap = false;
+    time->bestFit = true;
+    time->minSize = 12;
+    time->maxSize = 24;
     bar->SetActive(false);
     return b->GetComponent<engine::Button>();
 }
