@@ -6,6 +6,7 @@
 #include "data/LeagueControl_OfflineCup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/UISystem.h"
@@ -154,6 +155,8 @@ void OfflineCupGraphUI::BtnReward() {
         return;
     }
     m_Left = true;
+    // The prize and the cup's end in one commit: never one without the other.
+    engine::KeyValueStore::Transaction commit(cup->m_Store);
     if (m_DataStorage) rewards::AddCoins(*m_DataStorage, kPrizeCoins);
     UISystem::ShowCoinReward(kPrizeCoins);
     // Counted here, where the won cup ends, so that it counts once per cup
@@ -171,6 +174,7 @@ void OfflineCupGraphUI::BtnResetCup() {
     if (m_Left) return;
     m_Left = true;
     SoundGallery::PlaySound("Click");
+    engine::KeyValueStore::Transaction commit(m_LeagueControl ? m_LeagueControl->m_Store : nullptr);
     if (m_LeagueControl) {
         m_LeagueControl->m_HaveSavedData = false;
         m_LeagueControl->SaveData();

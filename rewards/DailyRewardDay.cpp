@@ -1,9 +1,13 @@
 #include "rewards/DailyRewardDay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "data/Contents.h"
 #include "data/DataStorage.h"
+#include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace rewards {
@@ -12,9 +16,23 @@ bool AdvanceDailyRewardDay(ScriptableObjects::DataStorage& storage, ScriptableOb
                            engine::KeyValueStore& store, double dateTime) {
     auto& days = contents.m_DailyRewards;
     if (days.empty()) return false;
-    const int today = static_cast<int>(std::floor(dateTime / 86400.0));
+    // The clock stays within year 0 to 9999, so a day number fits; held all the same.
+    const double day = std::floor(dateTime / 86400.0);
+    const int32_t today = static_cast<int32_t>(std::clamp(day, 0.0, 3.0e6));
     const bool seenBefore = store.HasKey(kLastDailyRewardDayKey);
-    if (seenBefore && today <= store.GetInt(kLastDailyRewardDayKey, 0)) return false;
+    const int32_t last = store.GetInt(kLastDailyRewardDayKey, 0);
+    if (seenBefore && last > today) {
+        // A day later than today (the clock was set back, or the store edited)
+        // counts as today: the next calendar day brings the next reward.
+        if (storage.m_Log)
+            storage.m_Log->Write("DailyRewards: stored \"" + std::string(kLastDailyRewardDayKey) +
+                                 "\" = " + std::to_string(last) + " is later than today (" +
+                                 std::to_string(today) + "); using today");
+        store.SetInt(kLastDailyRewardDayKey, today);
+        store.Flush();
+        return false;
+    }
+    if (seenBefore && today <= last) return false;
 
     // The record after today's, or the first one for a new player or after the last.
     size_t next = 0;
