@@ -58,7 +58,10 @@ void RandomBoxUI::GetReward() {
         return;
     // The turn is spent and the reward paid in one save.
     m_Paid = true;
-    rewards::PayReward(*m_DataStorage, m_Rewards[m_SelectedBoxNum]);
+    const ScriptableObjects::RewardData& reward = m_Rewards[m_SelectedBoxNum];
+    world().log.Write("RandomBoxUI: box " + std::to_string(m_SelectedBoxNum) + " pays " +
+                      std::to_string(reward.m_Count) + " " + reward.m_Type);
+    rewards::PayReward(*m_DataStorage, reward);
     m_DataStorage->m_RandomReward = std::max(0, m_DataStorage->m_RandomReward - 1);
     m_DataStorage->SaveData();
 }

@@ -105,10 +105,14 @@ void RewardWheelUI::Stop() {
     if (!m_DataStorage) return;
     // The turn spent, the reward paid and the spin counted, in one commit.
     m_DataStorage->m_RewardWheelCount = std::max(0, m_DataStorage->m_RewardWheelCount - 1);
+    int coins = 0;
     if (m_Contents && m_RewardNumber < static_cast<int>(m_Contents->m_WheelRewards.size())) {
         const auto& r = m_Contents->m_WheelRewards[m_RewardNumber];
-        if (r.m_Type == "coin") rewards::AddCoins(*m_DataStorage, r.m_Count);
+        if (r.m_Type == "coin") coins = r.m_Count;
     }
+    rewards::AddCoins(*m_DataStorage, coins);
+    world().log.Write("RewardWheelUI: stopped on sector " + std::to_string(m_RewardNumber) + ", pays +" +
+                      std::to_string(coins) + " coins");
     if (m_Contents && m_Contents->m_Achievements.size() > 6) m_Contents->m_Achievements[6].AddCount();
     m_DataStorage->SaveData();
 }
