@@ -289,11 +289,11 @@ void DataStorage::RepairLoaded() {
 }
 
 // The day of the daily rewards must be one of the day records; a store that
-// names none goes back to the first day (a key not yet written is left: the
-// menu's first opening sets it).
+// names none goes back to the first day. 0, the value of a progress saved
+// before the menu first opened, is left: that opening sets the day.
 void DataStorage::RepairDayNumber() {
     const auto& days = m_Contents->m_DailyRewards;
-    if (days.empty() || !m_Store->HasKey("m_DayNumInGame")) return;
+    if (days.empty() || m_DayNumInGame == 0) return;
     for (const DailyRewardsData& d : days)
         if (d.m_DayNum == m_DayNumInGame) return;
     Repair("stored \"m_DayNumInGame\" = " + std::to_string(m_DayNumInGame) +

@@ -406,3 +406,19 @@ TEST(StoreCommits, EachPaymentIsOneCommit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scripted click presses only what a tap could reach: not a button under a
+// message box that covers it.
+TEST(Clicks, AButtonUnderAMessageBoxIsNotPressed) {
+    auto dir = FreshDir("covered");
+    Seed(dir, {{"m_NotFirstTimeInGame", 1}});
+    auto r = Play(dir, "1 click BtnDailyCup\n2.5 click BtnFriendly\n3 click exit\n4 click BtnFriendly\n",
+                  "--scene MainMenu --seconds 5 --platform android --network none");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(Count(r, "click ignored: BtnFriendly"), 1) << "under the no-internet box";
+    EXPECT_TRUE(r.Opened("TeamMenuUI")) << "pressed once the box is gone";
+}
+
+}  // namespace
