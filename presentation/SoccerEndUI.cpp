@@ -82,8 +82,9 @@ std::function<void()> SoccerEndUI::FreeCoinReward() {
     engine::Ref<SoccerEndUI> self = this;
     ScriptableObjects::GameplayData* setup = data.m_GameplayData;
     return rewards::FreeCoinVideoReward(m_DataStorage, &world(), [self, setup] {
+        if (!self) return;
         if (setup) setup->m_CheckReward = true;  // one video per end screen
-        if (self) self->m_CoinNum = kFreeCoins;
+        self->m_CoinNum = kFreeCoins;
     });
 }
 

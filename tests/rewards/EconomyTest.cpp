@@ -92,6 +92,25 @@ TEST(FreeCoins, FourVideosAPeriodWhicheverScreenPays) {
     }
 }
 
+// The end of a match offers no free-coin video once the period's four are taken.
+TEST(FreeCoins, TheEndOfAMatchKeepsToThePeriod) {
+    auto dir = FreshDir("free-coins-end");
+    Seed(dir, {{"m_NotFirstTimeInGame", 1}, {"VideoCountSeen", 4}},
+         {{"time-free-coin-video", "2026-01-01T00:00:00Z"}});  // the period has just begun
+    std::string script =
+        "1 click BtnFriendly\n2.5 click BtnNext\n4 click BtnNext\n5.5 click BtnNext\n8 click BtnSkip\n";
+    script += Repeat("click BtnFreeCoin", 300, 2, 100);
+    auto r = Play(dir, script, "--scene MainMenu --autopilot --dt 0.05 --seconds 500");
+    ASSERT_EQ(r.code, 0) << r.output;
+    ASSERT_TRUE(r.Opened("MatchEndMenuUI"));
+    EXPECT_FALSE(r.Logged("free-coin video not paid")) << "no button to press at all";
+    Store s(dir);
+    EXPECT_EQ(s.Int("VideoCountSeen"), 4);
+    const auto& score = r.frames.back()["score"];
+    const int pay = score[0] > score[1] ? 50 : score[0] == score[1] ? 20 : 10;
+    EXPECT_EQ(s.Int("Coins"), pay) << "the match's pay alone";
+}
+
 // A period that is over starts again with the count and its timer saved
 // together, so that the offer the menu showed is still there after a restart.
 TEST(FreeCoins, APeriodOverIsSavedWithItsCount) {
