@@ -1,6 +1,8 @@
 #include "data/DataStorage.h"
 
 #include <algorithm>
+#include <functional>
+#include <variant>
 
 #include "data/CoinArithmetic.h"
 #include "data/RewardProgress.h"
@@ -23,6 +25,17 @@ bool ReadBool(const engine::KeyValueStore& store, const std::string& key) {
     return store.GetInt(key, 0) == 1;
 }
 
+// An ownership row holding any number other than 0 (an integer or a real)
+// means owned: whatever wrote it, an item once bought is never lost.
+bool StoredOwned(const engine::KeyValueStore& store, const std::string& key) {
+    const engine::StoreValue* v = store.Find(key);
+    if (!v) return false;
+    if (const int32_t* i = std::get_if<int32_t>(v)) return *i != 0;
+    if (const float* f = std::get_if<float>(v)) return *f != 0;
+    return false;
+}
+
+// Owned items are written as 1.
 template <class Item>
 void SaveUnlocks(engine::KeyValueStore& store, const char* prefix,
                  const std::vector<std::unique_ptr<Item>>& items) {
@@ -31,8 +44,16 @@ void SaveUnlocks(engine::KeyValueStore& store, const char* prefix,
 
 template <class Item>
 void LoadUnlocks(const engine::KeyValueStore& store, const char* prefix,
-                 const std::vector<std::unique_ptr<Item>>& items) {
-    for (size_t i = 0; i < items.size(); ++i) items[i]->m_Unlocked = ReadBool(store, Key(prefix, i));
+                 const std::vector<std::unique_ptr<Item>>& items,
+                 const std::function<void(const std::string&)>& repair) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string key = Key(prefix, i);
+        const engine::StoreValue* v = store.Find(key);
+        if (v && std::holds_alternative<std::string>(*v))
+            repair("stored \"" + key + "\" holds " + engine::DescribeStoreValue(*v) +
+                   ", not a number; reading it as not owned");
+        items[i]->m_Unlocked = StoredOwned(store, key);
+    }
 }
 
 template <class Item>
@@ -118,47 +139,74 @@ void DataStorage::LoadData() {
         Note("no key-value store wired; progress not loaded");
         return;
     }
+    m_RepairLines = 0;
     const engine::KeyValueStore& s = *m_Store;
-    m_DayNumInGame = s.GetInt("m_DayNumInGame", 0);
-    VideoCountSeen = s.GetInt("VideoCountSeen", 0);
-    m_PowersVideoCountSeen = s.GetInt("m_PowersVideoCountSeen", 0);
+    m_DayNumInGame = ReadInt("m_DayNumInGame", 0);
+    VideoCountSeen = ReadInt("VideoCountSeen", 0);
+    m_PowersVideoCountSeen = ReadInt("m_PowersVideoCountSeen", 0);
     LoadCoins();
-    m_PlayerSavedTeam = s.GetInt("m_PlayerSavedTeam", 0);
-    m_ShoesNum = s.GetInt("m_ShoesNum", 0);
-    m_GKGlovesNum = s.GetInt("m_GKGlovesNum", 0);
-    m_ArmNum = s.GetInt("m_ArmNum", 0);
-    m_WristNum = s.GetInt("m_WristNum", 0);
+    m_PlayerSavedTeam = ReadInt("m_PlayerSavedTeam", 0);
+    m_ShoesNum = ReadInt("m_ShoesNum", 0);
+    m_GKGlovesNum = ReadInt("m_GKGlovesNum", 0);
+    m_ArmNum = ReadInt("m_ArmNum", 0);
+    m_WristNum = ReadInt("m_WristNum", 0);
 
     // A new array: a setup record that shares the old one keeps it.
     m_PlayersSavedNumber = MakeIndexArray(std::vector<int32_t>(kSquadSize));
     for (int i = 0; i < kSquadSize; ++i)
-        (*m_PlayersSavedNumber)[i] = s.GetInt(Key("m_PlayersSavedNumber", i), i);
+        (*m_PlayersSavedNumber)[i] = ReadInt(Key("m_PlayersSavedNumber", i), i);
 
-    m_RandomReward = s.GetInt("m_RandomReward", 0);
-    m_RewardWheelCount = s.GetInt("m_RewardWheelCount", 0);
+    m_RandomReward = ReadInt("m_RandomReward", 0);
+    m_RewardWheelCount = ReadInt("m_RewardWheelCount", 0);
     MuteMusic = ReadBool(s, "MuteMusic");
     m_PlayerCommented = ReadBool(s, "m_PlayerCommented");
     m_GotDailyReward = ReadBool(s, "m_GotDailyReward");
     m_NotFirstTimeInGame = ReadBool(s, "m_NotFirstTimeInGame");
 
     PowerCounts = MakeIndexArray(std::vector<int32_t>(kPowerSlots));
-    for (int i = 0; i < kPowerSlots; ++i) (*PowerCounts)[i] = s.GetInt(Key("PowerCounts-", i), 0);
+    for (int i = 0; i < kPowerSlots; ++i) (*PowerCounts)[i] = ReadInt(Key("PowerCounts-", i), 0);
 
     if (m_Contents) {
         const Contents& c = *m_Contents;
-        LoadUnlocks(s, "PlayerUnlock_", c.m_Players);
-        LoadUnlocks(s, "KitUnlock_", c.m_Kits);
-        LoadUnlocks(s, "BallUnlock_", c.m_Balls);
-        LoadUnlocks(s, "StadiumUnlock_", c.m_Stadiums);
-        LoadUnlocks(s, "FloorUnlock_", c.m_Floors);
+        auto repair = [this](const std::string& line) { Repair(line); };
+        LoadUnlocks(s, "PlayerUnlock_", c.m_Players, repair);
+        LoadUnlocks(s, "KitUnlock_", c.m_Kits, repair);
+        LoadUnlocks(s, "BallUnlock_", c.m_Balls, repair);
+        LoadUnlocks(s, "StadiumUnlock_", c.m_Stadiums, repair);
+        LoadUnlocks(s, "FloorUnlock_", c.m_Floors, repair);
         for (size_t i = 0; i < c.m_Players.size(); ++i)
-            c.m_Players[i]->m_ItemLevel = s.GetInt(Key("PlayerLevel_", i), 0);
+            c.m_Players[i]->m_ItemLevel = ReadInt(Key("PlayerLevel_", i), 0);
         OwnFirst(c.m_Stadiums);
         OwnFirst(c.m_Balls);
         OwnFirst(c.m_Floors);
-        LoadRewardProgress(s, *m_Contents);
+        for (size_t i = 0; i < c.m_Achievements.size(); ++i)
+            ReadInt(Key("AchievementCounter_", i), 0);  // only for its log line on a wrong type
+        LoadRewardProgress(s, *m_Contents, repair);
     }
     RepairLoaded();
+    if (m_RepairLines > kMaxRepairLines)
+        Note(std::to_string(m_RepairLines - kMaxRepairLines) + " more stored values were repaired");
+}
+
+int32_t DataStorage::ReadInt(const std::string& key, int32_t def) {
+    const engine::StoreValue* v = m_Store->Find(key);
+    if (!v) return def;
+    if (const int32_t* i = std::get_if<int32_t>(v)) return *i;
+    Repair("stored \"" + key + "\" holds " + engine::DescribeStoreValue(*v) + ", not an integer; using " +
+           std::to_string(def));
+    return def;
+}
+
+void DataStorage::Repair(const std::string& line) {
+    if (++m_RepairLines <= kMaxRepairLines) Note(line);
+}
+
+void DataStorage::Clamp(int32_t& value, const std::string& key, int32_t lo, int32_t hi) {
+    if (value >= lo && value <= hi) return;
+    const int32_t fixed = std::clamp(value, lo, hi);
+    Repair("stored \"" + key + "\" = " + std::to_string(value) + " is outside " + std::to_string(lo) + ".." +
+           std::to_string(hi) + "; using " + std::to_string(fixed));
+    value = fixed;
 }
 
 void DataStorage::LoadCoins() {
@@ -184,15 +232,14 @@ void DataStorage::LoadCoins() {
             Coins = r.value;
             break;
         case S::Restored:
-            Note("\"Coins\" = " + std::to_string(m_Store->GetInt("Coins")) +
+            Note(StoredCoins() +
                  " was changed outside the game (it fails its check value); using the last checked balance " +
                  std::to_string(r.value));
             Coins = r.value;
             break;
         case S::Broken: {
             int32_t fallback = m_LastCheckedCoins.value_or(0);
-            Note("\"Coins\" = " + std::to_string(r.value) +
-                 " and its check values were changed outside the game and disagree; using " +
+            Note(StoredCoins() + " and its check values were changed outside the game and disagree; using " +
                  (m_LastCheckedCoins ? "the last checked balance " : "") + std::to_string(fallback));
             Coins = fallback;
             break;
@@ -205,30 +252,53 @@ void DataStorage::LoadCoins() {
     m_LastCheckedCoins = Coins;
 }
 
+// The stored balance as a log line names it: "\"Coins\" = 5", or its type and
+// value when it is not an integer.
+std::string DataStorage::StoredCoins() const {
+    const engine::StoreValue* v = m_Store->Find("Coins");
+    if (v && std::holds_alternative<int32_t>(*v))
+        return "\"Coins\" = " + std::to_string(std::get<int32_t>(*v));
+    return "stored \"Coins\" holds " + (v ? engine::DescribeStoreValue(*v) : std::string("nothing")) +
+           ", not an integer, so it";
+}
+
 void DataStorage::RepairLoaded() {
     for (size_t i = 0; i < PowerCounts->size(); ++i) {
         int32_t& n = (*PowerCounts)[i];
         if (n >= 0) continue;
-        Note("stored \"" + Key("PowerCounts-", i) + "\" = " + std::to_string(n) + " is negative; using 0");
+        Repair("stored \"" + Key("PowerCounts-", i) + "\" = " + std::to_string(n) + " is negative; using 0");
         n = 0;
     }
+    // Counters of the reward offers: an edited store can make them anything.
+    Clamp(VideoCountSeen, "VideoCountSeen", 0, kVideosPerPeriod);
+    Clamp(m_PowersVideoCountSeen, "m_PowersVideoCountSeen", 0, kVideosPerPeriod);
+    Clamp(m_RewardWheelCount, "m_RewardWheelCount", 0, kMaxRewardTurns);
+    Clamp(m_RandomReward, "m_RandomReward", 0, kMaxRewardTurns);
     if (!m_Contents) return;
     const Contents& c = *m_Contents;
-    for (size_t i = 0; i < c.m_Players.size(); ++i) {
-        int32_t& level = c.m_Players[i]->m_ItemLevel;
-        if (level >= 0 && level <= kMaxLevel) continue;
-        int32_t fixed = std::clamp(level, 0, kMaxLevel);
-        Note("stored \"" + Key("PlayerLevel_", i) + "\" = " + std::to_string(level) +
-             " is outside 0..4; using " + std::to_string(fixed));
-        level = fixed;
-    }
+    RepairDayNumber();
+    for (size_t i = 0; i < c.m_Players.size(); ++i)
+        Clamp(c.m_Players[i]->m_ItemLevel, Key("PlayerLevel_", i), 0, kMaxLevel);
     const int32_t kits = static_cast<int32_t>(c.m_Kits.size());
     if (kits > 0 && (m_PlayerSavedTeam < 0 || m_PlayerSavedTeam >= kits)) {
-        Note("stored \"m_PlayerSavedTeam\" = " + std::to_string(m_PlayerSavedTeam) +
-             " names no kit (there are " + std::to_string(kits) + "); using 0");
+        Repair("stored \"m_PlayerSavedTeam\" = " + std::to_string(m_PlayerSavedTeam) +
+               " names no kit (there are " + std::to_string(kits) + "); using 0");
         m_PlayerSavedTeam = 0;
     }
     RepairSquad();
+}
+
+// The day of the daily rewards must be one of the day records; a store that
+// names none goes back to the first day. 0, the value of a progress saved
+// before the menu first opened, is left: that opening sets the day.
+void DataStorage::RepairDayNumber() {
+    const auto& days = m_Contents->m_DailyRewards;
+    if (days.empty() || m_DayNumInGame == 0) return;
+    for (const DailyRewardsData& d : days)
+        if (d.m_DayNum == m_DayNumInGame) return;
+    Repair("stored \"m_DayNumInGame\" = " + std::to_string(m_DayNumInGame) +
+           " names no daily reward day; using " + std::to_string(days[0].m_DayNum));
+    m_DayNumInGame = days[0].m_DayNum;
 }
 
 // An index outside the catalogue is replaced by a footballer not yet in the
@@ -250,9 +320,9 @@ void DataStorage::RepairSquad() {
                 if ((pass == 1 || owned) && !inSquad(i)) pick = i;
             }
         if (pick < 0) pick = static_cast<int32_t>(place) % count;
-        Note("stored \"" + Key("m_PlayersSavedNumber", place) + "\" = " + std::to_string(squad[place]) +
-             " names no footballer (there are " + std::to_string(count) + "); using footballer " +
-             std::to_string(pick));
+        Repair("stored \"" + Key("m_PlayersSavedNumber", place) + "\" = " + std::to_string(squad[place]) +
+               " names no footballer (there are " + std::to_string(count) + "); using footballer " +
+               std::to_string(pick));
         squad[place] = pick;
     }
 }

@@ -22,6 +22,10 @@ namespace ScriptableObjects {
 
 class DataStorage {
 public:
+    // Stored wheel and box turns are kept within 0..kMaxRewardTurns.
+    static constexpr int32_t kMaxRewardTurns = 1000;
+    // Free-coin videos of one period (VideoCountSeen is kept within 0..4).
+    static constexpr int32_t kVideosPerPeriod = 4;
     Contents* m_Contents = nullptr;
     bool m_FirstStoreBuild = false;   // authored: the build is for the first app store
     bool m_SecondStoreBuild = false;  // authored: the build is for the second app store
@@ -73,7 +77,17 @@ private:
     void LoadCoins();
     void RepairLoaded();
     void RepairSquad();
+    void RepairDayNumber();
+    std::string StoredCoins() const;
     void Note(const std::string& line) const;
+    // An integer key; a row of another type gives def, with a log line.
+    int32_t ReadInt(const std::string& key, int32_t def);
+    // A value outside lo..hi is brought into it, with a log line naming the key.
+    void Clamp(int32_t& value, const std::string& key, int32_t lo, int32_t hi);
+    // A repair's log line, at most kMaxRepairLines a load (then a count of the rest).
+    void Repair(const std::string& line);
+    static constexpr int kMaxRepairLines = 20;
+    int m_RepairLines = 0;
     // The last balance that passed the tamper check in this run.
     std::optional<int32_t> m_LastCheckedCoins;
 };

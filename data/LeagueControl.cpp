@@ -33,6 +33,7 @@ void LeagueControl::SaveData() {
     s.SetInt(Key("PlayerTeamScore"), m_PlayerTeamScore);
     s.SetInt(Key("PlayerTeamInList"), m_PlayerTeamInList);
     s.SetInt(Key("Winner"), m_Winner);
+    s.SetInt(Key("PlayerEliminated"), m_PlayerEliminated ? 1 : 0);
     for (size_t i = 0; i < m_Teams1.size(); ++i) {
         const std::string n = std::to_string(i);
         s.SetInt(Key("Teams1-" + n), m_Teams1[i].m_TeamNum);
@@ -63,6 +64,8 @@ void LeagueControl::LoadData() {
     m_Winner = s.GetInt(Key("Winner"), 0);
     m_PlayerTeamScore = s.GetInt(Key("PlayerTeamScore"), 0);
     m_PlayerTeamInList = s.GetInt(Key("PlayerTeamInList"), 0);
+    // Kept so that a restart after a lost match does not offer it again.
+    m_PlayerEliminated = s.GetInt(Key("PlayerEliminated"), 0) == 1;
 
     m_Teams1.assign(static_cast<size_t>(std::max(m_InitTeamCount, 0)), LeagueTeamData{});
     for (size_t i = 0; i < m_Teams1.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "data/GameplayData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace ScriptableObjects {
 
@@ -117,6 +118,7 @@ void LeagueControl_OfflineCup::CalculateNextLevel() {
 }
 
 void LeagueControl_OfflineCup::HandleMatchEnd(std::array<int32_t, 2> scores) {
+    engine::KeyValueStore::Transaction commit(m_Store);  // the cup and the progress together
     m_PlayerEliminated = false;
     if (scores[0] < scores[1]) {
         m_PlayerEliminated = true;

@@ -31,11 +31,17 @@ void SaveRewardProgress(engine::KeyValueStore& s, const Contents& c) {
         SetBool(s, Key("DailyRewardGot_", i), c.m_DailyRewards[i].m_GotReward);
 }
 
-void LoadRewardProgress(const engine::KeyValueStore& s, Contents& c) {
+void LoadRewardProgress(const engine::KeyValueStore& s, Contents& c,
+                        const std::function<void(const std::string&)>& repair) {
     for (size_t i = 0; i < c.m_Achievements.size(); ++i) {
         AchievementData& a = c.m_Achievements[i];
         int32_t max = std::max(a.CounterMax, 0);
-        a.Counter = std::clamp(s.GetInt(Key("AchievementCounter_", i), a.Counter), 0, max);
+        const std::string key = Key("AchievementCounter_", i);
+        const int32_t stored = s.GetInt(key, a.Counter);
+        a.Counter = std::clamp(stored, 0, max);
+        if (stored != a.Counter && repair)
+            repair("stored \"" + key + "\" = " + std::to_string(stored) + " is outside 0.." +
+                   std::to_string(max) + "; using " + std::to_string(a.Counter));
         a.m_Achieved =
             GetBool(s, Key("AchievementAchieved_", i), a.m_Achieved) || (max > 0 && a.Counter >= max);
         a.m_GotReward = a.m_Achieved && GetBool(s, Key("AchievementGotReward_", i), a.m_GotReward);

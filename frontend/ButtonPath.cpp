@@ -7,6 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIGeometry.h"
+#include "engine/ui/UITree.h"
 #include "frontend/UISystem.h"
 
 namespace UI {
@@ -49,6 +53,40 @@ bool GroupsAllowInteraction(const engine::GameObject& obj) {
     return true;
 }
 
+bool Under(const engine::GameObject& obj, const engine::GameObject& top) {
+    for (const engine::Transform* t = &obj.transform(); t; t = t->parent())
+        if (&t->gameObject() == &top) return true;
+    return false;
+}
+
+// The sorting order of the canvas batch an element of the frame belongs to.
+int OrderOf(const engine::UIFrame& frame, const engine::UIElement* e) {
+    for (const engine::UICanvasBatch& batch : frame.canvases)
+        if (!batch.elements.empty() && e >= &batch.elements.front() && e <= &batch.elements.back())
+            return batch.sortingOrder;
+    return 0;
+}
+
+// Would a tap at the button's middle land on another screen drawn above its
+// own (a message box, a pop-up that takes presses)? A button off the screen
+// or not drawn is not covered: scrolled list entries stay reachable by path.
+bool Covered(engine::Button& button, const engine::GameObject& screen) {
+    engine::EventSystem* es = engine::EventSystem::Find(button.world());
+    if (!es) return false;
+    const engine::UIFrame& frame = es->frame();
+    for (const engine::UICanvasBatch& batch : frame.canvases)
+        for (const engine::UIElement& e : batch.elements) {
+            if (&e.graphic->gameObject() != &button.gameObject()) continue;
+            const engine::Rect r = engine::PointBounds(engine::RectCorners(e.toScreen, e.rect));
+            const engine::Vector2 mid{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+            if (mid.x < 0 || mid.y < 0 || mid.x >= frame.screen.x || mid.y >= frame.screen.y) return false;
+            const engine::UIElement* hit = frame.Raycast(mid);
+            return hit && !Under(hit->graphic->gameObject(), screen) &&
+                   OrderOf(frame, hit) > batch.sortingOrder;
+        }
+    return false;
+}
+
 }  // namespace
 
 ButtonHit FindButtonByPath(engine::GameObject& screen, const std::string& path) {
@@ -70,7 +108,7 @@ bool ClickButtonPath(const std::string& path) {
             if (!screen || !screen->activeInHierarchy()) continue;
             ButtonHit hit = FindButtonByPath(*screen, path);
             if (!hit.button) continue;
-            if (!hit.interactable) {
+            if (!hit.interactable || Covered(*hit.button, *screen)) {
                 ui->world().log.Write("click ignored: " + path);
                 return false;
             }

@@ -20,9 +20,10 @@ struct ButtonHit {
 ButtonHit FindButtonByPath(engine::GameObject& screen, const std::string& path);
 
 // Presses the first shown button matching `path` on the open screens of the
-// scene's screen manager, newest screen first. Logs "click ignored: PATH" for
-// a button that is not interactable and "click: no button PATH" when nothing
-// matches. True when a button was pressed.
+// scene's screen manager, newest screen first, as a tap would. Logs
+// "click ignored: PATH" for a button that is not interactable or that another
+// screen (a message box, a pop-up) covers, and "click: no button PATH" when
+// nothing matches. True when a button was pressed.
 bool ClickButtonPath(const std::string& path);
 
 }  // namespace UI

@@ -1,7 +1,11 @@
 // The main menu's three reward buttons (random box, reward wheel, free coins),
 // their video offers and timers, and the daily rewards of a new day.
+#include <algorithm>
+#include <functional>
+
 #include "data/DataStorage.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -11,6 +15,7 @@
 #include "presentation/SoundGallery.h"
 #include "rewards/AdvidPlusControl.h"
 #include "rewards/DailyRewardDay.h"
+#include "rewards/FreeCoinVideos.h"
 #include "rewards/RewardPay.h"
 #include "rewards/TimeControlInstance.h"
 #include "rewards/TimeRewardControls.h"
@@ -20,18 +25,6 @@ namespace {
 
 constexpr const char* kBoxTimer = "time-random-reward-video";
 constexpr const char* kWheelTimer = "time-reward-wheel-video";
-constexpr const char* kFreeCoinTimer = "time-free-coin-video";
-constexpr int kFreeCoins = 50;
-
-struct VideoKey {
-    const char* key;
-    const char* method;
-    void (MainMenuUI::*handler)();
-};
-const VideoKey kVideos[] = {
-    {"Advid_RandomLuckBall", "HandleGetFreeRandomReward", &MainMenuUI::HandleGetFreeRandomReward},
-    {"Advid_RewardWheel", "HandleGetFreeRewardWheel", &MainMenuUI::HandleGetFreeRewardWheel},
-    {"Advid_FreeCoin", "HandleGetFreeCoin", &MainMenuUI::HandleGetFreeCoin}};
 
 bool TimerAtEnd(const char* key) {
     TimeControlInstance* t = TimeRewardControls::Find(key);
@@ -45,20 +38,30 @@ void ResetTimer(size_t position) {
         c->m_TimeInstances[position]->Reset();
 }
 
-}  // namespace
-
-void MainMenuUI::SubscribeVideos() {
-    for (const VideoKey& v : kVideos)
-        if (AdvidVideoObject* video = AdvidPlusControl::Find(v.key)) {
-            auto handler = v.handler;
-            video->Subscribe(this, v.method, [this, handler] { (this->*handler)(); });
+// What a watched box or wheel video pays, wherever the player is by then: a
+// turn, saved in one commit with the restart of its timer; then the screen
+// that spends it when the menu is still the screen in use, else the pop-up
+// (the turn waits on the menu's button).
+std::function<void()> TurnReward(ScriptableObjects::DataStorage* storage,
+                                 int32_t ScriptableObjects::DataStorage::*turns, size_t timer,
+                                 const char* screen, const char* popup) {
+    return [storage, turns, timer, screen, popup] {
+        if (!storage) return;
+        {
+            engine::KeyValueStore::Transaction commit(storage->m_Store);
+            int32_t& count = storage->*turns;
+            count = std::clamp(count + 1, 1, ScriptableObjects::DataStorage::kMaxRewardTurns);
+            ResetTimer(timer);
+            storage->SaveData();
         }
+        if (UISystem::FindOpenUIByName("MainMenuUI") && !UISystem::FindOpenUIByName(screen))
+            UISystem::ShowUI(screen);
+        else
+            UISystem::ShowReward(popup, 1, 0, "", "");
+    };
 }
 
-void MainMenuUI::OnDestroy() {
-    for (const VideoKey& v : kVideos)
-        if (AdvidVideoObject* video = AdvidPlusControl::Find(v.key)) video->Unsubscribe(this, v.method);
-}
+}  // namespace
 
 void MainMenuUI::OpenDailyRewardsOnNewDay() {
     if (!m_DataStorage || !m_DataStorage->m_Contents || !m_DataStorage->m_Store) return;
@@ -101,13 +104,7 @@ void MainMenuUI::RefreshTurnButton(engine::Button* button, int storedTurns, cons
 void MainMenuUI::RefreshFreeCoinButton() {
     engine::Button* button = m_FreeCoinButton.get();
     if (!button || !m_DataStorage) return;
-    bool available = m_DataStorage->VideoCountSeen <= 3;
-    if (!available && TimerAtEnd(kFreeCoinTimer)) {
-        world().log.Write("ReachedEnd");
-        m_DataStorage->VideoCountSeen = 0;
-        ResetTimer(2);
-        available = true;
-    }
+    const bool available = rewards::FreeCoinVideoAvailable(*m_DataStorage, world().time.dateTime);
     engine::GameObject* obj = &button->gameObject();
     button->interactable = available;
     if (UiAnim_Loop_ScaleA* loop = m_FreeCoinLoop.get())
@@ -119,7 +116,7 @@ void MainMenuUI::RefreshFreeCoinButton() {
     if (engine::Text* time = UISystem::FindText(obj, "txt-time-freecoin")) {
         time->gameObject().SetActive(!available);
         if (!available)
-            if (TimeControlInstance* t = TimeRewardControls::Find(kFreeCoinTimer))
+            if (TimeControlInstance* t = TimeRewardControls::Find(rewards::kFreeCoinTimerKey))
                 time->text = WaitingTimeText(*t);
     }
 }
@@ -138,25 +135,26 @@ void MainMenuUI::OfferVideoBox(int message, int picture, const char* pictureChil
 
 void MainMenuUI::Btn_RandomReward() {
     BtnExitRewardsPanel();
-    if (m_DataStorage && m_DataStorage->m_RandomReward > 0)
-        UISystem::ShowUI("RandomBoxUI");
-    else if (TimerAtEnd(kBoxTimer))
+    if (m_DataStorage && m_DataStorage->m_RandomReward > 0) {
+        if (!UISystem::FindOpenUIByName("RandomBoxUI")) UISystem::ShowUI("RandomBoxUI");
+    } else if (TimerAtEnd(kBoxTimer))
         OfferVideoBox(25, 5, "MessageImageFade_2", &MainMenuUI::WatchUnlockRewardBoxVideo);
     SoundGallery::PlaySound("pop1");
 }
 
 void MainMenuUI::Btn_RewardWheel() {
     BtnExitRewardsPanel();
-    if (m_DataStorage && m_DataStorage->m_RewardWheelCount > 0)
-        UISystem::ShowUI("RewardWheelUI");
-    else if (TimerAtEnd(kWheelTimer))
+    if (m_DataStorage && m_DataStorage->m_RewardWheelCount > 0) {
+        if (!UISystem::FindOpenUIByName("RewardWheelUI")) UISystem::ShowUI("RewardWheelUI");
+    } else if (TimerAtEnd(kWheelTimer))
         OfferVideoBox(26, 4, "MessageImageFade_1", &MainMenuUI::WatchUnlockRewardWheelVideo);
     SoundGallery::PlaySound("pop1");
 }
 
 void MainMenuUI::Btn_FreeCoin() {
     BtnExitRewardsPanel();
-    OfferVideoBox(35, 1, "MessageImageFade_2", &MainMenuUI::WatchCoinReward);
+    if (m_DataStorage && rewards::FreeCoinVideoAvailable(*m_DataStorage, world().time.dateTime))
+        OfferVideoBox(35, 1, "MessageImageFade_2", &MainMenuUI::WatchCoinReward);
     SoundGallery::PlaySound("Button1");
 }
 
@@ -168,45 +166,22 @@ void MainMenuUI::BtnDailyReward() {
 
 bool MainMenuUI::WatchUnlockRewardBoxVideo() {
     rewards::VideoOffer offer{m_DataStorage, m_UITextContentsContents, m_UIGraphicContents, 0, false};
-    rewards::OfferVideo(offer, "Advid_RandomLuckBall", [this] { HandleGetFreeRandomReward(); });
+    rewards::OfferVideo(
+        offer, "Advid_RandomLuckBall",
+        TurnReward(m_DataStorage, &ScriptableObjects::DataStorage::m_RandomReward, 0, "RandomBoxUI", "turn"));
     return true;
 }
 
 bool MainMenuUI::WatchUnlockRewardWheelVideo() {
     rewards::VideoOffer offer{m_DataStorage, m_UITextContentsContents, m_UIGraphicContents, 0, false};
-    rewards::OfferVideo(offer, "Advid_RewardWheel", [this] { HandleGetFreeRewardWheel(); });
+    rewards::OfferVideo(offer, "Advid_RewardWheel",
+                        TurnReward(m_DataStorage, &ScriptableObjects::DataStorage::m_RewardWheelCount, 1,
+                                   "RewardWheelUI", "wheel"));
     return true;
 }
 
 bool MainMenuUI::WatchCoinReward() {
     rewards::VideoOffer offer{m_DataStorage, m_UITextContentsContents, m_UIGraphicContents, 5, true};
-    rewards::OfferVideo(offer, "Advid_FreeCoin", [this] { HandleGetFreeCoin(); });
+    rewards::OfferVideo(offer, "Advid_FreeCoin", rewards::FreeCoinVideoReward(m_DataStorage, &world()));
     return true;
-}
-
-// A turn paid by a video is saved at once, so that closing the game before
-// spending it does not lose what was watched for.
-void MainMenuUI::HandleGetFreeRandomReward() {
-    if (!m_DataStorage) return;
-    m_DataStorage->m_RandomReward += 1;
-    m_DataStorage->SaveData();
-    UISystem::ShowUI("RandomBoxUI");
-    ResetTimer(0);
-}
-
-void MainMenuUI::HandleGetFreeRewardWheel() {
-    if (!m_DataStorage) return;
-    m_DataStorage->m_RewardWheelCount += 1;
-    m_DataStorage->SaveData();
-    UISystem::ShowUI("RewardWheelUI");
-    ResetTimer(1);
-}
-
-void MainMenuUI::HandleGetFreeCoin() {
-    if (!m_DataStorage) return;
-    m_DataStorage->VideoCountSeen += 1;
-    if (m_DataStorage->VideoCountSeen > 3) ResetTimer(2);
-    rewards::AddCoins(*m_DataStorage, kFreeCoins);
-    m_DataStorage->SaveData();
-    UISystem::ShowCoinReward(kFreeCoins);
 }

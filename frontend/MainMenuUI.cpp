@@ -50,7 +50,6 @@ void MainMenuUI::Start() {
         SoundGallery::PlaySound("pop1");
         return;
     }
-    SubscribeVideos();
     OpenDailyRewardsOnNewDay();
     Update();
 }

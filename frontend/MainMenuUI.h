@@ -48,7 +48,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void BtnFriendly();
     void BtnOfflineCup();
@@ -79,18 +78,12 @@ public:
     bool WatchUnlockRewardWheelVideo();
     bool WatchCoinReward();
 
-    // Paid by rewarded videos.
-    void HandleGetFreeRandomReward();
-    void HandleGetFreeRewardWheel();
-    void HandleGetFreeCoin();
-
 private:
     bool ComingBackFromCupMatch() const;
     bool HasInternet() const;
     void ShowNoInternet();
     void OpenOnlineScreen(const std::string& name);
     void RefreshTurnButton(engine::Button* button, int storedTurns, const char* timerKey);
-    void SubscribeVideos();
     void OpenDailyRewardsOnNewDay();
     // The video offer of a reward button, in message box B.
     void OfferVideoBox(int message, int picture, const char* pictureChild, bool (MainMenuUI::*watch)());

@@ -6,6 +6,7 @@
 #include "data/LeagueControl_OfflineCup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/UIMessage_A.h"
@@ -156,6 +157,8 @@ void OfflineCupGraphUI::BtnReward() {
         return;
     }
     m_Left = true;
+    // The prize and the cup's end in one commit: never one without the other.
+    engine::KeyValueStore::Transaction commit(cup->m_Store);
     if (m_DataStorage) rewards::AddCoins(*m_DataStorage, kPrizeCoins);
     UISystem::ShowCoinReward(kPrizeCoins);
     // Counted here, where the won cup ends, so that it counts once per cup
@@ -187,6 +190,7 @@ void OfflineCupGraphUI::BtnResetCup() {
 void OfflineCupGraphUI::ResetCup() {
     if (m_Left) return;
     m_Left = true;
+    engine::KeyValueStore::Transaction commit(m_LeagueControl ? m_LeagueControl->m_Store : nullptr);
     if (m_LeagueControl) {
         m_LeagueControl->m_HaveSavedData = false;
         m_LeagueControl->SaveData();

@@ -1,6 +1,6 @@
 #include "presentation/SoccerEndUI.h"
 
-#include <limits>
+#include <functional>
 
 #include "data/DataStorage.h"
 #include "data/LeagueControl.h"
@@ -8,6 +8,7 @@
 #include "data/UITextContents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -15,6 +16,7 @@
 #include "match/GameControl.h"
 #include "presentation/SoundGallery.h"
 #include "rewards/AdvidPlusControl.h"
+#include "rewards/FreeCoinVideos.h"
 #include "teams/TeamControl.h"
 
 namespace Gameplay {
@@ -59,16 +61,31 @@ void SoccerEndUI::Start() {
     }
     if (m_CoinText) m_CoinText->text = std::to_string(m_CoinNum);
     if (m_DataStorage) {
+        // The pay and a cup match's result in one commit, before anything else
+        // can happen: however the screen is left (or the game ends), both hold.
+        engine::KeyValueStore::Transaction commit(m_DataStorage->m_Store);
         m_DataStorage->AddCoins(m_CoinNum);
+        if (IsCupMatch() && m_LeagueControl) m_LeagueControl->HandleMatchEnd({s1, s2});
         m_DataStorage->SaveData();
+        // No free-coin video left in this period: no button offering one.
+        if (m_FreeCoinBtn && !rewards::FreeCoinVideoAvailable(*m_DataStorage, world().time.dateTime))
+            m_FreeCoinBtn->gameObject().SetActive(false);
     }
-    if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey))
-        video->Subscribe(this, "HandleGetFreeCoin", [this] { HandleGetFreeCoin(); });
 }
 
-void SoccerEndUI::OnDestroy() {
-    if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey))
-        video->Unsubscribe(this, "HandleGetFreeCoin");
+bool SoccerEndUI::IsCupMatch() const {
+    return data.m_GameplayData &&
+           data.m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup;
+}
+
+std::function<void()> SoccerEndUI::FreeCoinReward() {
+    engine::Ref<SoccerEndUI> self = this;
+    ScriptableObjects::GameplayData* setup = data.m_GameplayData;
+    return rewards::FreeCoinVideoReward(m_DataStorage, &world(), [self, setup] {
+        if (!self) return;
+        if (setup) setup->m_CheckReward = true;  // one video per end screen
+        self->m_CoinNum = kFreeCoins;
+    });
 }
 
 void SoccerEndUI::Update() {
@@ -87,7 +104,7 @@ void SoccerEndUI::BtnFreeCoin() {
         UISystem::ShowMessage("UIMessage_A", 1, text, pic);
     } else if (m_IsAndroid) {
         if (AdvidVideoObject* video = AdvidPlusControl::Find(kFreeCoinKey))
-            video->RequestVideoAd();
+            video->RequestVideoAd(FreeCoinReward());
         else
             world().log.Write("SoccerEndUI: no video object " + std::string(kFreeCoinKey));
     } else {
@@ -96,20 +113,10 @@ void SoccerEndUI::BtnFreeCoin() {
     SoundGallery::PlaySound("button32");
 }
 
-void SoccerEndUI::HandleGetFreeCoin() {
-    if (data.m_GameplayData) data.m_GameplayData->m_CheckReward = true;
-    if (m_DataStorage) {
-        if (m_DataStorage->VideoCountSeen < std::numeric_limits<int32_t>::max())
-            m_DataStorage->VideoCountSeen += 1;
-        m_DataStorage->AddCoins(kFreeCoins);
-    }
-    m_CoinNum = kFreeCoins;
-    UISystem::ShowCoinReward(kFreeCoins);
-    if (m_DataStorage) m_DataStorage->SaveData();
-}
+void SoccerEndUI::HandleGetFreeCoin() { FreeCoinReward()(); }
 
 void SoccerEndUI::ExtiBtn() {
-    if (data.m_GameplayData && data.m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup)
+    if (IsCupMatch())
         ContinueCupScene();
     else
         world().LoadScene("MainMenu");
@@ -117,19 +124,18 @@ void SoccerEndUI::ExtiBtn() {
 }
 
 void SoccerEndUI::RestartBtn() {
-    world().LoadScene(world().activeSceneName());
+    // A cup match's result is kept: its round is not played again, the cup goes on.
+    if (IsCupMatch())
+        ContinueCupScene();
+    else
+        world().LoadScene(world().activeSceneName());
     SoundGallery::PlaySound("button32");
 }
 
 void SoccerEndUI::ContinueCupScene() {
     auto* setup = data.m_GameplayData;
-    if (setup && setup->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup) {
-        GameControl* gc = GameControl::m_Main.get();
-        std::array<int32_t, 2> scores{gc && gc->Team1 ? gc->Team1->Score : 0,
-                                      gc && gc->Team2 ? gc->Team2->Score : 0};
-        if (m_LeagueControl) m_LeagueControl->HandleMatchEnd(scores);
-        setup->m_PlayerOfflineCupMatch = true;
-        if (m_LeagueControl) m_LeagueControl->SaveData();
+    if (setup && IsCupMatch()) {
+        setup->m_PlayerOfflineCupMatch = true;  // the result was saved when the match ended
     } else if (setup) {
         setup->m_PlayerOfflineCupMatch = false;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// "MatchEndMenuUI": the result, the match coins, the free-coin video and the
-// way on (the menu, or the cup with the score handed over).
+// "MatchEndMenuUI": the result, the match coins (a cup match's result is
+// saved with them as the screen opens), the free-coin video and the way on.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,16 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void BtnFreeCoin();
     void HandleGetFreeCoin();
     void ExtiBtn();
     void RestartBtn();
     void ContinueCupScene();
+
+private:
+    bool IsCupMatch() const;
+    std::function<void()> FreeCoinReward();
 };
 
 }  // namespace Gameplay

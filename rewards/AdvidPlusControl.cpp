@@ -29,20 +29,21 @@ AdvidVideoObject* AdvidPlusControl::Find(const std::string& key) {
     return it == c->m_VideoObjectsList.end() ? nullptr : it->second;
 }
 
-void AdvidVideoObject::Subscribe(const void* owner, const std::string& method, RewardHandler fn) {
-    Unsubscribe(owner, method);
-    handlers_.push_back({owner, method, std::move(fn)});
+bool AdvidPlusControl::RequestInFlight() {
+    AdvidPlusControl* c = m_Current.get();
+    return c && c->m_RequestInFlight;
 }
 
-void AdvidVideoObject::Unsubscribe(const void* owner, const std::string& method) {
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
-                                   [&](const Handler& h) { return h.owner == owner && h.method == method; }),
-                    handlers_.end());
-}
-
-void AdvidVideoObject::RequestVideoAd() {
+bool AdvidVideoObject::RequestVideoAd(RewardHandler reward) {
+    AdvidPlusControl* control = AdvidPlusControl::m_Current.get();
+    if (AdvidPlusControl::RequestInFlight()) {
+        world().log.Write("video request ignored: another is in flight");
+        return false;
+    }
     UISystem::ShowUI("VideoWaitingUI");
-    if (!m_Provider) return;
+    if (!m_Provider) return false;
+    reward_ = std::move(reward);
+    if (control) control->m_RequestInFlight = this;
     engine::Ref<AdvidVideoObject> self = this;
     m_Provider->Request(
         m_VideoZoneID,
@@ -53,7 +54,17 @@ void AdvidVideoObject::RequestVideoAd() {
             self->m_VideoFound = true;
             self->ShowVideoAd();
         },
-        [](const std::string&) { UISystem::RemoveUI("VideoWaitingUI"); });
+        [self](const std::string&) {
+            UISystem::RemoveUI("VideoWaitingUI");
+            if (self) self->EndRequest();
+        });
+    return true;
+}
+
+void AdvidVideoObject::EndRequest() {
+    reward_ = nullptr;
+    AdvidPlusControl* control = AdvidPlusControl::m_Current.get();
+    if (control && control->m_RequestInFlight.get() == this) control->m_RequestInFlight = nullptr;
 }
 
 void AdvidVideoObject::ShowVideoAd() { StartCoroutine(Co_ShowWhenFound()); }
@@ -87,17 +98,20 @@ engine::Routine AdvidVideoObject::Co_ShowWhenFound() {
                                   pics && pics->m_Graphics.size() > 3 ? pics->m_Graphics[3] : "");
         }
         self->world().log.Write("onCloseAd " + zone);
+        self->EndRequest();
     };
     cb.error = [self](const std::string& message) {
-        if (self) self->world().log.Write("onError " + message);
+        if (!self) return;
+        self->world().log.Write("onError " + message);
+        self->EndRequest();
     };
     m_Provider->Show(m_VideoResponseID, cb);
 }
 
 void AdvidVideoObject::Pay() {
-    auto copy = handlers_;
-    for (auto& h : copy)
-        if (h.fn) h.fn();
+    RewardHandler reward = std::move(reward_);
+    reward_ = nullptr;
+    if (reward) reward();
 }
 
 void AdvidVideoObject::StopRequest() { UISystem::RemoveUI("VideoWaitingUI"); }

@@ -1,7 +1,9 @@
 #pragma once
 // Rewarded videos: one video object per request key, which requests an
-// advert, shows the waiting screen while it loads, shows it and pays every
-// subscribed screen when it has been watched.
+// advert, shows the waiting screen while it loads, shows it and, when it has
+// been watched, pays the reward the request carried: once, whatever screen is
+// open by then (the reward works on saved progress, not on the screen that
+// asked). One request is in flight at a time in a scene, whichever button asks.
 #include <functional>
 #include <map>
 #include <string>
@@ -27,25 +29,18 @@ public:
     bool m_AdCompleteSeen = true;
     engine::RewardedVideoProvider* m_Provider = nullptr;
 
-    // A handler is known by its owner and a name, so that the same pair
-    // subscribed again replaces the earlier one and can be removed.
-    void Subscribe(const void* owner, const std::string& method, RewardHandler fn);
-    void Unsubscribe(const void* owner, const std::string& method);
-    size_t subscriberCount() const { return handlers_.size(); }
-
-    void RequestVideoAd();
+    // Requests an advert that pays `reward` when watched to the end. False,
+    // nothing asked (logged), while another request of the scene is in flight:
+    // from the request until the advert closes or fails.
+    bool RequestVideoAd(RewardHandler reward);
     void ShowVideoAd();
     void StopRequest();
 
 private:
-    struct Handler {
-        const void* owner;
-        std::string method;
-        RewardHandler fn;
-    };
     engine::Routine Co_ShowWhenFound();
     void Pay();
-    std::vector<Handler> handlers_;
+    void EndRequest();
+    RewardHandler reward_;  // the request in flight's, paid once
 };
 
 class AdvidPlusControl : public engine::Behaviour {
@@ -53,8 +48,11 @@ public:
     static engine::Ref<AdvidPlusControl> m_Current;
     std::vector<AdvidVideoObject*> m_VideoObjects;
     std::map<std::string, AdvidVideoObject*> m_VideoObjectsList;
+    engine::Ref<AdvidVideoObject> m_RequestInFlight;  // the video object whose request is in flight
     void Awake() override;
     void Start() override;
     // The video object of a key, or nullptr.
     static AdvidVideoObject* Find(const std::string& key);
+    // A video request of the scene is in flight.
+    static bool RequestInFlight();
 };

@@ -29,12 +29,9 @@ public:
     const UIGraphicContents* m_UIGraphicContents = nullptr;
     const UITextContents* m_UITextContentsContents = nullptr;
 
-    void Start() override;
-    void OnDestroy() override;
     void Update() override;
 
     void BtnCoinPack(int num);
-    void HandleGetFreeCoin();
     void ResetClickFreeCoin();
     void BtnClose();
 };

@@ -1,7 +1,11 @@
 #include "rewards/DailyRewardDay.h"
 
+#include <cstdint>
+#include <string>
+
 #include "data/Contents.h"
 #include "data/DataStorage.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -13,7 +17,19 @@ bool AdvanceDailyRewardDay(ScriptableObjects::DataStorage& storage, ScriptableOb
     if (days.empty()) return false;
     const int today = engine::DaysSince1970(dateTime);
     const bool seenBefore = store.HasKey(kLastDailyRewardDayKey);
-    if (seenBefore && today <= store.GetInt(kLastDailyRewardDayKey, 0)) return false;
+    const int32_t last = store.GetInt(kLastDailyRewardDayKey, 0);
+    if (seenBefore && last > today) {
+        // A day later than today (the clock was set back, or the store edited)
+        // counts as today: the next calendar day brings the next reward.
+        if (storage.m_Log)
+            storage.m_Log->Write("DailyRewards: stored \"" + std::string(kLastDailyRewardDayKey) +
+                                 "\" = " + std::to_string(last) + " is later than today (" +
+                                 std::to_string(today) + "); using today");
+        store.SetInt(kLastDailyRewardDayKey, today);
+        store.Flush();
+        return false;
+    }
+    if (seenBefore && today <= last) return false;
 
     // The record after today's, or the first one for a new player or after the last.
     size_t next = 0;

@@ -6,7 +6,7 @@
 // moves the saved day on to the next record (after the last one, back to the
 // first, with every reward of the new round to take again) and asks for the
 // daily rewards to be shown. A day earlier than the last one seen (a clock set
-// back) is not new.
+// back) is not new, and a last day later than today becomes today.
 namespace engine {
 class KeyValueStore;
 }

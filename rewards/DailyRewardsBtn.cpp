@@ -7,7 +7,6 @@
 #include "engine/ui/UIImage.h"
 #include "frontend/UISystem.h"
 #include "presentation/SoundGallery.h"
-#include "rewards/AdvidPlusControl.h"
 #include "rewards/RewardPay.h"
 
 namespace {
@@ -25,12 +24,6 @@ void DailyRewardsBtn::Start() {
             t->text = r.m_Type == "coin" || r.m_Type == "gem" ? "+" + std::to_string(r.m_Count) : "";
     }
     UpdateInfo();
-    if (AdvidVideoObject* v = AdvidPlusControl::Find(kVideoKey))
-        v->Subscribe(this, "HandleGetDailyReward", [this] { HandleGetDailyReward(); });
-}
-
-void DailyRewardsBtn::OnDestroy() {
-    if (AdvidVideoObject* v = AdvidPlusControl::Find(kVideoKey)) v->Unsubscribe(this, "HandleGetDailyReward");
 }
 
 void DailyRewardsBtn::UpdateInfo() {
@@ -47,17 +40,25 @@ void DailyRewardsBtn::BtnClicked() {
     if (!m_DataStorage || !m_DRData || !m_DRData->m_ReachedDay || m_DRData->m_GotReward) return;
     m_DataStorage->m_CurrentRewardVideoRequest = m_RewardBtnCounter;
     rewards::VideoOffer offer{m_DataStorage, m_UITextContentsContents, m_UIGraphicContents, 5, true};
-    rewards::OfferVideo(offer, kVideoKey, [this] { HandleGetDailyReward(); });
+    rewards::OfferVideo(offer, kVideoKey, DayReward(m_DataStorage, m_DRData));
+}
+
+// The day's record lives in the catalogue, not on this button, so a video
+// that ends after the screen has closed still pays the day it was asked for.
+std::function<void()> DailyRewardsBtn::DayReward(ScriptableObjects::DataStorage* storage,
+                                                 ScriptableObjects::DailyRewardsData* day) {
+    return [storage, day] {
+        if (!storage || !day || day->m_GotReward) return;  // a second video for the same day pays nothing
+        rewards::PayClaim(*storage, day->m_Reward);
+        day->m_GotReward = true;
+        storage->m_GotDailyReward = true;
+        storage->SaveData();
+        UISystem::RemoveUI("DailyRewardUI");
+    };
 }
 
 void DailyRewardsBtn::HandleGetDailyReward() {
     if (!m_DataStorage || !m_DRData || m_DataStorage->m_CurrentRewardVideoRequest != m_RewardBtnCounter)
         return;
-    if (m_DRData->m_GotReward) return;  // a second video for the same day pays nothing
-    rewards::PayClaim(*m_DataStorage, m_DRData->m_Reward);
-    m_DRData->m_GotReward = true;
-    m_DataStorage->m_GotDailyReward = true;
-    m_DataStorage->SaveData();
-    UpdateInfo();
-    UISystem::RemoveUI("DailyRewardUI");
+    DayReward(m_DataStorage, m_DRData)();
 }

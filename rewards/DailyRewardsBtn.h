@@ -1,6 +1,8 @@
 #pragma once
 // One day of the daily rewards: reached or not, taken or not; taking it plays
 // a rewarded video (on phones) and pays the day's reward.
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 
 namespace ScriptableObjects {
@@ -19,8 +21,12 @@ public:
     const UITextContents* m_UITextContentsContents = nullptr;
 
     void Start() override;
-    void OnDestroy() override;
     void BtnClicked();
     void UpdateInfo();
+    // Pays this button's day now (off Android, the video is skipped).
     void HandleGetDailyReward();
+
+    // What a watched daily-reward video pays: the day's reward, once, saved.
+    static std::function<void()> DayReward(ScriptableObjects::DataStorage* storage,
+                                           ScriptableObjects::DailyRewardsData* day);
 };

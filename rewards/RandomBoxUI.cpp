@@ -53,15 +53,21 @@ engine::Routine RandomBoxUI::Co_Open() {
 }
 
 void RandomBoxUI::GetReward() {
-    if (!m_DataStorage || m_SelectedBoxNum < 0 || m_SelectedBoxNum >= static_cast<int>(m_Rewards.size()))
+    if (m_Paid || !m_DataStorage || m_SelectedBoxNum < 0 ||
+        m_SelectedBoxNum >= static_cast<int>(m_Rewards.size()))
         return;
     // The turn is spent and the reward paid in one save.
-    rewards::PayReward(*m_DataStorage, m_Rewards[m_SelectedBoxNum]);
+    m_Paid = true;
+    const ScriptableObjects::RewardData& reward = m_Rewards[m_SelectedBoxNum];
+    world().log.Write("RandomBoxUI: box " + std::to_string(m_SelectedBoxNum) + " pays " +
+                      std::to_string(reward.m_Count) + " " + reward.m_Type);
+    rewards::PayReward(*m_DataStorage, reward);
     m_DataStorage->m_RandomReward = std::max(0, m_DataStorage->m_RandomReward - 1);
     m_DataStorage->SaveData();
 }
 
 void RandomBoxUI::BtnClose() {
+    if (m_IsSelected) GetReward();  // a box that is opening pays, closed or not
     UISystem::RemoveUI(&gameObject());
     SoundGallery::PlaySound("pop1");
 }

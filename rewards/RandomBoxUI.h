@@ -32,4 +32,5 @@ public:
 private:
     engine::Routine Co_Activate();
     engine::Routine Co_Open();
+    bool m_Paid = false;  // this opening's box has paid
 };

@@ -6,6 +6,7 @@
 #include "data/DataStorage.h"
 #include "data/UIGraphicContents.h"
 #include "data/UITextContents.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UISystem.h"
@@ -34,23 +35,31 @@ void PayClaim(ScriptableObjects::DataStorage& s, ScriptableObjects::RewardData& 
     r.m_Aquired = true;
 }
 
-void OfferVideo(const VideoOffer& o, const std::string& key, const std::function<void()>& payNow) {
+namespace {
+// The no-internet box an offer opened last: a second tap while it is open opens no second one.
+engine::Ref<engine::GameObject> g_NoInternetBox;
+}  // namespace
+
+void OfferVideo(const VideoOffer& o, const std::string& key, const std::function<void()>& pay) {
     const engine::Platform* p = o.storage ? o.storage->m_Platform : nullptr;
     if (!p || !p->isAndroid()) {
-        if (payNow) payNow();
+        if (pay) pay();
         return;
     }
     if (o.storage->CheckInternet()) {
-        if (AdvidVideoObject* video = AdvidPlusControl::Find(key)) video->RequestVideoAd();
+        if (AdvidVideoObject* video = AdvidPlusControl::Find(key)) video->RequestVideoAd(pay);
         return;
     }
+    if (g_NoInternetBox && g_NoInternetBox->activeInHierarchy()) return;
     const std::string text = o.texts && !o.texts->m_Messages.empty() ? o.texts->m_Messages[0] : "";
     const std::string pic =
         o.graphics && static_cast<int>(o.graphics->m_Graphics.size()) > o.noInternetPicture
             ? o.graphics->m_Graphics[o.noInternetPicture]
             : "";
     UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", 1, text, pic);
-    if (box && o.autoCloseNoInternet) box->AutoCloseMessage(1);
+    if (!box) return;
+    g_NoInternetBox = &box->gameObject();
+    if (o.autoCloseNoInternet) box->AutoCloseMessage(1);
 }
 
 }  // namespace rewards

@@ -33,8 +33,10 @@ struct VideoOffer {
     int noInternetPicture = 0;         // picture of the no-internet box
     bool autoCloseNoInternet = false;  // that box closes itself after a second
 };
-// Off Android: `payNow()`. On Android with a connection: request the video of
-// `key`. Without one: the no-internet box (message 0).
-void OfferVideo(const VideoOffer& offer, const std::string& key, const std::function<void()>& payNow);
+// Off Android: `pay()` at once. On Android with a connection: request the
+// video of `key`, which calls `pay` once when it has been watched, whatever
+// screen is open then (so `pay` must not rely on the screen that asked).
+// Without a connection: the no-internet box (message 0), one at a time.
+void OfferVideo(const VideoOffer& offer, const std::string& key, const std::function<void()>& pay);
 
 }  // namespace rewards

@@ -47,7 +47,6 @@ void RewardWheelUI::StartSpin() {
     // One spin per opening, and only with a turn in hand.
     if (m_IsSpinning || m_Spun || !m_DataStorage || m_DataStorage->m_RewardWheelCount < 1) return;
     m_Spun = true;
-    if (m_Contents && m_Contents->m_Achievements.size() > 6) m_Contents->m_Achievements[6].AddCount();
     m_SpinSpeed = world().random.Range(4.0f, 14.0f);
     m_RewardNumber = -1;
     m_IsSpinning = true;
@@ -59,8 +58,7 @@ void RewardWheelUI::Update() {
     float dt = world().time.deltaTime;
     if (m_IsSpinning) {
         if (m_RewardPanel) m_RewardPanel->SetActive(false);
-        m_SpinSpeed -= dt * (m_SpinSpeed > 2 ? 4.0f : 0.3f);
-        m_Rotation += dt * 100.0f * std::max(m_SpinSpeed, 0.0f);
+        SpinStep(dt);
         TurnDisc();
         if (m_SpinSpeed <= 0) Stop();
     } else if (m_RewardNumber >= 0) {
@@ -69,6 +67,27 @@ void RewardWheelUI::Update() {
             pic->transform().SetLocalScale({s, s, 1});
         }
     }
+}
+
+void RewardWheelUI::SpinStep(float dt) {
+    m_SpinSpeed -= dt * (m_SpinSpeed > 2 ? 4.0f : 0.3f);
+    m_Rotation += dt * 100.0f * std::max(m_SpinSpeed, 0.0f);
+}
+
+// A spin that has started ends where it would have ended and pays, also when
+// the screen is closed while the disc still turns.
+void RewardWheelUI::FinishSpin() {
+    if (!m_IsSpinning) return;
+    constexpr float kStep = 1.0f / 60;
+    while (m_SpinSpeed > 0) SpinStep(kStep);
+    TurnDisc();
+    Stop();
+}
+
+void RewardWheelUI::Close() {
+    FinishSpin();
+    gameObject().SetActive(false);
+    UISystem::RemoveUI(&gameObject());  // closed, not hidden: no copies pile up
 }
 
 void RewardWheelUI::TurnDisc() {
@@ -84,12 +103,17 @@ void RewardWheelUI::Stop() {
     m_SpinSpeed = 0;
     StartCoroutine(Co_ShowResult(1.0f));
     if (!m_DataStorage) return;
-    // The turn is spent and the reward paid in one save.
+    // The turn spent, the reward paid and the spin counted, in one commit.
     m_DataStorage->m_RewardWheelCount = std::max(0, m_DataStorage->m_RewardWheelCount - 1);
+    int coins = 0;
     if (m_Contents && m_RewardNumber < static_cast<int>(m_Contents->m_WheelRewards.size())) {
         const auto& r = m_Contents->m_WheelRewards[m_RewardNumber];
-        if (r.m_Type == "coin") rewards::AddCoins(*m_DataStorage, r.m_Count);
+        if (r.m_Type == "coin") coins = r.m_Count;
     }
+    rewards::AddCoins(*m_DataStorage, coins);
+    world().log.Write("RewardWheelUI: stopped on sector " + std::to_string(m_RewardNumber) + ", pays +" +
+                      std::to_string(coins) + " coins");
+    if (m_Contents && m_Contents->m_Achievements.size() > 6) m_Contents->m_Achievements[6].AddCount();
     m_DataStorage->SaveData();
 }
 
@@ -110,12 +134,12 @@ engine::Routine RewardWheelUI::Co_ShowResult(float firstWait) {
         co_await engine::WaitForSeconds{2.0f};
     }
     co_await engine::WaitForSeconds{0.1f};
-    gameObject().SetActive(false);
+    Close();
 }
 
-void RewardWheelUI::ReceiveRewardBtn() { UISystem::RemoveUI(&gameObject()); }
+void RewardWheelUI::ReceiveRewardBtn() { Close(); }
 
-void RewardWheelUI::BtnBack() { gameObject().SetActive(false); }
+void RewardWheelUI::BtnBack() { Close(); }
 
 void RewardWheelUI::Reset() {
     m_Rotation = 0;

@@ -35,6 +35,7 @@ public:
     void Update() override;
 
     void StartSpin();
+    // Both close the screen; a spin under way ends and pays first.
     void ReceiveRewardBtn();
     void BtnBack();
     void Reset();
@@ -43,6 +44,9 @@ public:
     static int SectorOf(float rotation);
 
 private:
+    void SpinStep(float dt);
+    void FinishSpin();
+    void Close();
     void Stop();
     engine::Routine Co_ShowResult(float firstWait);
     void TurnDisc();

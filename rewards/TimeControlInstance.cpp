@@ -1,6 +1,7 @@
 #include "rewards/TimeControlInstance.h"
 
 #include <cmath>
+#include <variant>
 
 #include "engine/core/WholeNumber.h"
 #include "engine/core/World.h"
@@ -18,19 +19,40 @@ double TimeControlInstance::Now() const {
 }
 
 void TimeControlInstance::Start() {
-    double now = Now();
-    std::string absent = rewards::FormatDateTime(now - kTenDays);
-    m_TimeString = m_Store && m_Store->HasKey(m_Title) ? m_Store->GetString(m_Title, absent) : absent;
-    std::optional<double> start = rewards::ParseDateTime(m_TimeString);
+    const double now = Now();
+    std::optional<double> start;
+    if (const engine::StoreValue* stored = m_Store ? m_Store->Find(m_Title) : nullptr) {
+        if (const std::string* text = std::get_if<std::string>(stored)) {
+            m_TimeString = *text;
+            start = rewards::ParseDateTime(m_TimeString);
+            if (!start)
+                world().log.Write("TimeControlInstance: the time stored under " + m_Title +
+                                  " does not parse; the period starts as if 10 days ago");
+        } else {
+            world().log.Write("TimeControlInstance: stored \"" + m_Title + "\" holds " +
+                              engine::DescribeStoreValue(*stored) +
+                              ", not a date-time text; the period starts as if 10 days ago");
+        }
+    }
     if (!start) {
-        world().log.Write("TimeControlInstance: the time stored under " + m_Title +
-                          " does not parse; the period starts as if 10 days ago");
-        m_TimeString = absent;
         start = now - kTenDays;
+        m_TimeString = rewards::FormatDateTime(*start);
     }
     m_StartTime = *start;
+    StartNoLaterThan(now);
     Save();
     m_DelayTime = world().time.time;
+}
+
+// A period stored as starting later than now (the clock was set back, or the
+// store was edited) starts now: no wait is ever longer than one period.
+bool TimeControlInstance::StartNoLaterThan(double now) {
+    if (m_StartTime <= now) return false;
+    world().log.Write("TimeControlInstance: the period of " + m_Title + " starts at " +
+                      rewards::FormatDateTime(m_StartTime) + ", later than now; it starts now");
+    m_StartTime = now;
+    m_DeltaTime = 0;
+    return true;
 }
 
 double TimeControlInstance::LengthSeconds() const {
@@ -43,6 +65,7 @@ double TimeControlInstance::LengthSeconds() const {
 void TimeControlInstance::Update() {
     if (world().time.time <= m_DelayTime + 1.0f) return;
     double now = Now();
+    if (StartNoLaterThan(now)) Save();
     m_DeltaTime = now - m_StartTime;
     if (now <= m_StartTime + LengthSeconds()) return;
     if (m_AutoReset) {

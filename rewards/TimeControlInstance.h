@@ -44,6 +44,7 @@ public:
 
 private:
     double Now() const;
+    bool StartNoLaterThan(double now);
 };
 
 // What a waiting video offer shows: "H hours and M minutes" as the player

@@ -18,7 +18,8 @@ esac
 GAME_PKGS=(cmake make g++ pkg-config libsdl2-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
            libfribidi-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libepoxy-dev libstb-dev libgl1-mesa-dri
            fonts-dejavu-core fonts-noto-core)
-TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream groff-base libx11-dev)
+TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream groff-base libx11-dev
+           python3)
 pkgs=("${GAME_PKGS[@]}")
 [ "$what" != game ] && pkgs+=("${TEST_PKGS[@]}")
 

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -55,6 +56,11 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
 
 bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 
+const StoreValue* KeyValueStore::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 std::vector<std::string> KeyValueStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
@@ -83,7 +89,17 @@ void KeyValueStore::DeleteAll() {
     clearAll_ = true;
 }
 
+KeyValueStore::Transaction::Transaction(KeyValueStore* store) : store_(store) {
+    if (store_) ++store_->transactionDepth_;
+}
+
+KeyValueStore::Transaction::~Transaction() {
+    if (!store_) return;
+    if (--store_->transactionDepth_ == 0) store_->Flush();
+}
+
 bool KeyValueStore::Flush() {
+    if (transactionDepth_ > 0) return true;  // the outermost transaction flushes
     if (!HasUnflushedChanges()) return file_ != nullptr;
     lastFlushFailed_ = true;
     if (!file_) {
@@ -132,6 +148,25 @@ std::string KeyValueStore::PathInDirectory(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return (std::filesystem::path(dir) / kFileName).string();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::string DescribeStoreValue(const StoreValue& value) {
+    if (const int32_t* i = std::get_if<int32_t>(&value)) return "an integer (" + std::to_string(*i) + ")";
+    if (const float* f = std::get_if<float>(&value)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(*f));
+        return std::string("a real (") + buf + ")";
+    }
+    const std::string& text = std::get<std::string>(value);
+    constexpr size_t kShown = 40;
+    std::string shown;
+    for (unsigned char c : text.substr(0, kShown))
+        shown += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+    return "a text ('" + shown + (text.size() > kShown ? "...')" : "')");
 }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
     float GetFloat(const std::string& key, float def = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
     bool HasKey(const std::string& key) const;
+    // The stored value of key whatever its type, or nullptr when absent.
+    const StoreValue* Find(const std::string& key) const;
     // Every key the reads see, in byte order (for tests and tools).
     std::vector<std::string> Keys() const;
 
@@ -63,6 +65,22 @@ public:
     // The last flush that had changes to write could not write them.
     bool LastFlushFailed() const { return lastFlushFailed_; }
 
+    // One operation's writes in one commit: while a Transaction is open,
+    // Flush() writes nothing (it returns true); the outermost one to end
+    // flushes once. So a payment and everything it moves (a timer, a counter,
+    // the cup) reach the file together or not at all, whoever asks to flush.
+    class Transaction {
+    public:
+        explicit Transaction(KeyValueStore* store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        KeyValueStore* store_;
+    };
+    bool InTransaction() const { return transactionDepth_ > 0; }
+
     // $XDG_DATA_HOME/toop/ or ~/.local/share/toop/, created if missing, with
     // a trailing slash. An override (the --data-dir option) replaces it.
     static std::string DefaultDirectory();
@@ -81,6 +99,7 @@ private:
     std::string path_;
     bool warnedMemoryOnly_ = false;
     bool lastFlushFailed_ = false;
+    int transactionDepth_ = 0;
 };
 
 }  // namespace engine

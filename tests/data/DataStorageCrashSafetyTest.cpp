@@ -62,10 +62,11 @@ void ApplyProgress(Install& in, int g) {
     d.m_PlayerSavedTeam = g % kKits;
     *d.m_PlayersSavedNumber = {g % kPlayers, (g + 1) % kPlayers, (g + 2) % kPlayers, (g + 3) % kPlayers};
     d.m_DayNumInGame = g;
-    d.VideoCountSeen = 2 * g;
-    d.m_RandomReward = 3 * g;
-    d.m_RewardWheelCount = 4 * g;
-    d.m_PowersVideoCountSeen = 5 * g;
+    // Within the ranges a load keeps them in.
+    d.VideoCountSeen = g % 5;
+    d.m_RandomReward = 3 * g % 1000;
+    d.m_RewardWheelCount = 4 * g % 1000;
+    d.m_PowersVideoCountSeen = (g + 2) % 5;
     d.m_ShoesNum = d.m_GKGlovesNum = d.m_ArmNum = d.m_WristNum = g;
     d.MuteMusic = d.m_PlayerCommented = d.m_GotDailyReward = d.m_NotFirstTimeInGame = g % 2 == 1;
     for (int k = 0; k < 5; ++k) (*d.PowerCounts)[k] = g + k;
@@ -108,10 +109,10 @@ std::string ProgressMismatch(const Install& in, int g) {
     CHECK_FIELD(d.m_PlayerSavedTeam, g % kKits);
     for (int k = 0; k < 4; ++k) CHECK_FIELD((*d.m_PlayersSavedNumber)[k], (g + k) % kPlayers);
     CHECK_FIELD(d.m_DayNumInGame, g);
-    CHECK_FIELD(d.VideoCountSeen, 2 * g);
-    CHECK_FIELD(d.m_RandomReward, 3 * g);
-    CHECK_FIELD(d.m_RewardWheelCount, 4 * g);
-    CHECK_FIELD(d.m_PowersVideoCountSeen, 5 * g);
+    CHECK_FIELD(d.VideoCountSeen, g % 5);
+    CHECK_FIELD(d.m_RandomReward, 3 * g % 1000);
+    CHECK_FIELD(d.m_RewardWheelCount, 4 * g % 1000);
+    CHECK_FIELD(d.m_PowersVideoCountSeen, (g + 2) % 5);
     CHECK_FIELD(d.m_WristNum, g);
     CHECK_FIELD(d.m_NotFirstTimeInGame, g % 2 == 1);
     for (int k = 0; k < 5; ++k) CHECK_FIELD((*d.PowerCounts)[k], g + k);

@@ -190,7 +190,7 @@ TEST_F(DataStorageTest, EveryStoredFieldSurvivesARestart) {
     d.m_GKGlovesNum = 1, d.m_ShoesNum = 2, d.m_WristNum = 3, d.m_ArmNum = 4;
     d.MuteMusic = true, d.m_PlayerCommented = true, d.m_GotDailyReward = true, d.m_NotFirstTimeInGame = true;
     *d.PowerCounts = {5, 4, 3, 2, 1};
-    d.m_RewardWheelCount = 6, d.m_RandomReward = 7, d.VideoCountSeen = 8, d.m_PowersVideoCountSeen = 9;
+    d.m_RewardWheelCount = 6, d.m_RandomReward = 7, d.VideoCountSeen = 3, d.m_PowersVideoCountSeen = 2;
     d.m_DayNumInGame = 10;
     contents->m_Players[3]->m_Unlocked = true;
     contents->m_Players[3]->m_ItemLevel = 2;
@@ -211,7 +211,7 @@ TEST_F(DataStorageTest, EveryStoredFieldSurvivesARestart) {
     EXPECT_EQ(*e.PowerCounts, (std::vector<int32_t>{5, 4, 3, 2, 1}));
     EXPECT_EQ(std::vector<int32_t>({e.m_RewardWheelCount, e.m_RandomReward, e.VideoCountSeen,
                                     e.m_PowersVideoCountSeen, e.m_DayNumInGame}),
-              std::vector<int32_t>({6, 7, 8, 9, 10}));
+              std::vector<int32_t>({6, 7, 3, 2, 10}));
     EXPECT_TRUE(contents->m_Players[3]->m_Unlocked);
     EXPECT_EQ(contents->m_Players[3]->m_ItemLevel, 2);
     EXPECT_FALSE(contents->m_Players[4]->m_Unlocked);
@@ -222,32 +222,37 @@ TEST_F(DataStorageTest, EveryStoredFieldSurvivesARestart) {
     EXPECT_TRUE(log.All().empty());
 }
 
-// Only a stored 1 reads as true.
-TEST_F(DataStorageTest, BoolsAreTrueOnlyForOne) {
+// A setting is true only for a stored 1; an item is owned for any number but
+// 0 (whatever wrote it, a bought item is never lost) and saved back as 1.
+TEST_F(DataStorageTest, SettingsAreTrueOnlyForOneItemsOwnedForAnyNumberButZero) {
     struct Case {
         const char* name;
         std::function<void(engine::KeyValueStore&, const std::string&)> write;
-        bool expected;
+        bool setting, owned;
     } cases[] = {
-        {"1", [](engine::KeyValueStore& s, const std::string& k) { s.SetInt(k, 1); }, true},
-        {"0", [](engine::KeyValueStore& s, const std::string& k) { s.SetInt(k, 0); }, false},
-        {"2", [](engine::KeyValueStore& s, const std::string& k) { s.SetInt(k, 2); }, false},
-        {"-1", [](engine::KeyValueStore& s, const std::string& k) { s.SetInt(k, -1); }, false},
-        {"text 1", [](engine::KeyValueStore& s, const std::string& k) { s.SetString(k, "1"); }, false},
-        {"float 1", [](engine::KeyValueStore& s, const std::string& k) { s.SetFloat(k, 1.0f); }, false},
-        {"absent", [](engine::KeyValueStore&, const std::string&) {}, false},
+        {"1", [](engine::KeyValueStore& s, const std::string& k) { s.SetInt(k, 1); }, true, true},
+        {"0", [](engine::KeyValueStore& s, const std::string& k) { s.SetInt(k, 0); }, false, false},
+        {"2", [](engine::KeyValueStore& s, const std::string& k) { s.SetInt(k, 2); }, false, true},
+        {"-1", [](engine::KeyValueStore& s, const std::string& k) { s.SetInt(k, -1); }, false, true},
+        {"text 1", [](engine::KeyValueStore& s, const std::string& k) { s.SetString(k, "1"); }, false, false},
+        {"float 1", [](engine::KeyValueStore& s, const std::string& k) { s.SetFloat(k, 1.0f); }, false, true},
+        {"float 0", [](engine::KeyValueStore& s, const std::string& k) { s.SetFloat(k, 0.0f); }, false,
+         false},
+        {"absent", [](engine::KeyValueStore&, const std::string&) {}, false, false},
     };
     struct Flag {
         const char* key;
         std::function<bool()> read;
+        bool item;
     } flags[] = {
-        {"MuteMusic", [&] { return storage->MuteMusic; }},
-        {"m_PlayerCommented", [&] { return storage->m_PlayerCommented; }},
-        {"m_GotDailyReward", [&] { return storage->m_GotDailyReward; }},
-        {"m_NotFirstTimeInGame", [&] { return storage->m_NotFirstTimeInGame; }},
-        {"PlayerUnlock_5", [&] { return contents->m_Players[5]->m_Unlocked; }},
-        {"KitUnlock_1", [&] { return contents->m_Kits[1]->m_Unlocked; }},
-        {"FloorUnlock_2", [&] { return contents->m_Floors[2]->m_Unlocked; }},
+        {"MuteMusic", [&] { return storage->MuteMusic; }, false},
+        {"m_PlayerCommented", [&] { return storage->m_PlayerCommented; }, false},
+        {"m_GotDailyReward", [&] { return storage->m_GotDailyReward; }, false},
+        {"m_NotFirstTimeInGame", [&] { return storage->m_NotFirstTimeInGame; }, false},
+        {"PlayerUnlock_5", [&] { return contents->m_Players[5]->m_Unlocked; }, true},
+        {"KitUnlock_1", [&] { return contents->m_Kits[1]->m_Unlocked; }, true},
+        {"BallUnlock_1", [&] { return contents->m_Balls[1]->m_Unlocked; }, true},
+        {"FloorUnlock_2", [&] { return contents->m_Floors[2]->m_Unlocked; }, true},
     };
     for (const Case& c : cases)
         for (const Flag& f : flags) {
@@ -255,7 +260,11 @@ TEST_F(DataStorageTest, BoolsAreTrueOnlyForOne) {
             store->DeleteAll();
             c.write(*store, f.key);
             storage->LoadData();
-            EXPECT_EQ(f.read(), c.expected);
+            const bool want = f.item ? c.owned : c.setting;
+            EXPECT_EQ(f.read(), want);
+            if (!f.item) continue;
+            storage->SaveData();
+            EXPECT_EQ(store->GetInt(f.key, -1), want ? 1 : 0) << "saved back as a plain 1 or 0";
         }
 }
 

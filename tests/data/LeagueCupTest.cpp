@@ -184,7 +184,8 @@ TEST_F(LeagueCupTest, OtherSemiFinalistsAreOneOfEachPairByAFairCoin) {
     }
 }
 
-TEST_F(LeagueCupTest, EliminationIsNotStored) {
+// A lost match stays lost across a restart: the bracket does not offer it again.
+TEST_F(LeagueCupTest, EliminationIsStored) {
     StartCupWithUserAt(2);
     cup->HandleMatchEnd({2, 0});  // into the semi-finals
     cup->HandleMatchEnd({0, 1});  // out
@@ -194,11 +195,10 @@ TEST_F(LeagueCupTest, EliminationIsNotStored) {
     Restart();
     cup->LoadData();
     EXPECT_TRUE(cup->m_HaveSavedData);
-    EXPECT_FALSE(cup->m_PlayerEliminated);
+    EXPECT_TRUE(cup->m_PlayerEliminated);
     EXPECT_EQ(cup->m_Level, 1);
-    cup->CalculateNextMatch();  // the same semi-final, ready to be played again
+    cup->CalculateNextMatch();  // the semi-final that was lost
     EXPECT_EQ(cup->m_TeamData1.m_TeamNum, 5);
-    EXPECT_TRUE(cup->m_TeamData1.m_PlayerTeam);
     EXPECT_EQ(cup->m_TeamData2.m_TeamNum, opponent.m_TeamNum);
 }
 
