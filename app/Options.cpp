@@ -68,6 +68,7 @@ const char* UsageText() {
            "  --date-time SECONDS    fix the date-time clock (seconds since 1970)\n"
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
            "  --network lan|carrier|none   network reachability (default lan)\n"
+           "  --difficulty easy|normal|hard   how well the computer plays (default: the saved choice)\n"
            "  --soak N               play N seeded matches headless and report broken invariants\n"
            "  --verbose              write the game's log lines to stderr as they come, and the\n"
            "                         time from the program's start to its first frame\n"
@@ -145,6 +146,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!need(i, "--network", o.network)) return false;
             if (o.network != "lan" && o.network != "carrier" && o.network != "none") {
                 error = "option --network: '" + o.network + "' is not lan, carrier or none";
+                return false;
+            }
+        } else if (a == "--difficulty") {
+            if (!need(i, "--difficulty", o.difficulty)) return false;
+            if (o.difficulty != "easy" && o.difficulty != "normal" && o.difficulty != "hard") {
+                error = "option --difficulty: '" + o.difficulty + "' is not easy, normal or hard";
                 return false;
             }
         } else if (a == "--seconds" || a == "--dt" || a == "--date-time") {

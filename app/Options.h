@@ -34,6 +34,7 @@ struct Options {
     int soak = 0;                                // --soak N: N seeded matches
     std::string ads = "pay";                     // what the simulated advert provider does
     std::string network = "lan";                 // network reachability: lan, carrier or none
+    std::string difficulty;                      // --difficulty easy|normal|hard; empty: the saved choice
 };
 
 // Parses argv; on a bad option fills error with a message naming it.

@@ -109,6 +109,7 @@ void DataStorage::SaveData() {
     if (PowerCounts)
         for (size_t i = 0; i < PowerCounts->size(); ++i) s.SetInt(Key("PowerCounts-", i), (*PowerCounts)[i]);
     if (m_Contents) SaveRewardProgress(s, *m_Contents);
+    s.SetInt("Difficulty", Difficulty);
 
     s.Flush();
 }
@@ -157,6 +158,11 @@ void DataStorage::LoadData() {
         OwnFirst(c.m_Balls);
         OwnFirst(c.m_Floors);
         LoadRewardProgress(s, *m_Contents);
+    }
+    Difficulty = s.GetInt("Difficulty", 1);
+    if (Difficulty < 0 || Difficulty > 2) {
+        Note("stored \"Difficulty\" = " + std::to_string(Difficulty) + " is not 0, 1 or 2; using 1 (normal)");
+        Difficulty = 1;
     }
     RepairLoaded();
 }
