@@ -80,6 +80,7 @@ const char* UsageText() {
            "  --date-time S          fix the date-time clock (seconds since 1970)\n"
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
            "  --network lan|carrier|none   network reachability (default lan)\n"
+           "  --difficulty easy|normal|hard   how well the computer plays (default: the saved choice)\n"
            "  --soak N               play N seeded matches headless and report broken invariants\n"
            "  --verbose              write the game's log lines to stderr as they come, and the\n"
            "                         time from the program's start to its first frame\n"
@@ -208,6 +209,7 @@ const std::vector<OptionRow>& Rows() {
         Decimal("date-time", 0, kMaxDateTime, [](Options& o, double d) { o.dateTime = d; }),
         {"ads", true, ApplyAds},
         OneOf("network", &Options::network, {"lan", "carrier", "none"}),
+        OneOf("difficulty", &Options::difficulty, {"easy", "normal", "hard"}),
         Whole("soak", kMaxSoakMatches, [](Options& o, uint64_t n) { o.soak = static_cast<int>(n); }),
         Flag("verbose", &Options::verbose),
         Flag("version", &Options::version),

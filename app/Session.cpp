@@ -24,6 +24,7 @@
 #include "scenes/ContentReferences.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/ArtTextures.h"
+#include "teams/Difficulty.h"
 #include "teams/TeamControl.h"
 
 using Gameplay::GameControl;
@@ -100,6 +101,17 @@ bool Session::Start(std::string& error) {
     error = ContentReferenceError(assets_->contents, assets_->graphics, inContent("catalogue.json"),
                                   inContent("messages.json"));
     if (!error.empty()) return false;
+    try {
+        Gameplay::SetDifficultyTable(Gameplay::LoadDifficultyTable(contentDir));
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    Gameplay::DifficultyLevel level{};
+    if (Gameplay::DifficultyFromName(options_.difficulty, level))
+        Gameplay::SetDifficultyOverride(level);
+    else
+        Gameplay::SetDifficultyOverride(std::nullopt);
     for (auto& [field, value] : options_.sets)
         if (!ApplySetupField(assets_->gameplay, assets_->contents, field, value, error)) return false;
 

@@ -130,6 +130,7 @@ void DataStorage::SaveData() {
     if (PowerCounts)
         for (size_t i = 0; i < PowerCounts->size(); ++i) s.SetInt(Key("PowerCounts-", i), (*PowerCounts)[i]);
     if (m_Contents) SaveRewardProgress(s, *m_Contents);
+    s.SetInt("Difficulty", Difficulty);
 
     s.Flush();
 }
@@ -182,6 +183,11 @@ void DataStorage::LoadData() {
         for (size_t i = 0; i < c.m_Achievements.size(); ++i)
             ReadInt(Key("AchievementCounter_", i), 0);  // only for its log line on a wrong type
         LoadRewardProgress(s, *m_Contents, repair);
+    }
+    Difficulty = s.GetInt("Difficulty", 1);
+    if (Difficulty < 0 || Difficulty > 2) {
+        Note("stored \"Difficulty\" = " + std::to_string(Difficulty) + " is not 0, 1 or 2; using 1 (normal)");
+        Difficulty = 1;
     }
     RepairLoaded();
     if (m_RepairLines > kMaxRepairLines)

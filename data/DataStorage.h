@@ -54,6 +54,7 @@ public:
     int32_t m_CurrentRewardVideoRequest = 0;
     int32_t CameraDistance = 4;
     int32_t CameraAngle = 4;
+    int32_t Difficulty = 1;  // how well the computer plays: 0 easy, 1 normal, 2 hard
 
     // Wired by the app.
     engine::KeyValueStore* m_Store = nullptr;

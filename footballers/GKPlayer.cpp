@@ -12,6 +12,7 @@
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "teams/AIGKController.h"
+#include "teams/Difficulty.h"
 
 using engine::Vector3;
 
@@ -52,6 +53,11 @@ void GKPlayer::HoldBall() {
     if (!m_BallInHand) return;
     if (ball->m_RigidBody) ball->m_RigidBody->SetKinematic(true);
     ball->transform().SetPosition(BallBonePosition());
+    // The user's keeper may not keep the ball for ever: it lets it go by itself.
+    GameControl* gc = GameControl::m_Main.get();
+    if (ControlType == ControlTypes::Player && gc && gc->GameState == GameStates::Play &&
+        time().time - m_CaughtAt >= Feel().keeperHoldSeconds)
+        SetCommand(PlayerCommandes::Pass);
     // Every release of a held ball is a pass-type kick.
     if (PlayerState == PlayerStates::FreeWalk &&
         (Command(PlayerCommandes::Pass) || Command(PlayerCommandes::Shoot) ||
@@ -81,6 +87,7 @@ void GKPlayer::Catch() {
     m_Action_FlipShot = false;
     TakeBall();
     m_BallInHand = true;
+    m_CaughtAt = time().time;
     if (m_Animator) m_Animator->CrossFade(AnimState::kBallInHand, 0.1f);
 }
 
@@ -106,6 +113,14 @@ void GKPlayer::UpdateStates() {
 // ------------------------------------------------------------ dive
 
 void GKPlayer::GKDive(Vector3 delta) { StartCoroutine(Co_GKDive(delta)); }
+
+void GKPlayer::DiveForBall(Vector3 delta) {
+    GKDive(delta);
+    const Vector3 f = transform().forward();
+    // As the clip: the trigger is fired already, so the state is set without StartState.
+    PlayerState = f.z * delta.x - f.x * delta.z >= 0 ? PlayerStates::GKDiveRight : PlayerStates::GKDiveLeft;
+    StateStartTime = time().time;
+}
 
 engine::Routine GKPlayer::Co_GKDive(Vector3 delta) {
     if (Ball* ball = Ball::MainBall.get()) LookAtTarget(ball->transform().position());

@@ -3,7 +3,7 @@
 // template (a held ball sits at its hands). It keeps the footballer's record,
 // actions and kick, and has its own brain and frame: it catches with the hands
 // instead of picking up at the feet, does not sprint or press, and is not kept
-// inside the pitch. It can dive, though no rule of the match asks it to.
+// inside the pitch. It can dive; the computer's keeper does so at Normal and Hard.
 #include "footballers/Player.h"
 
 namespace Gameplay {
@@ -20,6 +20,9 @@ public:
     // all along; unlocked again 1.2 s after it began.
     void GKDive(engine::Vector3 delta);
     engine::Routine Co_GKDive(engine::Vector3 delta);
+    // The brain's dive for a shot: GKDive, and the footballer is in the dive
+    // state of its side (GKDiveLeft or GKDiveRight) until the dive ends.
+    void DiveForBall(engine::Vector3 delta);
 
     // The catch: a free ball this close to the chest point, no faster than kCatchSpeed.
     static constexpr float kCatchReach = 1.3f;
@@ -27,6 +30,7 @@ public:
     static constexpr float kChestHeight = 1;
 
 private:
+    float m_CaughtAt = 0;
     void HoldBall();
     void WithoutBall();
     bool CanCatch() const;

@@ -16,6 +16,7 @@
 #include "presentation/CameraControl.h"
 #include "presentation/SoundGallery.h"
 #include "teams/AIPlayerControl.h"
+#include "teams/Difficulty.h"
 #include "teams/Joystick.h"
 #include "teams/TeamControl.h"
 
@@ -38,6 +39,11 @@ void GameControl::StartState(GameStates state) {
 
 void GameControl::Start() {
     StartSecondHalf = false;
+    // The level of this match: the runner's choice, else the saved one.
+    const DifficultyLevel saved =
+        m_DataStorage ? static_cast<DifficultyLevel>(m_DataStorage->Difficulty) : DifficultyLevel::Normal;
+    SetActiveDifficulty(DifficultyOverride().value_or(saved));
+    world().log.Write(std::string("match: difficulty ") + DifficultyName(ActiveDifficulty()));
     if (m_DataStorage) {
         m_DataStorage->CameraAngle = 5;
         m_DataStorage->CameraDistance = 5;

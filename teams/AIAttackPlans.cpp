@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "footballers/Player.h"
 #include "teams/AIPlayerControl.h"
+#include "teams/Difficulty.h"
 #include "teams/TeamControl.h"
 
 using engine::NextFrame;
@@ -53,6 +54,14 @@ engine::Routine AIPlayerControl::Co_Attack_Shot_1() {
     const Vector3 goal = self->PlayerTeam->OtherTeam->GoalCenter;
     SteerTo(goal + Vector3{0, 0, world().random.Range(-4.0f, 4.0f)}, 16);
     while (!Arrived() && Now() - start <= kPlanPatience) co_await NextFrame{};
+    // At Normal and Hard a carrier with every line to goal blocked works a
+    // better angle first, for a short while.
+    const float angleStart = Now();
+    while (LevelRulesApply() && self->OwnBall && Now() - angleStart < ActiveRules().angleTime &&
+           !LevelShotLineClear()) {
+        LevelWorkAngle();
+        co_await NextFrame{};
+    }
     StartCoroutine(Co_Shot());
 }
 

@@ -18,8 +18,6 @@ constexpr float kHighBall = 2;
 constexpr float kChaseReach = 5;  // along the pitch and in height
 }  // namespace
 
-void AIGKController::UpdateController() { AIPlayerControl::UpdateController(); }  // same frame, own job rules
-
 Vector3 AIGKController::GoalCentre() const {
     Player* self = Self();
     return self && self->PlayerTeam ? self->PlayerTeam->GoalCenter : Vector3{};

@@ -2,7 +2,9 @@
 // The goalkeeper's brain: keeps the keeper between the ball and its goal
 // centre, sends it out for a loose ball that comes close, and distributes the
 // ball after a catch. It keeps the outfield brain's bookkeeping and kick
-// routines and replaces the job choice and the steering; it starts no dive.
+// routines and replaces the job choice and the steering. At Normal and Hard
+// the computer's keeper also dives for shots it can reach and rushes a
+// carrier who is through on goal.
 #include "teams/AIPlayerControl.h"
 
 namespace Gameplay {
@@ -21,6 +23,10 @@ public:
     static constexpr float kChaseStartDistance = 10;
 
 private:
+    void KeeperLevelRules();
+    void ConsiderDive();
+    void ConsiderRush(Player& carrier);
+    float m_LastDiveLook = -100;  // one look at each shot
     // The chase rule for a loose ball.
     void ChaseIfClose();
     engine::Vector3 GoalCentre() const;

@@ -146,6 +146,10 @@ void AIPlayerControl::UpdateDefendPosition() {
 }
 
 void AIPlayerControl::UpdateChaseBallOwner() {
+    if (LevelRulesApply()) {
+        LevelChaseBallOwner();
+        return;
+    }
     Player* self = Self();
     TeamControl* team = self->PlayerTeam;
     Ball* ball = TheBall();

@@ -41,6 +41,7 @@ engine::Routine AIPlayerControl::Co_Shot() {
     }
     self->SetCommand(PlayerCommandes::Shoot);
     self->ShotType = ShotTypes::Shot;
+    if (LevelRulesApply()) LevelShotDirection();
     SetMatchPlay();
     StartJob(Jobs::None, 1);
 }

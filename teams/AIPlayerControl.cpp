@@ -19,6 +19,7 @@ void AIPlayerControl::UpdateController() {
     if (!self || !enabled()) return;
     if (m_KeepSprinting) self->SetCommand(PlayerCommandes::Sprint);
     SelectJobs();
+    if (LevelRulesApply()) ApplyLevelRules();
     UpdateJobs();
 }
 

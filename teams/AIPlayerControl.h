@@ -85,7 +85,26 @@ protected:
     static Ball* TheBall();
     static GameControl* Match();
 
-private:
+    // The level's additions (Normal, Hard) for the computer's side; false
+    // when the plain brain plays (Easy, or the user's side).
+    bool LevelRulesApply() const;
+
+    float m_NextTackleTry = 0;    // the presser's next tackle try, by the level's reaction time
+    float m_BlockedSince = -1;    // when the carrier was first seen blocked
+    float m_LastGoRound = -100;   // a blocked carrier goes round at most once a plan
+    engine::Vector3 m_CoverSpot;  // where the goal-side cover is heading
+
+protected:
+    // Closing down, goal-side cover and the blocked carrier.
+    void ApplyLevelRules();
+    void LevelChaseBallOwner();
+    void LevelCarrierRules();
+    void LevelShotDirection();
+    // The clearest point of the goal mouth to shoot at, and how far the line
+    // to it passes from the nearest opponent.
+    engine::Vector3 LevelBestShotTarget(float& clearance) const;
+    bool LevelShotLineClear() const;
+    void LevelWorkAngle();
     void UpdateHelpAttacker();
     void UpdateDefendPosition();
     void UpdateChaseBallOwner();

@@ -135,6 +135,7 @@ TEST_F(DataStorageTest, ExactKeySetOfASave) {
                                          "CoinsCheck",
                                          "CoinsSalt",
                                          "CoinsSealed",
+                                         "Difficulty",
                                          "FloorUnlock_0",
                                          "FloorUnlock_1",
                                          "FloorUnlock_2",

@@ -27,6 +27,8 @@ protected:
         Options o = sessions::Headless("Court1", dataDir);
         o.sets = std::move(sets);
         o.traceFile = traceFile;
+        // The computer's plain brain, whose rules these tests describe.
+        o.difficulty = "easy";
         session = sessions::Start(o);
         ASSERT_TRUE(session);
         // The stadium scene may not add the footballers' services yet.

@@ -30,6 +30,8 @@ protected:
         o.sets = std::move(sets);
         o.platform = platform;
         o.fullPresentation = fullPresentation;
+        // The computer's plain brain, whose rules these tests describe.
+        o.difficulty = "easy";
         session = sessions::Start(o);
         ASSERT_TRUE(session);
         Step();  // the match controller's first frame

@@ -59,7 +59,8 @@ TEST(PauseOnFocusLoss, LeavingWhileTheHudIsAwayPausesWhenItComesBack) {
                          "3.6 key down UpArrow\n3.6 key down RightArrow\n5.0 key up UpArrow\n"
                          "5.15 key down X\n5.45 key up X\n5.5 key up RightArrow\n"
                          "7.0 window focus-lost\n";
-    gamerun::Run r = gamerun::Play(gamerun::FreshDir("focus-goal"), script, "--seconds 11");
+    // The plain computer (Easy), whose keeper lets this run in.
+    gamerun::Run r = gamerun::Play(gamerun::FreshDir("focus-goal"), script, "--seconds 11 --difficulty easy");
     ASSERT_EQ(r.code, 0) << r.output;
     bool lostInGoal = false;
     for (const auto& f : r.frames)

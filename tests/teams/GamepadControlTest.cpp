@@ -19,8 +19,10 @@ constexpr const char* kKickOff =
     "2.8 pad 1 down South\n"
     "2.82 pad 1 up South\n";
 
+// The plain computer (Easy): its keeper lets the scripted goal runs in, and
+// nobody presses a pad user who stands still.
 gamerun::Run Play(const std::string& name, const std::string& script, const std::string& args = "") {
-    return gamerun::Play(gamerun::FreshDir(name), script, "--seconds 8 " + args);
+    return gamerun::Play(gamerun::FreshDir(name), script, "--seconds 8 --difficulty easy " + args);
 }
 
 // How far side 1's controlled footballer went between two game times.
@@ -90,7 +92,7 @@ TEST(GamepadControl, PluggedInDuringTheMatchItMovesAndShootsThenUnpluggedTheMatc
         "11.5 click BtnContinue\n"
         "12.0 key down DownArrow\n"
         "13.0 key up DownArrow\n";
-    gamerun::Run r = gamerun::Play(gamerun::FreshDir("pad-goal"), script, "--seconds 14");
+    gamerun::Run r = gamerun::Play(gamerun::FreshDir("pad-goal"), script, "--seconds 14 --difficulty easy");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(r.Logged("InputControl: pad 1 takes side 1"));
     const auto& scored = FrameAt(r, 9);
@@ -115,7 +117,7 @@ TEST(GamepadControl, DeadZoneDecidesWhetherASmallTiltMoves) {
         std::ofstream(dir / "controls.txt") << "PadDeadZone = " << c.deadZone << "\n";
         std::string script =
             std::string(kKickOff) + "3.5 pad 1 stick 0 " + std::to_string(c.tilt) + "\n5.0 pad 1 stick 0 0\n";
-        gamerun::Run r = gamerun::Play(dir, script, "--seconds 6");
+        gamerun::Run r = gamerun::Play(dir, script, "--seconds 6 --difficulty easy");
         ASSERT_EQ(r.code, 0) << r.output;
         float moved = Moved(r, 3.6, 4.9);
         SCOPED_TRACE("dead zone " + std::to_string(c.deadZone) + ", tilt " + std::to_string(c.tilt));

@@ -1,5 +1,6 @@
 // The game binary run headless with an input script: the user's kick-off, a
 // run up the wing and a shot that scores, seen in the summary and the trace.
+// It plays the plain computer (Easy): a keeper of Normal or Hard may save it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ constexpr const char* kScript =
 
 TEST(ScriptedGoal, KeysAloneTakeTheBallFromKickOffIntoTheNet) {
     const auto dir = gamerun::FreshDir("scripted-goal");
-    const gamerun::Run r = gamerun::Play(dir, kScript, "--seconds 9 --summary");
+    const gamerun::Run r = gamerun::Play(dir, kScript, "--seconds 9 --summary --difficulty easy");
     std::filesystem::remove_all(dir);
     ASSERT_EQ(r.code, 0) << r.output;
     ASSERT_FALSE(r.frames.empty()) << "the run wrote no trace";

@@ -1,0 +1,72 @@
+#pragma once
+// How well the computer plays. Easy is the computer's plain brain; Normal and
+// Hard add what a real defender and keeper do, with the figures of
+// content/difficulty.json. The level of the match under way is set once
+// before it starts (the saved choice, or the runner's --difficulty).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Gameplay {
+
+enum class DifficultyLevel : int32_t { Easy = 0, Normal = 1, Hard = 2 };
+constexpr int kDifficultyLevels = 3;
+
+// What one level adds to the computer's brains (all off at Easy).
+struct DifficultyRules {
+    bool active = false;             // false: the plain brain, nothing below applies
+    float pressDistance = 0;         // the defender nearest a carrier this close closes him down
+    float tackleReach = 0;           // the presser tries a tackle once the ball is this near
+    float tackleReaction = 0;        // seconds between one try and the next
+    float tackleChance = 0;          // chance that a try at a moving carrier is a tackle
+    float standingTackleChance = 0;  // the same at a carrier standing still
+    float tackleSuccess = 0;         // chance that a tackle is timed well (a poor one slides behind the ball)
+    float tackleLead = 0;            // seconds of the carrier's run the presser aims ahead
+    float coverDistance = 0;         // the second defender stands this far goal-side of the carrier
+    float coverFollow = 0;           // how quickly his spot follows the carrier (per second)
+    float diveChance = 0;            // chance that the keeper goes for a shot it can reach
+    float diveReach = 0;             // widest dive, across the goal
+    float rushDistance = 0;          // a carrier through on goal this near is met by the keeper
+    float keeperTackleReach = 0;     // the rushing keeper tackles from this near
+    float shotChargeMin = 0;         // a shot's charge is drawn between these two
+    float shotChargeMax = 0;
+    float powerShotChance = 0;  // chance that a shot is a power shot
+    float farPostChance = 0;    // chance that a shot aims at the post away from the keeper
+    float postInset = 0;        // how far inside the post that aim is
+    float clearLine = 0;        // a line to goal this far from every opponent is open
+    float angleTime = 0;        // a shooter without an open line works an angle this long
+    float blockedSpeed = 0;     // a carrier slower than this with an opponent in front ...
+    float blockedTime = 0;      // ... for this long passes back or goes round
+};
+
+// How the user's control feels, the same at every level.
+struct ControlFeel {
+    float keyGapSeconds = 0;         // a dribble runs on through a gap in the arrow keys this short
+    float controlSwitchSeconds = 0;  // a new nearest footballer takes the control after this long
+    float keeperHoldSeconds = 0;     // the user's keeper lets a held ball go by itself after this long
+};
+
+struct DifficultyTable {
+    std::array<DifficultyRules, kDifficultyLevels> levels{};
+    ControlFeel feel;
+};
+
+const char* DifficultyName(DifficultyLevel level);
+// "easy", "normal" or "hard".
+bool DifficultyFromName(const std::string& name, DifficultyLevel& out);
+
+// Reads `dir`/difficulty.json; throws ScriptableObjects::ContentError naming the fault.
+DifficultyTable LoadDifficultyTable(const std::string& dir);
+
+// The level the match plays at and its rules.
+void SetDifficultyTable(const DifficultyTable& table);
+void SetActiveDifficulty(DifficultyLevel level);
+DifficultyLevel ActiveDifficulty();
+const DifficultyRules& ActiveRules();
+const ControlFeel& Feel();
+// The runner's --difficulty: wins over the saved choice while set.
+void SetDifficultyOverride(std::optional<DifficultyLevel> level);
+std::optional<DifficultyLevel> DifficultyOverride();
+
+}  // namespace Gameplay
