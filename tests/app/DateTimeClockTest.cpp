@@ -20,9 +20,10 @@ TEST(DateTimeClock, ClockLinesThatAddUpPastTheYear9999StopAtItsEnd) {
     // Each line is within its cap; together they come to about year 11500.
     std::string script;
     for (int i = 0; i < 30; ++i) script += "0.2 clock +10000000000\n";
-    // The menu opened again on the new day, then a box turn bought with a video restarts its timer.
+    // The menu opened again on the new day (which shows the daily reward first), then a box
+    // turn bought with a video restarts its timer.
     script +=
-        "0.5 click BtnStadium\n1 click BtnClose\n"
+        "0.5 click BtnStadium\n1 click BtnClose\n1.2 click DailyRewardUI/BtnClose\n"
         "1.5 click BtnShowRewardsPanel\n2 click Btn_RandomReward\n2.5 click watchvideo\n";
     gamerun::Run r = gamerun::Play(dir, script, "--scene MainMenu --seconds 14");
     ASSERT_EQ(r.code, 0) << r.output;

@@ -312,7 +312,8 @@ TEST(CupMatchEnd, TheResultIsSavedWithItsPayWhenTheMatchEnds) {
         SCOPED_TRACE(c.name);
         auto dir = FreshDir("cup-end");
         Seed(dir, {{"m_NotFirstTimeInGame", 1}});
-        std::string args = "--scene MainMenu --autopilot --dt 0.05 ";
+        // The easiest computer, so that the goals put in decide the result.
+        std::string args = "--scene MainMenu --autopilot --difficulty easy --dt 0.05 ";
         auto r = Play(dir, "1.0 click BtnOfflineCup\n2.5 click BtnNext\n", args + "--seconds 4");
         ASSERT_EQ(Store(dir).Int("OfflineCup_HaveSavedData"), 1);
         std::ostringstream s;
