@@ -211,6 +211,11 @@ void Player::MovementStep() {
     if (m_PlayerMovement) MoveDirection += m_PlayerMovement->MoveDirection;
     // Any wish asks for full speed.
     MoveDirection = MoveDirection.magnitude() > 1e-5f ? MoveDirection.normalized() : Vector3{};
+    if (m_Stopping && !m_StopCut && ControlType == ControlTypes::Player && MoveDirection.magnitude() > 0.1f) {
+        m_StopCut = true;
+        m_PlayerPhysics->m_DisablePhysics = false;
+        PlayAnimation(AnimState::kStandRun);
+    }
     if (!m_MovementLocked) {
         m_PlayerPhysics->m_MoveInput = MoveDirection;
         if (m_Animator)

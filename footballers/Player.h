@@ -81,6 +81,7 @@ public:
     engine::Vector3 AttackPosition, DefendPosition;
     bool m_FaceBall = false;  // the brain keeps the footballer facing the ball
     bool m_Action_FlipShot = false;
+    bool m_Stopping = false, m_StopCut = false;  // Co_Stop runs; a key of the user's ended it
     std::string PlayerFarsiName;
     int PlayerNumber = 0, PlayerID = 0;  // place in the side, 0 = goalkeeper
     PlayerPhysics* m_PlayerPhysics = nullptr;

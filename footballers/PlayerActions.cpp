@@ -85,7 +85,14 @@ engine::Routine Player::Co_Stop() {
     m_PlayerPhysics->m_DisablePhysics = true;
     m_PlayerPhysics->m_Velocity = {};
     PlayAnimation(AnimState::kStop);
-    co_await WaitForSeconds{0.3f};
+    m_Stopping = true;
+    m_StopCut = false;
+    // The user's next key ends the stop at once (MovementStep): no dead time
+    // after a pass comes in.
+    const float end = time().time + 0.3f;
+    while (time().time < end && !m_StopCut) co_await engine::NextFrame{};
+    m_Stopping = false;
+    if (m_StopCut) co_return;
     StartState(PlayerStates::FreeWalk);
     m_PlayerPhysics->m_DisablePhysics = false;
 }

@@ -50,6 +50,11 @@ std::string MatchOptionMenu::LimitText(int goals) {
     return engine::ToDisplayForm("گل") + " " + std::to_string(goals);
 }
 
+std::string MatchOptionMenu::DifficultyText(int level) {
+    static const char* const kNames[] = {"آسان", "معمولی", "سخت"};
+    return engine::ToDisplayForm(kNames[std::clamp(level, 0, 2)]);
+}
+
 void MatchOptionMenu::Note(const std::string& line) { world().log.Write("MatchOptionMenu: " + line); }
 
 // ---------------------------------------------------------------- showing
@@ -163,9 +168,28 @@ void MatchOptionMenu::ShowScore() {
     if (m_ScoreNum) m_ScoreNum->text = LimitText(ScoreNum);
 }
 
+void MatchOptionMenu::ShowDifficulty() {
+    DifficultyNum = std::clamp(DifficultyNum, 0, 2);
+    if (m_DifficultyNum) m_DifficultyNum->text = DifficultyText(DifficultyNum);
+}
+
+void MatchOptionMenu::SetDifficulty(int level) {
+    DifficultyNum = std::clamp(level, 0, 2);
+    ShowDifficulty();
+    if (!m_DataStorage || m_DataStorage->Difficulty == DifficultyNum) return;
+    m_DataStorage->Difficulty = DifficultyNum;
+    m_DataStorage->SaveData();
+}
+
+void MatchOptionMenu::BtnDifficultyNext() { SetDifficulty(DifficultyNum + 1); }
+
+void MatchOptionMenu::BtnDifficultyPrev() { SetDifficulty(DifficultyNum - 1); }
+
 void MatchOptionMenu::Start() {
     ScoreNum = 0;
     TimeNum = 1;
+    DifficultyNum = m_DataStorage ? m_DataStorage->Difficulty : 1;
+    ShowDifficulty();
     ShowScore();
     ShowTime();
     ShowItem(Kind::Ball);

@@ -35,6 +35,8 @@ public:
     bool m_BallTempLocked = false, m_CourtTempLocked = false, m_FloorTempLocked = false;
     engine::Text* m_TimeNum = nullptr;
     engine::Text* m_ScoreNum = nullptr;
+    int DifficultyNum = 1;  // 0 easy, 1 normal, 2 hard: the saved progress's "Difficulty"
+    engine::Text* m_DifficultyNum = nullptr;
     engine::UIImage* m_BallImage = nullptr;
     engine::UIImage* m_CourtImage = nullptr;
     engine::UIImage* m_FloorImage = nullptr;
@@ -69,6 +71,9 @@ public:
     void BtnTimePrev();
     void BtnScoreNext();
     void BtnScorePrev();
+    // The computer's level, kept in saved progress at once; no wrap-around.
+    void BtnDifficultyNext();
+    void BtnDifficultyPrev();
     // name: "ball", "field" or "floor": asks to buy the browsed item.
     void BtnPurchase(const std::string& name);
     // The confirmation's "yes": pays for item m_TempItemsNum of that kind.
@@ -80,6 +85,7 @@ public:
     // Texts of the length and the goal limit, in display form.
     static std::string LengthText(int minutes);
     static std::string LimitText(int goals);
+    static std::string DifficultyText(int level);
     static const std::string& PurchaseQuestion();
 
 private:
@@ -102,6 +108,8 @@ private:
     void ShowItem(Kind kind);
     void ShowTime();
     void ShowScore();
+    void ShowDifficulty();
+    void SetDifficulty(int level);
     void ShowNotEnoughCoins();
     const std::string& Message(int index) const;
     const std::string& Graphic(int index) const;

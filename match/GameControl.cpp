@@ -159,6 +159,7 @@ void GameControl::LateUpdate() {
         return;
     }
     if (GameState == GameStates::Play) {
+        SeparateFootballers();
         if (Goal1 && !Goal1->GoalLocked && Goal1->BallInGoal)
             StartCoroutine(Co_HandleGoal(1));
         else if (Goal2 && !Goal2->GoalLocked && Goal2->BallInGoal)

@@ -94,6 +94,8 @@ private:
     void ApplyEndRule();
     void UpdateJoystickVisibility();
     void ForEachFootballer(bool allPlaces, const std::function<void(Player*)>& fn);
+    // Pushes apart footballers that stand inside each other (in play).
+    void SeparateFootballers();
     void ResetCollider();
     // Every brain's pending plan, kick and job and every footballer's command
     // are dropped, so that each half starts from its own kick-off.

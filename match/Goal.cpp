@@ -1,10 +1,13 @@
 #include "match/Goal.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "match/Ball.h"
 #include "presentation/ParticleGallery.h"
+#include "teams/Difficulty.h"
 
 namespace Gameplay {
 
@@ -19,8 +22,15 @@ void Goal::Start() {
 
 void Goal::Update() {
     Ball* ball = Ball::MainBall.get();
-    if (!ball || GoalLocked) return;
-    BallInGoal = bound.Contains(ball->transform().position());
+    if (!ball) return;
+    const bool inside = bound.Contains(ball->transform().position());
+    // The net takes the ball's speed instead of throwing it back out, also
+    // while the goal is being celebrated.
+    if (inside && !ball->Owner && ball->m_RigidBody && !ball->m_RigidBody->isKinematic()) {
+        const float keep = std::max(0.0f, 1.0f - Feel().netGrip * time().deltaTime);
+        ball->m_RigidBody->SetVelocity(ball->m_RigidBody->velocity() * keep);
+    }
+    if (!GoalLocked) BallInGoal = inside;
 }
 
 void Goal::CreateGoalParticle() {

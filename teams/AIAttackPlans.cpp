@@ -103,6 +103,12 @@ engine::Routine AIPlayerControl::Co_Attack_Pass_1() {
     SteerTo(self->TargetPlayer->transform().position(), 10);
     while (!Arrived() && Now() - start <= kPlanPatience) co_await NextFrame{};
     co_await WaitForSeconds{0.2f};
+    // At Normal and Hard a pass is not played into an opponent: the carrier runs on instead.
+    if (LevelRulesApply() && self->OwnBall && self->TargetPlayer &&
+        !LevelPassLaneClear(*self->TargetPlayer)) {
+        StartCoroutine(Co_Attack_1());
+        co_return;
+    }
     StartCoroutine(Co_Pass());
 }
 

@@ -76,6 +76,15 @@ void AIPlayerControl::ApplyLevelRules() {
         owner && owner->PlayerTeam != team && owner->PlayerRole != PlayerRoles::GoalKeeper;
     if (!opposingCarrier) {
         if (Job == Jobs::DistanceFromAttacker) StartJob(Jobs::None, 0);
+        // A loose ball near the second nearest: he goes for it too, so that
+        // one still can when the other is down or tackling.
+        if (!owner && self->PlayerState == PlayerStates::FreeWalk && Job != Jobs::ChaseBall) {
+            Player *first = nullptr, *second = nullptr;
+            NearestTwo(*team, ball->transform().position(), first, second);
+            if (self == second &&
+                Flat(Position(), ball->transform().position()) <= ActiveRules().secondChaseDistance)
+                StartJob(Jobs::ChaseBall, 2);
+        }
         return;
     }
     if (self->PlayerState != PlayerStates::FreeWalk) return;
@@ -215,6 +224,16 @@ bool AIPlayerControl::LevelShotLineClear() const {
     float clearance = 0;
     LevelBestShotTarget(clearance);
     return clearance >= ActiveRules().clearLine;
+}
+
+bool AIPlayerControl::LevelPassLaneClear(const Player& receiver) const {
+    TeamControl* other = Self()->PlayerTeam ? Self()->PlayerTeam->OtherTeam : nullptr;
+    if (!other) return true;
+    const Vector3 b = BallPosition(), r = receiver.transform().position();
+    for (int j = 0; j < other->PlayerCount; ++j)
+        if (Player* o = other->PlayerAt(j))
+            if (DistanceToSegment(o->transform().position(), b, r) < ActiveRules().clearLine) return false;
+    return true;
 }
 
 void AIPlayerControl::LevelWorkAngle() {

@@ -104,6 +104,7 @@ protected:
     // to it passes from the nearest opponent.
     engine::Vector3 LevelBestShotTarget(float& clearance) const;
     bool LevelShotLineClear() const;
+    bool LevelPassLaneClear(const Player& receiver) const;
     void LevelWorkAngle();
     void UpdateHelpAttacker();
     void UpdateDefendPosition();

@@ -29,6 +29,7 @@ DifficultyRules ReadRules(ScriptableObjects::content::ObjectReader r) {
     d.tackleLead = InRange(r, "tackleLead", 0, 1);
     d.coverDistance = InRange(r, "coverDistance", 0, 20);
     d.coverFollow = InRange(r, "coverFollow", 0.1f, 60);
+    d.secondChaseDistance = InRange(r, "secondChaseDistance", 0, 60);
     d.diveChance = InRange(r, "diveChance", 0, 1);
     d.diveReach = InRange(r, "diveReach", 0, 8);
     d.rushDistance = InRange(r, "rushDistance", 0, 30);
@@ -70,10 +71,12 @@ DifficultyTable LoadDifficultyTable(const std::string& dir) {
     // Easy is the plain brain: it has no figures of its own.
     t.levels[static_cast<int>(DifficultyLevel::Normal)] = ReadRules(root.Object("normal"));
     t.levels[static_cast<int>(DifficultyLevel::Hard)] = ReadRules(root.Object("hard"));
-    ObjectReader feel = root.Object("control");
+    ObjectReader feel = root.Object("feel");
     t.feel.keyGapSeconds = InRange(feel, "keyGapSeconds", 0, 0.5f);
     t.feel.controlSwitchSeconds = InRange(feel, "controlSwitchSeconds", 0, 2);
+    t.feel.controlSwitchMargin = InRange(feel, "controlSwitchMargin", 0, 10);
     t.feel.keeperHoldSeconds = InRange(feel, "keeperHoldSeconds", 0.5f, 30);
+    t.feel.netGrip = InRange(feel, "netGrip", 0, 60);
     feel.Finish();
     root.Finish();
     return t;

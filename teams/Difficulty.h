@@ -25,6 +25,7 @@ struct DifficultyRules {
     float tackleLead = 0;            // seconds of the carrier's run the presser aims ahead
     float coverDistance = 0;         // the second defender stands this far goal-side of the carrier
     float coverFollow = 0;           // how quickly his spot follows the carrier (per second)
+    float secondChaseDistance = 0;   // a loose ball this near the second nearest: he chases it too
     float diveChance = 0;            // chance that the keeper goes for a shot it can reach
     float diveReach = 0;             // widest dive, across the goal
     float rushDistance = 0;          // a carrier through on goal this near is met by the keeper
@@ -40,11 +41,13 @@ struct DifficultyRules {
     float blockedTime = 0;      // ... for this long passes back or goes round
 };
 
-// How the user's control feels, the same at every level.
+// How the match feels, the same at every level.
 struct ControlFeel {
     float keyGapSeconds = 0;         // a dribble runs on through a gap in the arrow keys this short
-    float controlSwitchSeconds = 0;  // a new nearest footballer takes the control after this long
+    float controlSwitchSeconds = 0;  // this soon after the control moved, it moves on ...
+    float controlSwitchMargin = 0;   // ... only to one this much nearer than the one in control
     float keeperHoldSeconds = 0;     // the user's keeper lets a held ball go by itself after this long
+    float netGrip = 0;               // how quickly the net takes a ball's speed (per second)
 };
 
 struct DifficultyTable {

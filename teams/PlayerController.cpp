@@ -6,6 +6,7 @@
 #include "footballers/PlayerMovement.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
+#include "teams/Difficulty.h"
 #include "teams/InputControl.h"
 #include "teams/TeamControl.h"
 
@@ -47,6 +48,14 @@ void PlayerController::UpdateControl() {
     if (!input) return;
     const float now = time().time;
     footballer->MoveDirection = engine::ClampMagnitude(input->MoveDirection, 1);
+    // A finger moving from one arrow to another leaves a frame or two with
+    // no key down: the dribble runs on through it instead of stopping.
+    if (footballer->MoveDirection.sqrMagnitude() >= 1e-10f) {
+        m_LastDirection = footballer->MoveDirection;
+        m_LastDirectionTime = now;
+    } else if (footballer->OwnBall && now - m_LastDirectionTime <= Feel().keyGapSeconds) {
+        footballer->MoveDirection = m_LastDirection;
+    }
     Ball* ball = Ball::MainBall.get();
     TeamControl* team = footballer->PlayerTeam;
     const Vector3 here = footballer->transform().position();

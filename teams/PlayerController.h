@@ -18,6 +18,8 @@ public:
     void HumanFreeKickControl();
 
 private:
+    engine::Vector3 m_LastDirection;  // the last direction the keys gave, and when
+    float m_LastDirectionTime = -100;
     void ChooseKick();
     void ReleasePassCharge();  // the pass button let go
     void CrossAtOnce();

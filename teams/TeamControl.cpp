@@ -14,6 +14,7 @@
 #include "match/GameControl.h"
 #include "presentation/CameraControl.h"
 #include "teams/AIPlayerControl.h"
+#include "teams/Difficulty.h"
 #include "teams/InputControl.h"
 #include "teams/PlayerCreator.h"
 
@@ -246,10 +247,25 @@ void TeamControl::Update() {
     GameControl* gc = GameControl::m_Main.get();
     Ball* ball = Ball::MainBall.get();
     Player* nearest = ClosestPlayersToBall[0];
-    // A free ball: control follows the footballer nearest to where it comes down.
+    // A free ball: control follows the footballer nearest to where it comes
+    // down. Soon after the control moved it moves on only to one clearly
+    // nearer, so that a bounce does not flip it back and forth.
+    const float now = time().time;
+    if (InControlPlayer != m_LastControlled) {
+        m_LastControlled = InControlPlayer;
+        m_ControlMovedAt = now;
+    }
     if (gc && gc->GameState == GameStates::Play && ball && !ball->Owner && nearest &&
-        nearest->ControlType == ControlTypes::AI)
-        SetControlForPlayer(nearest);
+        nearest->ControlType == ControlTypes::AI) {
+        const ControlFeel& feel = Feel();
+        const float margin =
+            now - m_ControlMovedAt < feel.controlSwitchSeconds ? feel.controlSwitchMargin : 0.0f;
+        const Player* current = PlayerAt(InControlPlayer);
+        if (!current || Distance(current->transform().position(), ball->LandPosition) -
+                                Distance(nearest->transform().position(), ball->LandPosition) >=
+                            margin)
+            SetControlForPlayer(nearest);
+    }
 }
 
 bool TeamControl::OwnPlayer(const Player* player) const {

@@ -36,6 +36,9 @@ public:
     std::array<Player*, 2> ClosestPlayersToBall{};
     // Width over height of the match view, for PlayerInsideView.
     float m_ViewAspect = 16.0f / 9.0f;
+    // When the user's control last moved to another footballer.
+    int m_LastControlled = -1;
+    float m_ControlMovedAt = -100;
 
     void Start() override;
     void Update() override;

@@ -29,15 +29,15 @@ using Menu = engine::Ref<MatchOptionMenu>;
 engine::Text* Selector(World& w, Transform* parent, const char* caption, Vector2 pos, const char* next,
                        const char* prev, Menu menu, void (MatchOptionMenu::*up)(),
                        void (MatchOptionMenu::*down)()) {
-    GameObject* box = engine::CreateUIObject(w, std::string(next) + "Row", parent, {0.5f, 1}, {520, 92}, pos);
+    GameObject* box = engine::CreateUIObject(w, std::string(next) + "Row", parent, {0.5f, 1}, {364, 92}, pos);
     kit::Sliced(box, "ui.panel", kCard)->raycastTarget = false;
     Transform* t = &box->transform();
-    kit::Label(w, t, "Caption", caption, 32, {1, 0.5f}, {170, 80}, {-96, 0}, kit::kGold);
-    kit::TextButton(w, t, prev, ">", kit::kBlue, {0, 0.5f}, {72, 72}, {292, 0}, [menu, down] {
+    kit::Label(w, t, "Caption", caption, 28, {1, 0.5f}, {120, 80}, {-66, 0}, kit::kGold);
+    kit::TextButton(w, t, prev, ">", kit::kBlue, {0, 0.5f}, {56, 72}, {208, 0}, [menu, down] {
         if (menu) (menu.get()->*down)();
     });
-    engine::Text* value = kit::Label(w, t, "Value", "", 36, {0, 0.5f}, {170, 80}, {171, 0});
-    kit::TextButton(w, t, next, "<", kit::kBlue, {0, 0.5f}, {72, 72}, {50, 0}, [menu, up] {
+    engine::Text* value = kit::Label(w, t, "Value", "", 30, {0, 0.5f}, {114, 80}, {122, 0});
+    kit::TextButton(w, t, next, "<", kit::kBlue, {0, 0.5f}, {56, 72}, {36, 0}, [menu, up] {
         if (menu) (menu.get()->*up)();
     });
     return value;
@@ -106,9 +106,11 @@ GameObject* BuildOptions(World& w, GameAssets& a) {
     BuildDrawArrows(w, t, {1, 1}, {-120, -52});
 
     // The first selector on the right, as Persian reads.
-    m->m_TimeNum = Selector(w, t, "زمان بازی", {280, -140}, "BtnTimeNext", "BtnTimePrev", menu,
+    m->m_TimeNum = Selector(w, t, "زمان بازی", {374, -140}, "BtnTimeNext", "BtnTimePrev", menu,
                             &MatchOptionMenu::BtnTimeNext, &MatchOptionMenu::BtnTimePrev);
-    m->m_ScoreNum = Selector(w, t, "حد گل", {-280, -140}, "BtnScoreNext", "BtnScorePrev", menu,
+    m->m_DifficultyNum = Selector(w, t, "سختی", {0, -140}, "BtnDifficultyNext", "BtnDifficultyPrev", menu,
+                                  &MatchOptionMenu::BtnDifficultyNext, &MatchOptionMenu::BtnDifficultyPrev);
+    m->m_ScoreNum = Selector(w, t, "حد گل", {-374, -140}, "BtnScoreNext", "BtnScorePrev", menu,
                              &MatchOptionMenu::BtnScoreNext, &MatchOptionMenu::BtnScorePrev);
 
     CardParts ball = ItemCard(w, t, "توپ", 370, "ball", "ball", menu);

@@ -134,7 +134,10 @@ TEST_F(Possession, OwnerThatLetsGoWhileRunningStops) {
     StepSeconds(0.5f);
     ASSERT_GT(speedOf(me), 1);
     Release(engine::KeyCode::RightArrow);
-    Step();
+    // A gap in the keys this short is a finger moving between arrows: the run goes on.
+    Step(3);
+    EXPECT_GT(speedOf(me), 1);
+    StepSeconds(0.1f);
     EXPECT_EQ(me.m_Animator->GetCurrentStateName(), Gameplay::AnimState::kStop);
     EXPECT_TRUE(me.m_PlayerPhysics->m_DisablePhysics);
     EXPECT_EQ(speedOf(me), 0);

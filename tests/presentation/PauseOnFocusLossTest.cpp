@@ -57,7 +57,7 @@ TEST(PauseOnFocusLoss, LeavingWhileTheHudIsAwayPausesWhenItComesBack) {
     // the goal sequence: the pause comes with the kick-off that follows.
     std::string script = std::string(kToPlay) +
                          "3.6 key down UpArrow\n3.6 key down RightArrow\n5.0 key up UpArrow\n"
-                         "5.15 key down X\n5.45 key up X\n5.5 key up RightArrow\n"
+                         "5.3 key down X\n5.5 key up RightArrow\n5.6 key up X\n"
                          "7.0 window focus-lost\n";
     // The plain computer (Easy), whose keeper lets this run in.
     gamerun::Run r = gamerun::Play(gamerun::FreshDir("focus-goal"), script, "--seconds 11 --difficulty easy");

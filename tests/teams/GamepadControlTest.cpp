@@ -83,9 +83,9 @@ TEST(GamepadControl, PluggedInDuringTheMatchItMovesAndShootsThenUnpluggedTheMatc
         "2.82 pad 1 up South\n"
         "3.6 pad 1 stick 0.7 0.7\n"
         "5.0 pad 1 stick 1 0\n"
-        "5.15 pad 1 down East\n"
-        "5.45 pad 1 up East\n"
+        "5.3 pad 1 down East\n"
         "5.5 pad 1 stick 0 0\n"
+        "5.6 pad 1 up East\n"
         "10.5 pad 1 unplug\n"
         // Paused, the script clock runs on real time: game time stands at 10.5
         // until the continue click, so the keys below are held from game time 11 to 12.

@@ -19,9 +19,9 @@ constexpr const char* kScript =
     "3.6 key down UpArrow\n"  // up the wing...
     "3.6 key down RightArrow\n"
     "5.0 key up UpArrow\n"  // ...and along it
-    "5.15 key down X\n"     // a short charge, let go while running
-    "5.45 key up X\n"
-    "5.5 key up RightArrow\n";
+    "5.3 key down X\n"      // a short charge...
+    "5.5 key up RightArrow\n"
+    "5.6 key up X\n";  // ...let go once the run has stopped
 
 TEST(ScriptedGoal, KeysAloneTakeTheBallFromKickOffIntoTheNet) {
     const auto dir = gamerun::FreshDir("scripted-goal");

@@ -1,0 +1,74 @@
+// Footballers never rest inside each other: after every move of a frame,
+// two bodies closer than their width are pushed apart along the line between
+// them, half each; one held at the pitch's edge leaves the whole push to the
+// other. Tackles and dives are left alone.
+#include <cmath>
+#include <vector>
+
+#include "footballers/Player.h"
+#include "match/GameControl.h"
+#include "teams/TeamControl.h"
+
+using engine::Vector3;
+
+namespace Gameplay {
+
+namespace {
+// Two body radii (the character controller's 0.4).
+constexpr float kBodyWidth = 0.8f;
+constexpr int kPasses = 2;
+
+float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// A tackle slides into the carrier and a dive lands where it lands (each
+// over within about a second): those bodies are left alone.
+bool Sliding(const Player& p) {
+    switch (p.PlayerState) {
+        case PlayerStates::Tackle:
+        case PlayerStates::GKTackle:
+        case PlayerStates::GKDiveLeft:
+        case PlayerStates::GKDiveRight:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Move(Player& p, Vector3 by) {
+    const Vector3 before = p.transform().position();
+    p.transform().SetPosition(before + by);
+    // The keeper is not kept inside the pitch; the others are.
+    if (p.PlayerRole != PlayerRoles::GoalKeeper) p.ClampPosition();
+}
+}  // namespace
+
+void GameControl::SeparateFootballers() {
+    std::vector<Player*> all;
+    ForEachFootballer(true, [&](Player* p) { all.push_back(p); });
+    for (int pass = 0; pass < kPasses; ++pass)
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                Player& a = *all[i];
+                Player& b = *all[j];
+                if (Sliding(a) || Sliding(b)) continue;
+                const Vector3 pa = a.transform().position(), pb = b.transform().position();
+                const float d = Flat(pa, pb);
+                if (d >= kBodyWidth) continue;
+                // Exactly on top of each other: apart along the pitch, the lower place first.
+                const Vector3 dir = d > 1e-4f ? Vector3{pb.x - pa.x, 0, pb.z - pa.z} / d : Vector3{1, 0, 0};
+                const float overlap = kBodyWidth - d;
+                Move(a, dir * (-overlap / 2));
+                Move(b, dir * (overlap / 2));
+                // One of them at the edge: the other takes what is left.
+                const float left = kBodyWidth - Flat(a.transform().position(), b.transform().position());
+                if (left > 1e-4f) {
+                    const bool aHeld = Flat(a.transform().position(), pa - dir * (overlap / 2)) > 1e-4f;
+                    if (aHeld)
+                        Move(b, dir * left);
+                    else
+                        Move(a, dir * -left);
+                }
+            }
+}
+
+}  // namespace Gameplay
