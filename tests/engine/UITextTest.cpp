@@ -212,6 +212,63 @@ TEST_F(InterfaceFont, AFontWithoutFacesIsNotUsableAndSaysWhatIsMissing) {
     EXPECT_NE(missing.find("U+06F5"), std::string::npos) << missing;  // Persian five
 }
 
+// A combining mark sits on its own letter: the hamza above of "سکهٔ" over
+// the heh (the left-most letter as drawn), not beside it over the keheh,
+// where it would read like "سگه".
+TEST_F(InterfaceFont, ACombiningMarkSitsOverItsOwnLetter) {
+    for (const char* word : {"سکهٔ", "جعبهٔ", "جایزهٔ"}) {
+        SCOPED_TRACE(word);
+        World world;
+        GameObject* obj = world.CreateGameObject("T");
+        auto* t = obj->AddComponent<Text>();
+        t->text = ToDisplayForm(word);
+        t->fontSize = 64;
+        t->alignment = TextAnchor::MiddleLeft;
+        std::vector<LocalQuad> quads;
+        t->Populate({0, -100, 600, 200}, 1, quads);
+        ASSERT_GE(quads.size(), 4u);
+        auto width = [](const LocalQuad& q) { return q.corners[1].x - q.corners[0].x; };
+        auto area = [&](const LocalQuad& q) { return width(q) * (q.corners[2].y - q.corners[0].y); };
+        // The mark is the smallest picture; the heh, the left-most letter.
+        size_t mark = 0;
+        for (size_t i = 1; i < quads.size(); ++i)
+            if (area(quads[i]) < area(quads[mark])) mark = i;
+        const LocalQuad* heh = nullptr;
+        for (size_t i = 0; i < quads.size(); ++i)
+            if (i != mark && (!heh || quads[i].corners[0].x < heh->corners[0].x)) heh = &quads[i];
+        ASSERT_NE(heh, nullptr);
+        const float markMiddle = (quads[mark].corners[0].x + quads[mark].corners[1].x) / 2;
+        EXPECT_GE(markMiddle, heh->corners[0].x);
+        EXPECT_LE(markMiddle, heh->corners[1].x) << "the mark stands beside its letter";
+        EXPECT_GT(quads[mark].corners[2].y, heh->corners[2].y - 0.3f * t->fontSize) << "and above it";
+    }
+}
+
+// Kerning and mark placement change the measures: what is measured is what
+// is drawn, so a right-aligned line ends at the right edge.
+TEST_F(InterfaceFont, MeasuredWidthIsTheShapedWidthThatIsDrawn) {
+    Font& f = Font::Interface();
+    const std::u32string line = DecodeUtf8(ToDisplayForm("جایزهٔ روزانه"));
+    float sum = 0;
+    for (const ShapedGlyph& g : f.Shape(line)) sum += g.advance * 40;
+    EXPECT_FLOAT_EQ(MeasureLine(f, line, 40), sum);
+    EXPECT_GT(sum, 0);
+}
+
+TEST(PersianDigits, APointBetweenDigitsIsThePersianDecimalSeparatorAndAScoreZeroIsARing) {
+    engine::Text t;
+    t.text = "0.20";
+    EXPECT_EQ(engine::EncodeUtf8(t.Glyphs()), "۰٫۲۰");
+    t.text = "v. 2. 3.5!";
+    EXPECT_EQ(engine::EncodeUtf8(t.Glyphs()), "v. ۲. ۳٫۵!") << "only a point between two digits";
+    t.text = "10";
+    t.zeroAsRing = true;
+    EXPECT_EQ(t.Glyphs(), U"\u06F1\u25CB");
+    EXPECT_TRUE(Font::Interface().hasFaces() ? Font::Interface().Covers(Text::kZeroRing) : true);
+    EXPECT_TRUE(Font::Interface().hasFaces() ? Font::Interface().Covers(Text::kPersianDecimalSeparator)
+                                             : true);
+}
+
 TEST(PersianDigits, TextsDrawEveryAsciiDigitInPersianAndKeepWhatWasSet) {
     EXPECT_EQ(engine::PersianDigits("+20"), "+۲۰");
     EXPECT_EQ(engine::PersianDigits("ﺳﮑﻪ 1234567890 x"), "ﺳﮑﻪ ۱۲۳۴۵۶۷۸۹۰ x");
