@@ -49,8 +49,18 @@ done
 step "1. comparing the stripped binaries"
 strip -o "$work/one.stripped" "$one/build/toop"
 strip -o "$work/two.stripped" "$two/build/toop"
-cmp "$work/one.stripped" "$work/two.stripped" ||
-  fail "the two clones built different binaries (see: diffoscope $work/one.stripped $work/two.stripped)"
+if ! cmp -s "$work/one.stripped" "$work/two.stripped"; then
+  # Say where: the object files that differ, and whether anything but the
+  # Build ID (a hash over the unstripped binary, debug information included) does.
+  (cd "$one/build" && find . -name '*.o' | sort) | while read -r o; do
+    cmp -s "$one/build/$o" "$two/build/$o" || echo "check_packaging:    differs: $o"
+  done | head -n 20
+  for f in one two; do
+    objcopy --remove-section=.note.gnu.build-id "$work/$f.stripped" "$work/$f.no-id"
+  done
+  cmp -s "$work/one.no-id" "$work/two.no-id" && echo "check_packaging:    only the Build ID differs"
+  fail "the two clones built different binaries (diffoscope $work/one.stripped $work/two.stripped)"
+fi
 step "   the same: $(sha256sum <"$work/one.stripped" | cut -c1-16)... ($(stat -c %s "$work/one.stripped") bytes)"
 
 step "2. hardening of the default build"
@@ -75,7 +85,7 @@ done
 "$dest/usr/games/toop" --headless --frames 5 --summary --data-dir "$work/data" >/dev/null ||
   fail "the installed binary did not run"
 DESTDIR="$dest" cmake --build "$one/build" --target uninstall >/dev/null
-left=$(find "$dest" -mindepth 1)
+left=$(find "$dest" -mindepth 1 ! -path "$dest/usr")  # the prefix itself is not the game's
 [ -z "$left" ] || fail "uninstall left: $left"
 
 step "4. the distribution's flags, as dpkg-buildflags gives them"

@@ -2,14 +2,21 @@
 # then the folders that are left empty, walking up from each file's folder but
 # never past the folder all the listed files share (the install prefix, or
 # DESTDIR and the prefix). Files already gone are passed over; a file that
-# cannot be removed fails the run, naming it. MANIFEST: the install_manifest.txt.
+# cannot be removed fails the run, naming it. MANIFEST: the install_manifest.txt;
+# DESTDIR from the environment, as for the install.
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "no ${MANIFEST}: nothing was installed from this build")
 endif()
-file(STRINGS "${MANIFEST}" files)
-if(NOT files)
+file(STRINGS "${MANIFEST}" listed)
+if(NOT listed)
   return()
 endif()
+# The manifest lists the paths without DESTDIR: an install into a staging
+# folder is uninstalled from there with the same DESTDIR.
+set(files)
+foreach(f ${listed})
+  list(APPEND files "$ENV{DESTDIR}${f}")
+endforeach()
 
 # The folder every listed file lies in.
 list(GET files 0 first)
