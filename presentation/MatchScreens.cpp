@@ -174,8 +174,10 @@ void MatchUI::ShowKickHint() {
     else
         key = KeyCaption(world().input, Bindings(m_Controls).Key(ControlActions::Pass));
     const std::string what = gc->GameState == GameStates::ReadyToStart ? "برای شروع بازی " : "برای زدن ضربه ";
-    const std::string text = engine::ToDisplayForm(what + key + " را بزن");
-    if (m_KickHint->text != text) m_KickHint->text = text;
+    const std::string logical = what + key + " را بزن";
+    if (logical == m_KickHintShown) return;
+    m_KickHintShown = logical;
+    m_KickHint->text = engine::ToDisplayForm(logical);
 }
 
 void MatchUI::PlaceName() {

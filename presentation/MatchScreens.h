@@ -73,6 +73,7 @@ private:
     void PlaceName();
     void ShowKickHint();
     bool m_LastWasPad = false;
+    std::string m_KickHintShown;  // the hint's logical text, turned into display form once
 };
 
 // "GoalUI": the goal card names the scorer (the scoring side's last

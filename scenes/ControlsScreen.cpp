@@ -67,6 +67,11 @@ GameObject* BuildControls(World& w, GameAssets& a) {
                    {cx + 130, y});
         screen->m_KeyTexts[i] = kit::Label(w, t, "Key_" + std::to_string(i), "", 36, {0.5f, 1}, {150, 64},
                                            {cx - 20, y}, kit::kGold);
+        // One line that shrinks to fit: "جهت پایین" and long key names too.
+        screen->m_KeyTexts[i]->wrap = false;
+        screen->m_KeyTexts[i]->bestFit = true;
+        screen->m_KeyTexts[i]->minSize = 16;
+        screen->m_KeyTexts[i]->maxSize = 36;
         kit::TextButton(w, t, "BtnRebind_" + std::to_string(i), "تغییر", kit::kBlue, {0.5f, 1}, {120, 62},
                         {cx - 160, y}, [ref, i] {
                             if (ref) ref->BtnRebind(i);

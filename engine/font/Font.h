@@ -72,7 +72,8 @@ public:
     float LineHeight(float size) const { return lineEm_ * size; }
 
     // A line of display-form text (already in visual order, left to right)
-    // shaped into glyphs, left to right. Remembered for the lines in use.
+    // shaped into glyphs, left to right. Remembered for the lines in use; the
+    // reference holds until the next call (which may empty the cache).
     const std::vector<ShapedGlyph>& Shape(const std::u32string& line) const;
     float ShapedWidth(const std::u32string& line, float size) const;
     // The picture of a shaped glyph, as `Picture` below.

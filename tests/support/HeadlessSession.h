@@ -36,6 +36,7 @@ inline toop::Options Headless(const std::string& scene, const std::filesystem::p
     o.headless = true;
     o.scene = scene;
     o.dataDir = dataDir.string();
+    o.configDir = dataDir.string();  // a controls file of the test's own, never the user's
     return o;
 }
 

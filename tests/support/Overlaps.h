@@ -67,6 +67,7 @@ inline std::vector<std::string> Overlaps(engine::World& world, engine::GameObjec
     const engine::UIFrame frame = engine::BuildUIFrame(world, screen);
     const float ppu = screen.y / 900.0f;
     std::vector<Shown> texts, buttons, panels;
+    std::vector<std::string> unfit;
     size_t order = 0;
     for (const engine::UICanvasBatch& canvas : frame.canvases)
         for (const engine::UIElement& e : canvas.elements) {
@@ -81,7 +82,15 @@ inline std::vector<std::string> Overlaps(engine::World& world, engine::GameObjec
             if (text) {
                 if (!ShowsGlyphs(*text)) continue;
                 const engine::Rect ink = InkBox(e, *text, ppu);
-                if (ink.width > 0) texts.push_back({PathUnder(obj, root), ink, &obj, order});
+                if (ink.width <= 0) continue;
+                texts.push_back({PathUnder(obj, root), ink, &obj, order});
+                // A text that wraps onto more lines than its place holds, or
+                // runs past its sides, does not fit (a glyph's ascent and
+                // descent may stand a little out of a tight place).
+                const float slackY = std::max(4 * ppu, 0.35f * r.height), slackX = 4 * ppu;
+                if (ink.x < r.x - slackX || ink.x + ink.width > r.x + r.width + slackX ||
+                    ink.y < r.y - slackY || ink.y + ink.height > r.y + r.height + slackY)
+                    unfit.push_back(PathUnder(obj, root) + " \"" + text->text + "\"");
             } else if (IsButtonFace(e.graphic)) {
                 if (r.width * r.height < screen.x * screen.y / 2 &&  // a backdrop is no button
                     obj.GetComponent<engine::Button>()->isActiveAndEnabled())
@@ -107,6 +116,7 @@ inline std::vector<std::string> Overlaps(engine::World& world, engine::GameObjec
         return false;
     };
     std::vector<std::string> out;
+    for (const std::string& u : unfit) out.push_back("the text " + u + " does not fit its place");
     const float tolerance = 2 * ppu;  // glyphs that touch, antialiasing, rounding
     auto describe = [](const Shown& s) {
         return s.path + " at " + std::to_string(static_cast<int>(s.box.x)) + "," +
