@@ -40,7 +40,7 @@ bool WindowShown(const engine::Window& window) {
 
 // SDL falls back to its offscreen or dummy video driver when no display can
 // be reached, and a window there is never seen. They count only when
-// SDL_VIDEODRIVER (one name or a comma-separated list) asks for them.
+// SDL_VIDEODRIVER asks for them (one name, or a comma-separated list where SDL takes one).
 bool InvisibleDriverNotAskedFor() {
     const char* current = SDL_GetCurrentVideoDriver();
     const std::string driver = current ? current : "";

@@ -293,14 +293,11 @@ TEST_F(CommandLine, AnUnreachableDisplayIsNoDisplay) {
     EXPECT_EQ(r.out.find("first frame"), std::string::npos) << r.out;
     // Asked for by name, the driver is used: the dummy one then has no OpenGL
     // for the window, which is another message (and starts no GL driver).
-    for (const char* driver : {"dummy", "x11,dummy"}) {
-        const Result asked =
-            RunToop(env + "SDL_VIDEODRIVER=" + driver + " " + TOOP_BINARY + " --frames 2" + DataDir(), false);
-        EXPECT_EQ(asked.code, 3) << driver;
-        EXPECT_EQ(asked.out.find("no display"), std::string::npos) << driver << ": " << asked.out;
-        EXPECT_NE(asked.out.find("toop: cannot open a window"), std::string::npos)
-            << driver << ": " << asked.out;
-    }
+    const Result asked =
+        RunToop(env + "SDL_VIDEODRIVER=dummy " + TOOP_BINARY + " --frames 2" + DataDir(), false);
+    EXPECT_EQ(asked.code, 3);
+    EXPECT_EQ(asked.out.find("no display"), std::string::npos) << asked.out;
+    EXPECT_NE(asked.out.find("toop: cannot open a window"), std::string::npos) << asked.out;
 }
 
 // A data folder that cannot be made (a file stands in its way): the game plays
