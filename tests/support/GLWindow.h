@@ -17,23 +17,27 @@
 
 namespace shots {
 
-// The directory named by `variable` when set, to keep the PNGs for the eye;
-// else the test's temporary directory.
-inline std::filesystem::path ShotDir(const char* variable = "TOOP_UI_SHOTS") {
-    const char* dir = std::getenv(variable);
-    std::filesystem::path base = dir ? dir : ::testing::TempDir();
-    std::filesystem::create_directories(base);
-    return base;
-}
-
 // The GL the windowed tests draw with: $TOOP_GL (desktop or es), else the
-// platform's. CTest runs a share of them a second time with TOOP_GL=es.
+// platform's. CTest runs the windowed tests a second time with TOOP_GL=es
+// (cmake/TestsOnES.cmake).
 inline engine::GLApi TestGLApi() {
     engine::GLApi api = engine::PlatformGLApi();
     const char* name = std::getenv("TOOP_GL");
     if (name && *name && !engine::GLApiFromName(name, api))
         ADD_FAILURE() << "TOOP_GL: '" << name << "' is not desktop or es";
     return api;
+}
+
+// The directory named by `variable` when set, to keep the PNGs for the eye;
+// else the tests' temporary directory. The ES run's pictures go to an "es"
+// folder inside, so that the two runs of a test, side by side in CTest, never
+// write the same file.
+inline std::filesystem::path ShotDir(const char* variable = "TOOP_UI_SHOTS") {
+    const char* dir = std::getenv(variable);
+    std::filesystem::path base = dir ? dir : ::testing::TempDir();
+    if (TestGLApi() == engine::GLApi::Es) base /= "es";
+    std::filesystem::create_directories(base);
+    return base;
 }
 
 class GLWindow {
