@@ -11,6 +11,7 @@
 #include "app/Session.h"
 #include "app/StartClock.h"
 #include "engine/font/Font.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UIRenderer.h"
@@ -128,7 +129,10 @@ int RunWindowed(const Options& o) {
         engine::UIRenderer ui;
         session.world().hooks.render = [&](engine::World& w) {
             ui.Submit(w, renderer->overlay());
+            // Bodies drawn between their last two physics steps, so that a flying ball moves every frame.
+            if (w.physics) w.physics->BeginDrawnPoses(w.fixedStepFraction());
             renderer->Render(w);
+            if (w.physics) w.physics->EndDrawnPoses();
             for (auto& path : pendingShots) saveShot(path);
             pendingShots.clear();
         };

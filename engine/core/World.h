@@ -62,6 +62,10 @@ public:
     Input input;
     FrameHooks hooks;
     std::unique_ptr<PhysicsWorld> physics;
+    // How far scaled time has gone towards the next physics step, 0..1.
+    float fixedStepFraction() const {
+        return time.fixedDeltaTime > 0 ? static_cast<float>(fixedAccumulator_ / time.fixedDeltaTime) : 0.0f;
+    }
     // False in a lean headless run: components skip what only a window shows
     // (poses of bones no rule reads, look-abouts, hover, labels, particles).
     // Nothing a rule reads may depend on it.

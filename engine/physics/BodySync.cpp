@@ -341,6 +341,32 @@ void PhysicsWorld::Impl::WriteBackPoses() {
         t.SetPosition(FromBt(pose.getOrigin()) - q * in.params.offset);
         t.SetRotation(q);
         in.poseVersion = t.worldVersion();
+        in.poseNow = t.position();
+        in.poseStepped = true;
+    }
+}
+
+void PhysicsWorld::BeginDrawnPoses(float fraction) {
+    const float a = std::clamp(fraction, 0.0f, 1.0f);
+    for (Collider* c : impl_->colliders) {
+        auto& in = *c->internal;
+        Transform& t = c->transform();
+        // A body that game code has moved since the step stays where it was put.
+        if (in.kind != BodyKind::Dynamic || !in.poseStepped || t.worldVersion() != in.poseVersion) continue;
+        in.poseDrawnBack = t.position();
+        in.poseDrawn = true;
+        t.SetPosition(in.posePrev + (in.poseNow - in.posePrev) * a);
+    }
+}
+
+void PhysicsWorld::EndDrawnPoses() {
+    for (Collider* c : impl_->colliders) {
+        auto& in = *c->internal;
+        if (!in.poseDrawn) continue;
+        in.poseDrawn = false;
+        Transform& t = c->transform();
+        t.SetPosition(in.poseDrawnBack);
+        in.poseVersion = t.worldVersion();  // the body is where the simulation left it
     }
 }
 

@@ -174,6 +174,13 @@ public:
 
     Vector3 gravity() const;
     void SetGravity(Vector3 g);
+    // Drawing only: physics steps at its fixed rate, frames come between, so
+    // a frame is drawn with each simulated body `fraction` (0..1) of the way
+    // from its pose before the last step to its pose after it. End puts every
+    // body back where the simulation left it; a body game code moved since
+    // the step is not touched.
+    void BeginDrawnPoses(float fraction);
+    void EndDrawnPoses();
 
     // One fixed step: takes moved Transforms, simulates dt seconds, writes
     // simulated poses back, then delivers OnCollisionEnter to the components

@@ -87,6 +87,10 @@ struct Collider::Internal {
     uint64_t poseVersion = ~0ull;                // Transform::worldVersion when the pose was last taken
     Vector3 preStepVelocity;                     // simulated bodies: velocity before the current substep
     int lastMoveFrame = -1000;                   // controllers: frame of the last Move
+    // Simulated bodies: the position before the last step and after it, and
+    // while a frame is drawn between the two, the position to put back.
+    Vector3 posePrev, poseNow, poseDrawnBack;
+    bool poseStepped = false, poseDrawn = false;
 };
 
 struct Rigidbody::Internal {

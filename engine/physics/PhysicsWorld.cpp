@@ -68,6 +68,8 @@ PhysicsWorld::Impl::~Impl() {
 void PhysicsWorld::Impl::Step(float dt) {
     if (!(dt > 0)) return;
     SyncAll();
+    for (Collider* c : colliders)
+        if (c->internal->kind == BodyKind::Dynamic) c->internal->posePrev = c->transform().position();
     for (Collider* c : colliders) {
         auto& in = *c->internal;
         if (in.kind != BodyKind::Dynamic || !in.rigidbody) continue;

@@ -61,6 +61,40 @@ TEST_F(PhysicsBodies, FallsUnderSettableGravity) {
 
 // Bounciness mixes by the larger of the two, so a soft ball still bounces off
 // a hard floor and the other way round.
+// Frames of 1/60 s under 50 Hz steps: some frames have no step. Drawn, a
+// flying body still moves every frame; the simulation's pose is kept.
+TEST_F(PhysicsBodies, DrawnPosesMoveEveryFrameBetweenStepsAndLeaveTheSimulationAlone) {
+    Rigidbody* ball = AddBall({0, 1, 0});
+    ball->useGravity = false;
+    ball->SetVelocity({6, 0, 0});
+    Rigidbody* placed = AddBall({0, 1, 5});
+    placed->useGravity = false;
+    placed->SetVelocity({6, 0, 0});
+    float lastDrawn = -1;
+    int framesWithoutStep = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = ball->transform().position().x;
+        world.Frame(1.0f / 60);
+        const float simulated = ball->transform().position().x;
+        if (simulated == before) ++framesWithoutStep;
+        // Game code puts the second body somewhere this frame: it is drawn there.
+        placed->transform().SetPosition({0, 1, 5});
+        world.physics->BeginDrawnPoses(world.fixedStepFraction());
+        const float drawn = ball->transform().position().x;
+        EXPECT_EQ(placed->transform().position(), Vector3(0, 1, 5));
+        world.physics->EndDrawnPoses();
+        EXPECT_EQ(ball->transform().position().x, simulated) << "frame " << frame;
+        if (frame > 1) {
+            EXPECT_GT(drawn, lastDrawn) << "frame " << frame;
+            EXPECT_NEAR(drawn - lastDrawn, 6.0f / 60, 0.02f) << "frame " << frame;
+        }
+        lastDrawn = drawn;
+    }
+    EXPECT_GT(framesWithoutStep, 3);  // what the window showed before
+    // The simulation goes on as though nothing was drawn.
+    EXPECT_NEAR(ball->velocity().x, 6, 1e-4f);
+}
+
 TEST_F(PhysicsBodies, BouncesWithTheLargerBouncinessAndComesToRest) {
     const struct {
         float ball, ground, expected;
