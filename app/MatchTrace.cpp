@@ -56,6 +56,7 @@ void WritePlayers(Json& j, const GameControl* gc) {
                 j.FieldBool("ownBall", p->OwnBall);
                 j.Field("sprintPower", p->SprintPower);
                 j.Field("shotChargePower", p->ShotChargePower);
+                j.Field("speedFactor", p->m_SpeedFactor);
                 j.EndObject();
             }
         }

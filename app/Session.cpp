@@ -21,6 +21,7 @@
 #include "frontend/UISystem.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
+#include "match/PowerEffects.h"
 #include "scenes/ContentReferences.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/ArtTextures.h"
@@ -103,6 +104,7 @@ bool Session::Start(std::string& error) {
     if (!error.empty()) return false;
     try {
         Gameplay::SetDifficultyTable(Gameplay::LoadDifficultyTable(contentDir));
+        Gameplay::SetPowerEffects(Gameplay::LoadPowerEffects(contentDir));
     } catch (const std::exception& e) {
         error = e.what();
         return false;

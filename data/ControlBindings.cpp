@@ -3,8 +3,8 @@
 namespace ScriptableObjects {
 
 namespace {
-const char* const kActionNames[kControlActionCount] = {"MoveUp", "MoveDown", "MoveLeft", "MoveRight",
-                                                       "Pass",   "Shoot",    "Sprint",   "Cross"};
+const char* const kActionNames[kControlActionCount] = {
+    "MoveUp", "MoveDown", "MoveLeft", "MoveRight", "Pass", "Shoot", "Sprint", "Cross", "Power1", "Power2"};
 }
 
 const char* ControlBindings::ActionName(int action) {

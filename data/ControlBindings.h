@@ -8,7 +8,19 @@
 
 namespace ScriptableObjects {
 
-enum class ControlActions { MoveUp, MoveDown, MoveLeft, MoveRight, Pass, Shoot, Sprint, Cross, Count };
+enum class ControlActions {
+    MoveUp,
+    MoveDown,
+    MoveLeft,
+    MoveRight,
+    Pass,
+    Shoot,
+    Sprint,
+    Cross,
+    Power1,  // the first and second power taken into the match
+    Power2,
+    Count
+};
 constexpr int kControlActionCount = static_cast<int>(ControlActions::Count);
 
 class ControlBindings {
@@ -18,7 +30,8 @@ public:
     static constexpr std::array<engine::KeyCode, kControlActionCount> kDefaultKeys = {
         engine::KeyCode::UpArrow,    engine::KeyCode::DownArrow, engine::KeyCode::LeftArrow,
         engine::KeyCode::RightArrow, engine::KeyCode::Z,         engine::KeyCode::X,
-        engine::KeyCode::C,          engine::KeyCode::S};
+        engine::KeyCode::C,          engine::KeyCode::S,         engine::KeyCode::Alpha1,
+        engine::KeyCode::Alpha2};
 
     std::array<engine::KeyCode, kControlActionCount> m_Keys = kDefaultKeys;
     float m_PadDeadZone = kDefaultDeadZone;

@@ -33,7 +33,10 @@ void GKPlayer::Start() {
 
 void GKPlayer::Update() {
     if (ControlType == ControlTypes::None) return;
-    UpdateController();
+    if (m_SpeedFactor > 0)
+        UpdateController();
+    else
+        HoldStill();
     Ball* ball = Ball::MainBall.get();
     if (OwnBall && ball && ball->Owner == this)
         HoldBall();
@@ -92,7 +95,7 @@ void GKPlayer::Catch() {
 }
 
 void GKPlayer::KeeperMovement() {
-    m_PlayerPhysics->m_MaxSpeed = kKeeperMaxSpeed;  // no sprint
+    m_PlayerPhysics->m_MaxSpeed = kKeeperMaxSpeed * m_SpeedFactor;  // no sprint
     m_PlayerPhysics->m_RunSpeed = kKeeperRunSpeed;
     // The steering alone moves the keeper.
     const Vector3 steer = m_PlayerMovement ? m_PlayerMovement->MoveDirection : Vector3{};

@@ -55,7 +55,10 @@ void Player::Start() {
 
 void Player::Update() {
     if (ControlType != ControlTypes::None) {
-        UpdateController();
+        if (m_SpeedFactor > 0)
+            UpdateController();
+        else
+            HoldStill();
         if (ShotChargePower > 1) ShotChargePower = 1;
         Ball* ball = Ball::MainBall.get();
         if (OwnBall && ball && ball->Owner == this)
@@ -207,6 +210,7 @@ void Player::MovementStep() {
         SprintPower = std::min(SprintPower + 0.1f * dt, 1.0f);
         m_PlayerPhysics->m_MaxSpeed = 10;
     }
+    m_PlayerPhysics->m_MaxSpeed *= m_SpeedFactor;
     m_PlayerPhysics->m_RunSpeed = 50;
     if (m_PlayerMovement) MoveDirection += m_PlayerMovement->MoveDirection;
     // Any wish asks for full speed.

@@ -60,6 +60,9 @@ public:
     bool m_RotationLocked = false, m_MovementLocked = false;
     ShotTypes ShotType = ShotTypes::None;
     float SprintPower = 1;
+    // Set by the match's powers: below 1 the footballer runs slower; at 0 it
+    // stands still and does nothing (its controller is not asked).
+    float m_SpeedFactor = 1;
     engine::Transform* BallBone = nullptr;  // where an owned ball sits
     engine::ClipPtr m_Sound_Fall;
     engine::GameObject* PlayerIndicator = nullptr;
@@ -107,6 +110,8 @@ public:
     void ResetAnimations();
     bool StateWaitedFor(float t) const;
     void ResetCommands();
+    // A frame of standing still: no commands, no wish, no steering.
+    void HoldStill();
     bool Command(PlayerCommandes c) const { return Commandes[static_cast<int>(c)]; }
     void SetCommand(PlayerCommandes c, bool on = true) { Commandes[static_cast<int>(c)] = on; }
     bool PassWanted() const { return Command(PlayerCommandes::Pass) || Command_DelayedPass; }

@@ -74,6 +74,14 @@ void Player::ResetAnimations() { FireTrigger(AnimTrigger::kReset); }
 
 bool Player::StateWaitedFor(float t) const { return time().time >= StateStartTime + t; }
 
+void Player::HoldStill() {
+    Commandes.fill(false);
+    Command_DelayedShot = Command_DelayedPass = false;
+    m_Action_FlipShot = false;
+    MoveDirection = {};
+    if (m_PlayerMovement) m_PlayerMovement->CancelMovement();
+}
+
 void Player::ResetCommands() {
     Commandes.fill(false);
     float now = time().time;

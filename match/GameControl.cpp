@@ -13,6 +13,7 @@
 #include "match/Ball.h"
 #include "match/Court.h"
 #include "match/Goal.h"
+#include "match/MatchPowers.h"
 #include "presentation/CameraControl.h"
 #include "presentation/SoundGallery.h"
 #include "teams/AIPlayerControl.h"
@@ -207,6 +208,7 @@ void GameControl::EndMatchIntro() {
     UISystem::RemoveUI("MatchStartMenuUI");
     StartState(GameStates::ReadyToStart);
     SetupMatchStart();
+    if (MatchPowers* powers = MatchPowers::m_Main.get()) powers->SpendAtKickOff();
     SoundGallery::PlaySound("Vesel1");
     UISystem::ShowUI("MatchUI");
 }

@@ -7,6 +7,7 @@
 #include "match/Court.h"
 #include "match/GameControl.h"
 #include "match/Goal.h"
+#include "match/MatchPowers.h"
 #include "presentation/CameraControl.h"
 #include "presentation/SoundGallery.h"
 #include "teams/TeamControl.h"
@@ -77,7 +78,10 @@ engine::Routine GameControl::Co_HandleGoal(int teamNum) {
     engine::Ref<engine::GameObject> goalScreen = UISystem::ShowUI("GoalUI");
     TeamControl* scorer = teamNum == 1 ? Team2 : Team1;
     TeamControl* conceder = scorer->OtherTeam;
-    scorer->Score += 1;
+    MatchPowers* powers = MatchPowers::m_Main.get();
+    scorer->Score += powers ? powers->PointsForGoal(scorer == PlayerTeam) : 1;
+    // The goal limit (0: none) ends the match as full time does, after the goal card.
+    const bool limitReached = MaxScore > 0 && scorer->Score >= MaxScore;
     OwnerTeam = conceder;
     conceder->Attack = true;
     scorer->Attack = false;
@@ -90,6 +94,13 @@ engine::Routine GameControl::Co_HandleGoal(int teamNum) {
     }
     co_await WaitForSeconds{3.0f};
     if (goalScreen) UISystem::RemoveUI(goalScreen.get());
+    if (limitReached) {
+        world().log.Write("match: the goal limit " + std::to_string(MaxScore) + " is reached");
+        if (CameraControl* cam = CameraControl::MainCameraControl.get())
+            cam->CameraState = CameraStates::FollowBall;
+        HandleEnd();
+        co_return;
+    }
     UISystem::ShowUI("MatchUI");
     StartState(GameStates::ReadyToStart);
     if (CameraControl* cam = CameraControl::MainCameraControl.get())

@@ -1,6 +1,7 @@
 // "ControlsUI": two columns of bindings (the moves on the right, the actions
-// on the left, as Persian reads), each a caption, the key as the keyboard
-// shows it and a rebind button; the pad's dead zone under them.
+// on the left, as Persian reads, and the two power keys in a row under them),
+// each a caption, the key as the keyboard shows it and a rebind button; the
+// pad's dead zone under them.
 #include "scenes/ControlsScreen.h"
 
 #include "engine/core/GameObject.h"
@@ -27,7 +28,7 @@ namespace {
 
 // Captions in the order of ControlActions.
 const char* const kCaptions[ScriptableObjects::kControlActionCount] = {
-    "بالا", "پایین", "چپ", "راست", "پاس", "شوت", "دویدن سریع", "سانتر"};
+    "بالا", "پایین", "چپ", "راست", "پاس", "شوت", "دویدن سریع", "سانتر", "قدرت ۱", "قدرت ۲"};
 
 constexpr const char* kIcon = "controls.icon.gamepad";
 
@@ -57,12 +58,14 @@ GameObject* BuildControls(World& w, GameAssets& a) {
     auto* screen = root->AddComponent<ControlsUI>();
     screen->m_Controls = &a.controls;
     engine::Ref<ControlsUI> ref(screen);
-    GameObject* win = kit::Window(w, &root->transform(), {1000, 680}, {}, &kit::kGold);
+    GameObject* win = kit::Window(w, &root->transform(), {1000, 780}, {}, &kit::kGold);
     Transform* t = &win->transform();
     kit::Label(w, t, "Title", "کنترل‌ها", 56, {0.5f, 1}, {600, 80}, {0, -60}, kit::kGold);
     for (int i = 0; i < ScriptableObjects::kControlActionCount; ++i) {
-        const float cx = i < 4 ? 250.0f : -250.0f;
-        const float y = -150.0f - 80.0f * static_cast<float>(i % 4);
+        constexpr int kPower1 = static_cast<int>(ScriptableObjects::ControlActions::Power1);
+        const float cx = i < 4 || i == kPower1 ? 250.0f : -250.0f;
+        const int row = i < kPower1 ? i % 4 : 4;
+        const float y = -150.0f - 80.0f * static_cast<float>(row);
         kit::Label(w, t, std::string("Caption_") + std::to_string(i), kCaptions[i], 36, {0.5f, 1}, {200, 64},
                    {cx + 130, y});
         screen->m_KeyTexts[i] = kit::Label(w, t, "Key_" + std::to_string(i), "", 36, {0.5f, 1}, {150, 64},
@@ -77,7 +80,7 @@ GameObject* BuildControls(World& w, GameAssets& a) {
                             if (ref) ref->BtnRebind(i);
                         });
     }
-    const float dz = -490;
+    const float dz = -570;
     kit::Label(w, t, "DeadZoneCaption", "ناحیه بی‌اثر دسته بازی", 34, {0.5f, 1},
                {380, 64}, {200, dz});
     // Larger values to the left, as the row reads; each arrow points where the value goes.

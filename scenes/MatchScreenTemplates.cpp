@@ -19,6 +19,7 @@
 #include "scenes/ControlsScreen.h"
 #include "scenes/HighlightsTemplate.h"
 #include "scenes/MatchStatsTemplate.h"
+#include "scenes/PowerHudTemplate.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
 #include "uianim/ScreenEntrance.h"
@@ -141,6 +142,7 @@ GameObject* BuildHud(World& w, GameAssets& a) {
         kit::Label(w, &panel->transform(), "PlayerName", "", 28, {0.5f, 0.5f}, {190, 48}, {-25, 0});
     hud->m_PlayerImage =
         kit::Picture(w, &panel->transform(), "PlayerImage", "", {1, 0.5f}, {46, 46}, {-28, 0});
+    AddPowerHud(w, root, a);
     return root;
 }
 

@@ -12,6 +12,7 @@
 #include "match/Court.h"
 #include "match/GameControl.h"
 #include "match/Goal.h"
+#include "match/MatchPowers.h"
 #include "match/MatchRecorder.h"
 #include "presentation/CameraControl.h"
 #include "presentation/MatchInterruptions.h"
@@ -186,6 +187,9 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     gc->m_GameplayData = &a.gameplay;
     gc->m_IsAndroid = a.platform.isAndroid();
     gcObj->AddComponent<Gameplay::MatchInterruptions>();
+    auto* powers = gcObj->AddComponent<Gameplay::MatchPowers>();
+    powers->m_DataStorage = &a.storage;
+    powers->m_GameplayData = &a.gameplay;
 }
 
 }  // namespace toop

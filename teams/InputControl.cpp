@@ -27,6 +27,9 @@ constexpr ControlActions kButtonActions[4] = {ControlActions::Pass, ControlActio
 constexpr GamepadButton kFaceButtons[4] = {GamepadButton::South, GamepadButton::East, GamepadButton::West,
                                            GamepadButton::North};
 constexpr int kSprint = 2;
+constexpr ControlActions kPowerActions[2] = {ControlActions::Power1, ControlActions::Power2};
+// The shoulder buttons that do not sprint use the powers.
+constexpr GamepadButton kPowerButtons[2] = {GamepadButton::LeftShoulder, GamepadButton::LeftTrigger};
 
 const ControlBindings& Defaults() {
     static const ControlBindings d;
@@ -45,6 +48,7 @@ void InputControl::Update() {
     // A button is only ever reported for the frame in which it was read.
     ButtonDown = {};
     ButtonPressed = {};
+    PowerPressed = {};
     PadUnplugged = false;
     FollowGamepads();
     if (m_IsAndroid)
@@ -114,6 +118,7 @@ void InputControl::UpdateKeyboard() {
         ButtonDown[i] = in.GetKey(c.Key(kButtonActions[i]));
         ButtonPressed[i] = in.GetKeyDown(c.Key(kButtonActions[i]));
     }
+    for (int i = 0; i < 2; ++i) PowerPressed[i] = in.GetKeyDown(c.Key(kPowerActions[i]));
 }
 
 // The pad adds to what the keys or the touch controls gave. Its direction is
@@ -150,6 +155,8 @@ void InputControl::UpdateGamepad() {
         ButtonDown[kSprint] = ButtonDown[kSprint] || in.GetGamepadButton(b, pad);
         ButtonPressed[kSprint] = ButtonPressed[kSprint] || in.GetGamepadButtonDown(b, pad);
     }
+    for (int i = 0; i < 2; ++i)
+        PowerPressed[i] = PowerPressed[i] || in.GetGamepadButtonDown(kPowerButtons[i], pad);
 }
 
 void InputControl::UpdateButtonCaptions() {

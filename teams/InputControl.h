@@ -1,8 +1,8 @@
 #pragma once
-// The scene's input source: reads the user's keys (arrows and Z, X, C, S
-// unless rebound) and a gamepad on the desktop, or the on-screen stick and
-// buttons on a phone, and publishes one move direction on the pitch and the
-// state of four buttons.
+// The scene's input source: reads the user's keys (arrows and Z, X, C, S,
+// 1 and 2 for the powers, unless rebound) and a gamepad on the desktop, or the
+// on-screen stick and buttons on a phone, and publishes one move direction on
+// the pitch, the state of four buttons and the two power keys.
 #include <array>
 
 #include "engine/core/Behaviour.h"
@@ -21,6 +21,7 @@ public:
 
     std::array<bool, 4> ButtonPressed{};  // went down in this frame
     std::array<bool, 4> ButtonDown{};     // held in this frame
+    std::array<bool, 2> PowerPressed{};   // a power key went down in this frame (the two power slots)
     engine::Vector3 MoveDirection;        // (x, 0, z), length 1 or zero
     bool m_IsAndroid = false;             // the platform query, wired by the scene
     // The user's keys and the pad's dead zone; the defaults when not wired.

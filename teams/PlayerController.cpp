@@ -6,6 +6,7 @@
 #include "footballers/PlayerMovement.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
+#include "match/MatchPowers.h"
 #include "teams/Difficulty.h"
 #include "teams/InputControl.h"
 #include "teams/TeamControl.h"
@@ -114,6 +115,16 @@ void PlayerController::ChooseKick() {
     if (input->ButtonPressed[kPressOrCross]) {
         CrossAtOnce();
         return;
+    }
+    if (input->ButtonPressed[kShoot]) {
+        // A PowerShot taken into the match: this shot leaves at full power at once.
+        MatchPowers* powers = MatchPowers::m_Main.get();
+        if (powers && powers->TakePowerShot()) {
+            footballer->ShotType = ShotTypes::PowerShot;
+            footballer->ShotChargePower = 1;
+            footballer->SetCommand(PlayerCommandes::Shoot);
+            return;
+        }
     }
     if (input->ButtonDown[kShoot]) {
         footballer->ShotType = ShotTypes::Shot;
