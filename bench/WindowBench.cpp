@@ -4,6 +4,9 @@
 // match frame of the Court1 demo. Ends with one JSON line. Needs a display.
 //   toop_window_bench [frames] [--scene NAME] [--screenshot FILE] [--gl desktop|es]
 // (FILE: the match frame; the GL as the game chooses it: --gl, else $TOOP_GL)
+// Mesa's llvmpipe rasterizes on the calling thread alone (LP_NUM_THREADS=0)
+// unless the environment says otherwise: with its threads, the wall time of a
+// frame on a shared machine says more about the other processes than the frame.
 #include <epoxy/gl.h>
 
 #include <chrono>
@@ -120,6 +123,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "toop_window_bench: needs a display (run under Xvfb)\n");
         return 3;
     }
+    setenv("LP_NUM_THREADS", "0", 0);  // before the driver is loaded
     const double rssAtStart = ResidentMegabytes();
     std::string error;
     engine::WindowOptions wo;
@@ -237,9 +241,13 @@ int main(int argc, char** argv) {
     std::printf(
         "                           of which anonymous %.1f, with the display %.1f, from files %.1f\n",
         anonymous, shared, MegabytesOf(rollup, "Rss:") - anonymous - shared);
-    std::printf("gl:                        %s\n", window->glVersion().c_str());
+    std::printf("gl:                        %s, LP_NUM_THREADS=%s\n", window->glVersion().c_str(),
+                std::getenv("LP_NUM_THREADS"));
+    // The process's own memory: its anonymous pages (heap, stacks, the driver's
+    // buffers and compiled shaders), what the game can make smaller.
     std::printf(
-        "{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f}\n",
-        bare.wallMs, floor.wallMs, match.wallMs, draws, rss);
+        "{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f, "
+        "\"own_mb\": %.1f}\n",
+        bare.wallMs, floor.wallMs, match.wallMs, draws, rss, anonymous);
     return 0;
 }

@@ -25,6 +25,7 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     current_ = previous_ = Playing{};
     pose_ = Pose();
     posed_.clear();
+    posedList_.clear();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
     current_.state = controller_->defaultState();
@@ -45,7 +46,10 @@ void Animator::PoseOnly(const std::vector<std::string>& bonesOrPoints) {
         if (int point = sk.FindPoint(name); bone < 0 && point >= 0) bone = sk.points[point].bone;
         for (; bone >= 0; bone = sk.bones[bone].parent) posed_[bone] = true;
     }
-    posesNothing_ = std::find(posed_.begin(), posed_.end(), true) == posed_.end();
+    posedList_.clear();
+    for (size_t i = 0; i < posed_.size(); ++i)
+        if (posed_[i]) posedList_.push_back(static_cast<uint32_t>(i));
+    posesNothing_ = posedList_.empty();
 }
 
 void Animator::Warn(const std::string& what) const {
@@ -356,16 +360,22 @@ void Animator::BindTransforms(Transform& root) {
 }
 
 void Animator::ApplyPose() {
-    size_t n = std::min(bound_.size(), pose_.size());
-    for (size_t i = 0; i < n; ++i) {
-        if (!Posed(posed_, i)) continue;
+    const size_t n = std::min(bound_.size(), pose_.size());
+    auto apply = [&](size_t i) {
         Transform* t = bound_[i].transform.get();
-        if (!t) continue;
+        if (!t) return;
         const ChannelPose& c = pose_.channels[i];
         t->SetLocalPosition(bound_[i].restPosition + c.offset);
         t->SetLocalRotation(bound_[i].restRotation * c.rotation);
         t->SetLocalScale(Scale(bound_[i].restScale, c.scale));
+    };
+    if (posed_.empty()) {
+        for (size_t i = 0; i < n; ++i) apply(i);
+        return;
     }
+    // Only the bones the mask poses: none at all for an animator that poses nothing.
+    for (uint32_t i : posedList_)
+        if (i < n) apply(i);
 }
 
 void Animator::RestoreRest() {

@@ -134,7 +134,8 @@ private:
     std::vector<std::string> posedNames_;
     bool poseAll_ = true;
     bool posesNothing_ = false;
-    ChannelMask posed_;  // empty: every channel
+    ChannelMask posed_;                // empty: every channel
+    std::vector<uint32_t> posedList_;  // the channels posed_ marks, for ApplyPose to walk
     bool bindAttempted_ = false;
     mutable std::set<std::string> warned_;
 };

@@ -39,7 +39,29 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string& 
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(std::function<std::shared_ptr<Texture>()> make) {
+    auto t = std::make_shared<Texture>(1, 1);
+    t->make_ = std::move(make);
+    return t;
+}
+
+void Texture::MakeNow() const {
+    auto make = std::move(make_);
+    make_ = nullptr;
+    std::shared_ptr<Texture> made = make ? make() : nullptr;
+    if (!made) return;
+    made->Make();
+    width_ = made->width_;
+    height_ = made->height_;
+    pixels_ = std::move(made->pixels_);
+    auto* self = const_cast<Texture*>(this);
+    self->filter = made->filter;
+    self->wrap = made->wrap;
+    self->Apply();
+}
+
 Color Texture::GetPixel(int x, int y) const {
+    Make();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -47,6 +69,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::CopyRegion(const uint8_t* source, int sourceWidth, int x, int y, int width, int height) {
+    Make();
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, std::min(width_, sourceWidth)), y1 = std::min(y + height, height_);
     if (!source || x1 <= x0 || y1 <= y0) return;
@@ -63,6 +86,7 @@ void Texture::CopyRegion(const uint8_t* source, int sourceWidth, int x, int y, i
 }
 
 bool Texture::TakeChanges(Region& changed) const {
+    Make();
     const bool whole = wholeChanged_;
     changed = {changedX0_, changedY0_, changedX1_ - changedX0_, changedY1_ - changedY0_};
     wholeChanged_ = false;
@@ -71,6 +95,7 @@ bool Texture::TakeChanges(Region& changed) const {
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
+    Make();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = ToByte(c.r);

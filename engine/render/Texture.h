@@ -3,6 +3,7 @@
 // (made in code or read from a PNG) and uploaded to the GPU on first draw.
 // Pixel (0, 0) is the bottom-left corner, matching uv (0, 0).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,17 +28,34 @@ public:
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
     // nullptr with `error` naming the file when it cannot be read.
     static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string& error);
+    // A picture made on first use: `make` runs once, when the size, pixels or
+    // version are first asked for (an upload asks for the version first), and
+    // its picture, filter and wrap become this texture's. A program that never
+    // draws it (a headless run) never paints it. A `make` that gives nothing
+    // leaves one white pixel.
+    static std::shared_ptr<Texture> Deferred(std::function<std::shared_ptr<Texture>()> make);
+    bool made() const { return !make_; }
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const {
+        Make();
+        return width_;
+    }
+    int height() const {
+        Make();
+        return height_;
+    }
     std::string name;
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
 
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);  // out-of-range pixels are ignored
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        Make();
+        return pixels_;
+    }
     std::vector<uint8_t>& mutablePixels() {
+        Make();
         Apply();
         return pixels_;
     }
@@ -50,7 +68,10 @@ public:
     // same layout as this texture) to the same place here; the next draw
     // uploads that part alone.
     void CopyRegion(const uint8_t* source, int sourceWidth, int x, int y, int width, int height);
-    uint64_t version() const { return version_; }
+    uint64_t version() const {
+        Make();
+        return version_;
+    }
 
     // What changed since the GPU copy was last refreshed: everything (true),
     // or only the rectangle given (false). Clears the record.
@@ -62,8 +83,15 @@ public:
     GpuTexture& gpu() const { return gpu_; }
 
 private:
-    int width_, height_;
-    std::vector<uint8_t> pixels_;
+    void Make() const {
+        if (make_) MakeNow();
+    }
+    void MakeNow() const;
+
+    // Mutable so that a deferred picture can be made by the first reader.
+    mutable int width_, height_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::function<std::shared_ptr<Texture>()> make_;
     uint64_t version_ = 1;
     mutable bool wholeChanged_ = true;
     mutable int changedX0_ = 0, changedY0_ = 0, changedX1_ = 0, changedY1_ = 0;  // empty when x1 <= x0

@@ -67,6 +67,27 @@ std::shared_ptr<Texture> TextureLibrary::Get(const std::string& name, std::strin
     return e.texture;
 }
 
+std::shared_ptr<Texture> TextureLibrary::GetDeferred(const std::string& name, std::string* error) {
+    auto it = Lib().entries.find(name);
+    if (it == Lib().entries.end()) {
+        if (error) *error = "texture '" + name + "': no such texture is registered";
+        return nullptr;
+    }
+    Entry& e = it->second;
+    if (!e.made) {
+        // The entry is made now, as a picture that paints itself; the generator
+        // runs once, when a reader first needs its pixels.
+        e.made = true;
+        e.texture = Texture::Deferred([generator = e.generator, png = e.pngPath] {
+            std::string why;
+            return !png.empty() ? Texture::LoadPng(png, why) : generator ? generator() : nullptr;
+        });
+        e.texture->name = name;
+    }
+    if (!e.texture && error) *error = e.error;
+    return e.texture;
+}
+
 void TextureLibrary::Unregister(const std::string& name) { Lib().entries.erase(name); }
 
 std::vector<std::string> TextureLibrary::Names() {
@@ -96,7 +117,7 @@ size_t TextureLibrary::MadeBytes(int* count) {
     size_t bytes = 0;
     int n = 0;
     for (const auto& [name, e] : Lib().entries)
-        if (e.texture) {
+        if (e.texture && e.texture->made()) {
             bytes += e.texture->pixels().size();
             ++n;
         }

@@ -26,6 +26,11 @@ public:
     // The texture, made on first call. nullptr for an unknown name or a failed
     // generator, with `error` (if given) saying which and why.
     static std::shared_ptr<Texture> Get(const std::string& name, std::string* error = nullptr);
+    // The texture of a registered name, painted on its first use (see
+    // Texture::Deferred): what a scene holds but may never draw. Later Gets
+    // give the same texture. nullptr (with `error`) for an unknown name; a
+    // generator that then makes nothing leaves one white pixel.
+    static std::shared_ptr<Texture> GetDeferred(const std::string& name, std::string* error = nullptr);
     static void Unregister(const std::string& name);
     static std::vector<std::string> Names();
     // Drops the made texture of one name, or of all (generators stay): they are
@@ -33,7 +38,8 @@ public:
     // with it, so a generator should make the whole picture.
     static void Release(const std::string& name);
     static void ReleaseAll();
-    // Pixel bytes held on the CPU by the made textures, and how many they are.
+    // Pixel bytes held on the CPU by the made textures, and how many they are
+    // (deferred ones not yet painted count for nothing).
     static size_t MadeBytes(int* count = nullptr);
 };
 

@@ -137,7 +137,7 @@ void BuildBoards(engine::World& w, const StadiumLayout& L, engine::Transform* pa
     }
     // The faces are lit panels: unlit, so that they read the same in every light.
     auto print = UnlitMaterial({0.93f, 0.93f, 0.93f, 1});
-    print->mainTexture = engine::TextureLibrary::Get(kBoardTexture);
+    print->mainTexture = engine::TextureLibrary::GetDeferred(kBoardTexture);
     const uint32_t frameIndices = static_cast<uint32_t>(frames.indices.size());
     frames.Append(faces, Matrix4::Identity(), true);
     frames.submeshes = {{0, frameIndices},

@@ -114,15 +114,14 @@ bool ApplyFloorTexture(engine::GameObject* floor, const std::string& textureName
     RegisterFloorTextures();
     auto* renderer = floor->GetComponent<engine::MeshRenderer>();
     std::string error;
-    auto texture = engine::TextureLibrary::Get(textureName, &error);
+    auto texture = engine::TextureLibrary::GetDeferred(textureName, &error);  // painted when first drawn
     if (!renderer || !renderer->mesh || !texture) {
         floor->world().log.Write("art: floor " + floor->name + " keeps its look: " +
                                  (texture ? std::string("it has no mesh renderer") : error));
         return false;
     }
     engine::Material& m = renderer->UniqueMaterial(0);
-    m.mainTexture = texture;
-    m.color = Color::white();
+    m.mainTexture = texture;  // the colour stays: the ground's light
     float tile = FloorTileSize(textureName);
     if (tile <= 0) tile = 8;
     const engine::Vector3 size = renderer->mesh->bounds().extents * 2.0f;

@@ -55,12 +55,12 @@ Vector2 PitchSurfaceSize(const StadiumLayout& L) {
 }
 
 void BuildPitch(engine::World& w, const StadiumLayout& L, engine::GameObject* floor,
-                engine::Transform* parent) {
+                engine::Transform* parent, engine::Color light) {
     const Vector2 size = PitchSurfaceSize(L);
     auto* r = floor->GetComponent<engine::MeshRenderer>();
     if (!r) r = floor->AddComponent<engine::MeshRenderer>();
     r->mesh = engine::Mesh::Create(engine::MeshBuilder::Plane(size.x, size.y, 8, 6), "pitch");
-    r->SetMaterial(LitMaterial());
+    r->SetMaterial(UnlitMaterial(light));
     ApplyFloorTexture(floor, FloorTextureNames().front());
 
     AddMeshObject(w, "PitchMarkings", parent, BuildMarkingsMesh(MarkingsFor(L)),

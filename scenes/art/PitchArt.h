@@ -25,9 +25,10 @@ engine::MeshData BuildMarkingsMesh(const PitchMarkings& markings);
 engine::Vector2 PitchSurfaceSize(const StadiumLayout& layout);
 
 // Gives `floor` the pitch surface (a plane with the first floor texture; the
-// match swaps the texture through ApplyFloorTexture) and adds the markings
-// and the surround beneath the stands as children of `parent`.
+// match swaps the texture through ApplyFloorTexture), drawn unlit in the
+// ground's `light` (see FlatGroundLight), and adds the markings as a child of
+// `parent`.
 void BuildPitch(engine::World& w, const StadiumLayout& layout, engine::GameObject* floor,
-                engine::Transform* parent);
+                engine::Transform* parent, engine::Color light = engine::Color::white());
 
 }  // namespace toop::art

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureLibrary.h"
 #include "scenes/Enclosure.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/BoardArt.h"
@@ -133,6 +134,16 @@ StadiumMood MoodFor(const StadiumLayout& L) {
     return m;
 }
 
+Color FlatGroundLight(const StadiumMood& mood) {
+    // The lit shader's terms for a normal straight up: the sky half of the
+    // hemisphere and the wrapped diffuse of the light.
+    const engine::SceneLighting& l = mood.lighting;
+    const float diffuse = std::clamp((-mood.lightDirection.normalized().y + 0.3f) / 1.3f, 0.0f, 1.0f);
+    const float k = l.intensity * diffuse;
+    return {l.ambientColor.r + l.color.r * k, l.ambientColor.g + l.color.g * k,
+            l.ambientColor.b + l.color.b * k, 1};
+}
+
 Vector2 StadiumOuterExtent(const StadiumLayout& L) {
     const StadiumMood mood = MoodFor(L);
     const GroundStands g = StandsFor(L, mood);
@@ -147,16 +158,25 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
 
     engine::Transform* floorT = parent ? parent->Find("CourtFloor") : nullptr;
     out.floor = floorT ? &floorT->gameObject() : w.CreateGameObject("CourtFloor", parent);
-    BuildPitch(w, L, out.floor, root);
+    BuildPitch(w, L, out.floor, root, FlatGroundLight(mood));
     BuildGoals(w, L, root);
     BuildBoards(w, L, root);
 
-    // The stands, one mesh each; the crowd is the same in every run of a ground.
-    engine::Random random(0x5eed + static_cast<uint64_t>(L.sceneName.size() * 131 + L.standTiers * 17));
+    // The stands, one mesh each, and their crowds painted when first drawn;
+    // a crowd is the same in every run of a ground.
+    const uint64_t crowdSeed = 0x5eed + static_cast<uint64_t>(L.sceneName.size() * 131 + L.standTiers * 17);
+    engine::Random random(crowdSeed);
     const GroundStands g = StandsFor(L, mood);
     const float hx = HalfX(L), hz = HalfZ(L);
+    uint64_t standIndex = 0;
     auto stand = [&](const char* name, const StandSpec& kind, engine::Vector3 front, float yaw) {
-        engine::GameObject* obj = AddMeshObject(w, name, root, BuildStandMesh(kind, random), {LitMaterial()});
+        const std::string picture = "art.crowd." + L.sceneName + "." + name;
+        const uint64_t seed = crowdSeed * 7919 + ++standIndex;
+        if (!engine::TextureLibrary::Has(picture))  // kept in the library for the next match here
+            engine::TextureLibrary::Register(picture, [kind, seed] { return PaintStandCrowd(kind, seed); });
+        auto material = LitMaterial();
+        material->mainTexture = engine::TextureLibrary::GetDeferred(picture);
+        engine::GameObject* obj = AddMeshObject(w, name, root, BuildStandMesh(kind), {material});
         obj->transform().SetLocalPosition(front);
         obj->transform().SetLocalRotation(Quaternion::AngleAxis(yaw, {0, 1, 0}));
     };
@@ -176,9 +196,10 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
     // The stands hide most of both: they are drawn after everything else opaque.
     for (engine::GameObject* ground :
          {AddMeshObject(w, "Surround", root, FlatFrame(surroundHalf, pitchHalf - Vector2{1, 1}, -0.02f),
-                        {LitMaterial(mood.surroundColor)}),
-          AddMeshObject(w, "Land", root, FlatFrame({350, 350}, surroundHalf - Vector2{1, 1}, -0.06f),
-                        {LitMaterial(mood.outerGroundColor)})})
+                        {UnlitMaterial(engine::MultiplyColor(mood.surroundColor, FlatGroundLight(mood)))}),
+          AddMeshObject(
+              w, "Land", root, FlatFrame({350, 350}, surroundHalf - Vector2{1, 1}, -0.06f),
+              {UnlitMaterial(engine::MultiplyColor(mood.outerGroundColor, FlatGroundLight(mood)))})})
         ground->GetComponent<engine::MeshRenderer>()->sortingOrder = 1;
 
     BuildCornerFlags(w, L, mood.flagColor, root);

@@ -20,6 +20,11 @@ struct StadiumMood {
 };
 StadiumMood MoodFor(const StadiumLayout& layout);
 
+// What the lit shader makes of a level surface in this light, worked out
+// once: flat ground drawn unlit in `albedo` times this reads the same, at
+// the cost of a texture read a pixel.
+engine::Color FlatGroundLight(const StadiumMood& mood);
+
 struct StadiumArtObjects {
     engine::GameObject* root = nullptr;   // "StadiumArt"
     engine::GameObject* floor = nullptr;  // the pitch surface (the court's floor)

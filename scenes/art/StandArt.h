@@ -1,8 +1,13 @@
 #pragma once
-// The stands: stepped tiers of seats filled with a low-poly crowd, merged
-// into one mesh (one draw) per stand with vertex colours.
-#include "engine/core/Random.h"
+// The stands: a tier of rows is a sloped card painted with its seats and
+// crowd (the picture made on first use), on a solid body with the front
+// wall, the bands between tiers, the back wall and the roof: one mesh (one
+// draw) per stand, its plain parts vertex-coloured on a white patch of the
+// crowd picture.
+#include <memory>
+
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace toop::art {
 
@@ -25,12 +30,13 @@ struct StandSpec {
 engine::Vector2 StandExtent(const StandSpec& stand);
 
 // A stand in its own frame: it runs along x, centred, its front edge on
-// z = 0 facing -z, rising towards +z. The crowd's colours come from `random`.
-engine::MeshData BuildStandMesh(const StandSpec& stand, engine::Random& random);
+// z = 0 facing -z, rising towards +z. Its uvs point into PaintStandCrowd's
+// picture of the same stand.
+engine::MeshData BuildStandMesh(const StandSpec& stand);
 
-// One seated supporter on a seat at the origin (seat surface at y = 0),
-// facing -z; exposed so that the crowd's cost can be measured.
-void AppendSupporter(engine::MeshData& out, engine::Vector3 seat, engine::Color shirt, engine::Color skin,
-                     bool armsUp);
+// The rows of every tier seen from the pitch: risers, seats, and the crowd
+// on them (shirts, heads, a few arms in the air), the same for the same
+// `seed`; above them a white patch for the stand's plain parts.
+std::shared_ptr<engine::Texture> PaintStandCrowd(const StandSpec& stand, uint64_t seed);
 
 }  // namespace toop::art

@@ -98,6 +98,50 @@ TEST_F(RenderTextureLibraryTest, GeneratorRunsOnceOnFirstUse) {
     EXPECT_EQ(made, 2) << "made again after a release";
 }
 
+TEST_F(RenderTextureLibraryTest, ADeferredTextureIsPaintedByItsFirstReaderOnly) {
+    int made = 0;
+    std::string name = Name("deferred");
+    TextureLibrary::Register(name, [&] {
+        ++made;
+        auto t = Texture::Create(4, 2, {0, 1, 0, 1});
+        t->wrap = WrapMode::Repeat;
+        t->filter = FilterMode::Point;
+        return t;
+    });
+    auto t = TextureLibrary::GetDeferred(name);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(TextureLibrary::Get(name), t) << "one texture for the name, either way";
+    size_t bytes = 1;
+    int count = -1;
+    TextureLibrary::MadeBytes(&count);
+    const int countBefore = count;
+    EXPECT_EQ(made, 0) << "holding it, or counting the library's pixels, paints nothing";
+    EXPECT_FALSE(t->made());
+    // An upload asks for the version first: by then the picture, its filter and wrap are there.
+    const uint64_t version = t->version();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(t->made());
+    EXPECT_EQ(t->version(), version);
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_EQ(t->wrap, WrapMode::Repeat);
+    EXPECT_EQ(t->filter, FilterMode::Point);
+    EXPECT_EQ(t->GetPixel(3, 1), (Color{0, 1, 0, 1}));
+    bytes = TextureLibrary::MadeBytes(&count);
+    EXPECT_EQ(count, countBefore + 1);
+    EXPECT_GE(bytes, 4u * 2 * 4);
+    EXPECT_EQ(made, 1);
+
+    // A generator that makes nothing leaves one white pixel; an unknown name says so.
+    std::string empty = Name("deferred-empty"), error;
+    TextureLibrary::Register(empty, [] { return nullptr; });
+    auto blank = TextureLibrary::GetDeferred(empty);
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->width(), 1);
+    EXPECT_EQ(blank->GetPixel(0, 0), Color::white());
+    EXPECT_EQ(TextureLibrary::GetDeferred(Name("deferred-unknown"), &error), nullptr);
+    EXPECT_NE(error.find("no such texture"), std::string::npos) << error;
+}
+
 TEST_F(RenderTextureLibraryTest, FailuresNameTheTextureAndTheReason) {
     struct Case {
         std::string name;
