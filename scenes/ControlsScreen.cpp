@@ -70,6 +70,8 @@ GameObject* BuildControls(World& w, GameAssets& a) {
                    {cx + 130, y});
         screen->m_KeyTexts[i] = kit::Label(w, t, "Key_" + std::to_string(i), "", 36, {0.5f, 1}, {150, 64},
                                            {cx - 20, y}, kit::kGold);
+        screen->m_KeyTexts[i]->bestFit = true;  // "جهت بالا" and long key names keep to their row
+        screen->m_KeyTexts[i]->maxSize = 36;
         kit::TextButton(w, t, "BtnRebind_" + std::to_string(i), "تغییر", kit::kBlue, {0.5f, 1}, {120, 62},
                         {cx - 160, y}, [ref, i] {
                             if (ref) ref->BtnRebind(i);
