@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "tests/support/GameRun.h"
@@ -183,6 +184,38 @@ TEST_F(MatchPowers, APowerWithoutStockIsNeitherChosenNorSpentAndThePowerKeysRebi
     Store s(dir);
     EXPECT_EQ(s.Int("PowerCounts-2", -1), 0);
     EXPECT_EQ(s.Int("PowerCounts-4", -1), 0);
+}
+
+// A power's figures that cannot be used stop the start, naming the file and the field.
+TEST(PowerEffectsContent, AFaultNamesItsFileAndFieldAndStopsTheRun) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"\"speedFactor\": 0.5", "\"speedFactor\": 0",
+         "power-effects.json: Slow.speedFactor: 0.000000 is not from"},
+        {"\"title\": \"آهسته\", ", "", "power-effects.json: Slow.title"},
+        {"\"noticeSeconds\": 3", "\"noticeSeconds\": 3, \"freezeSeconds\": 1", "freezeSeconds"},
+    };
+    const std::filesystem::path shipped = std::filesystem::path(TOOP_SOURCE_DIR) / "content";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        const auto dir = gamerun::FreshDir("power-content");
+        const auto content = dir / "content";
+        std::filesystem::copy(shipped, content);
+        std::ifstream in(content / "power-effects.json");
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        std::ofstream(content / "power-effects.json", std::ios::trunc) << text;
+        const gamerun::Run r = gamerun::Play(dir, "", "--content " + content.string() + " --frames 2");
+        EXPECT_EQ(r.code, 2) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace
