@@ -94,7 +94,7 @@ void MatchPowers::SpendAtKickOff() {
                 break;
             case PowerTypes::Freeze:
             case PowerTypes::Slow:
-                what = "آماده با کلید قدرت " + std::to_string(i + 1);
+                what = "آماده، با دکمه قدرت " + std::to_string(i + 1);
                 does = "waits for power key " + std::to_string(i + 1);
                 break;
         }

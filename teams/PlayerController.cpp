@@ -116,8 +116,9 @@ void PlayerController::ChooseKick() {
         CrossAtOnce();
         return;
     }
-    if (input->ButtonPressed[kShoot]) {
-        // A PowerShot taken into the match: this shot leaves at full power at once.
+    if (input->ButtonPressed[kShoot] && !footballer->m_BallInHand) {
+        // A PowerShot taken into the match: this shot leaves at full power at
+        // once (a keeper's throw from the hands is no shot).
         MatchPowers* powers = MatchPowers::m_Main.get();
         if (powers && powers->TakePowerShot()) {
             footballer->ShotType = ShotTypes::PowerShot;
