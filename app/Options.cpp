@@ -69,6 +69,8 @@ const char* UsageText() {
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
            "  --network lan|carrier|none   network reachability (default lan)\n"
            "  --difficulty easy|normal|hard   how well the computer plays (default: the saved choice)\n"
+           "  --lockstep             headless: each frame's trace line to stdout, then that frame's script\n"
+           "                         lines from stdin up to a line \"#end\" (see docs/runner.md)\n"
            "  --soak N               play N seeded matches headless and report broken invariants\n"
            "  --verbose              write the game's log lines to stderr as they come, and the\n"
            "                         time from the program's start to its first frame\n"
@@ -103,6 +105,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.version = true;
         else if (a == "--verbose")
             o.verbose = true;
+        else if (a == "--lockstep")
+            o.lockstep = true;
         else if (a == "--scene") {
             if (!need(i, "--scene", o.scene)) return false;
         } else if (a == "--data-dir") {
@@ -206,6 +210,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = std::string("option ") + name + ": an empty value names nothing";
                 return false;
             }
+    if (o.lockstep && (!o.headless || !o.inputFile.empty() || o.soak > 0)) {
+        error = "option --lockstep: needs --headless and takes its script from stdin (no --input, no --soak)";
+        return false;
+    }
     if (o.soak > 1 && o.seed > UINT64_MAX - static_cast<uint64_t>(o.soak - 1)) {
         error = "option --seed: " + std::to_string(o.seed) + " + " + std::to_string(o.soak) +
                 " matches of --soak runs past the largest seed";

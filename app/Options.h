@@ -35,6 +35,7 @@ struct Options {
     std::string ads = "pay";                     // what the simulated advert provider does
     std::string network = "lan";                 // network reachability: lan, carrier or none
     std::string difficulty;                      // --difficulty easy|normal|hard; empty: the saved choice
+    bool lockstep = false;  // headless: trace lines to stdout, each frame's script lines from stdin
 };
 
 // Parses argv; on a bad option fills error with a message naming it.
