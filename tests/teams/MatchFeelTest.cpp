@@ -149,6 +149,25 @@ TEST(MatchFeel, TheNetKeepsTheBallInsteadOfThrowingItBack) {
     FAIL() << "no goal, or the goal sequence ended within 3 s";
 }
 
+TEST(MatchFeel, ADeadBallStaysInTheNetWhateverPressesIt) {
+    // After the goal the ball is pushed down into the floor and at the back of the net.
+    const gamerun::Run r = PlayEasy("feel-dead-ball",
+                                    std::string(kLooseBall) +
+                                        "2.0 ball 19 1 2 25 2 0\n"
+                                        "3.0 ball 21.3 -0.2 2 8 -3 0\n",
+                                    5.4);
+    ASSERT_EQ(r.code, 0) << r.output;
+    int seen = 0;
+    for (const json& f : r.frames) {
+        if (f["time"].get<double>() < 3.05 || f["state"] != "Goal") continue;
+        ++seen;
+        const json& p = f["ball"]["p"];
+        EXPECT_GE(p[1].get<double>(), 0.24) << "sunk into the floor at " << f["time"];
+        EXPECT_LE(p[0].get<double>(), 21.5) << "through the back of the net at " << f["time"];
+    }
+    EXPECT_GT(seen, 60) << "the goal sequence should run on";
+}
+
 TEST(MatchFeel, FootballersNeverRestInsideEachOther) {
     // Whole demos on the three stadiums, both sides the computer's at Normal.
     for (int court = 1; court <= 3; ++court) {
