@@ -81,6 +81,8 @@ const char* UsageText() {
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
            "  --network lan|carrier|none   network reachability (default lan)\n"
            "  --difficulty easy|normal|hard   how well the computer plays (default: the saved choice)\n"
+           "  --lockstep             headless: each frame's trace line to stdout, then that frame's script\n"
+           "                         lines from stdin up to a line \"#end\" (see docs/runner.md)\n"
            "  --soak N               play N seeded matches headless and report broken invariants\n"
            "  --verbose              write the game's log lines to stderr as they come, and the\n"
            "                         time from the program's start to its first frame\n"
@@ -203,6 +205,7 @@ const std::vector<OptionRow>& Rows() {
         Name("input", &Options::inputFile),
         Name("trace", &Options::traceFile),
         Flag("summary", &Options::summary),
+        Flag("lockstep", &Options::lockstep),
         Name("screenshot", &Options::screenshotFile),
         {"window", true, ApplyWindow},
         OneOf("gl", &Options::gl, {"desktop", "es"}),
@@ -281,6 +284,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
     if (optind < argc) {
         error = std::string("unexpected argument '") + argv[optind] + "' (see --help)";
+        return false;
+    }
+    if (o.lockstep && (!o.headless || !o.inputFile.empty() || o.soak)) {
+        error = "option --lockstep: needs --headless and takes its script from stdin (no --input, no --soak)";
         return false;
     }
     if (o.soak && *o.soak > 1 && o.seed > UINT64_MAX - static_cast<uint64_t>(*o.soak - 1)) {

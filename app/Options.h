@@ -36,6 +36,7 @@ struct Options {
     std::string network = "lan";                 // network reachability: lan, carrier or none
     std::string gl;                              // --gl desktop|es; empty: $TOOP_GL, else the platform's
     std::string difficulty;                      // --difficulty easy|normal|hard; empty: the saved choice
+    bool lockstep = false;  // headless: trace lines to stdout, each frame's script lines from stdin
 };
 
 // Parses argv; on a bad option fills error with a message naming it.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -210,7 +211,17 @@ void Session::Frame(float realDelta) {
     }
     assets_->ads.Tick(world_.time.unscaledDeltaTime);
     WatchSaving();
-    if (trace_.is_open() && !traceFailed_) {
+    if (options_.lockstep) {
+        std::string line = TraceFrame(world_, world_.log.TakeFrameLines());
+        if (trace_.is_open() && !traceFailed_) {
+            trace_ << line << '\n';
+            if (!trace_) traceFailed_ = true;
+        }
+        char clock[48];
+        std::snprintf(clock, sizeof clock, ",\"scriptTime\":%.6f}", scriptClock_);
+        line.pop_back();  // the object's closing brace
+        lastTraceLine_ = line + clock;
+    } else if (trace_.is_open() && !traceFailed_) {
         trace_ << TraceFrame(world_, world_.log.TakeFrameLines()) << '\n';
         if (!trace_) traceFailed_ = true;
     } else {
@@ -251,6 +262,27 @@ void Session::ReadInput(engine::World& w) {
         if (GameControl* gc = GameControl::m_Main.get()) gc->m_Autopilot = true;
         DriveDemo();
     }
+}
+
+bool Session::AddFrameScript(const std::string& text, std::string& error) {
+    std::vector<ScriptEvent> events;
+    if (!ParseInputScript(text, "stdin", events, error)) return false;
+    const engine::Time& t = world_.time;
+    // Where the coming frame takes the script clock (see ReadInput).
+    const double next = scriptClock_ + (t.timeScale > 0 ? options_.dt * t.timeScale : options_.dt);
+    for (ScriptEvent& ev : events) {
+        if (!(ev.time > scriptClock_ + 1e-9 && ev.time <= next + 1e-9)) {
+            char why[160];
+            std::snprintf(why, sizeof why,
+                          "stdin line %d: time %.6f is not in this frame (after %.6f, up to %.6f)",
+                          frameScriptLines_ + ev.line, ev.time, scriptClock_, next);
+            error = why;
+            return false;
+        }
+        script_.push_back(ev);
+    }
+    frameScriptLines_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return true;
 }
 
 void Session::ApplyEvent(const ScriptEvent& ev) {

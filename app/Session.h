@@ -41,6 +41,12 @@ public:
     bool recording() const { return recording_.every > 0; }
     // Set by the windowed runner: a script's screenshot line asks for one.
     std::function<void(const std::string&)> onScreenshot;
+    // Lockstep: script lines for the coming frame. Each must be timed after
+    // the script clock and no later than where the coming frame takes it, so
+    // that the same lines as an --input script replay the same run.
+    bool AddFrameScript(const std::string& text, std::string& error);
+    // Lockstep: the last frame's trace line, with the script clock it reached ("scriptTime").
+    const std::string& LastTraceLine() const { return lastTraceLine_; }
     // Extra input each frame (a window's events), after the script.
     std::function<void(engine::World&)> readPlatformInput;
 
@@ -60,6 +66,8 @@ private:
     std::vector<ScriptEvent> script_;
     size_t nextEvent_ = 0;
     double scriptClock_ = 0;
+    std::string lastTraceLine_;
+    int frameScriptLines_ = 0;  // lockstep: lines read so far, for messages
     std::ofstream trace_;
     double clockOffset_ = 0;          // what `clock` script lines moved the date-time by
     bool followSystemClock_ = false;  // windowed runs without --date-time

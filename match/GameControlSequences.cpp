@@ -72,7 +72,10 @@ engine::Routine GameControl::Co_HandleGoal(int teamNum) {
         g->BallInGoal = false;
         g->GoalLocked = true;
     }
-    if (Goal* entered = teamNum == 1 ? Goal1 : Goal2) entered->CreateGoalParticle();
+    if (Goal* entered = teamNum == 1 ? Goal1 : Goal2) {
+        entered->CreateGoalParticle();
+        entered->HoldsDeadBall = true;
+    }
     co_await WaitForSeconds{0.5f};
     UISystem::RemoveUI("MatchUI");
     engine::Ref<engine::GameObject> goalScreen = UISystem::ShowUI("GoalUI");

@@ -5,16 +5,23 @@
 
 namespace Gameplay {
 
+class Ball;
+
 class Goal : public engine::Behaviour {
 public:
     bool BallInGoal = false;
     bool GoalLocked = false;
+    // After a goal in this net, until the kick-off: the dead ball is kept inside it.
+    bool HoldsDeadBall = false;
     engine::Bounds bound;  // taken once, before the first frame
     engine::Transform* ParticlePoint = nullptr;
 
     void Start() override;
     void Update() override;
     void CreateGoalParticle();
+
+private:
+    void KeepDeadBallInside(Ball& ball);
 };
 
 }  // namespace Gameplay

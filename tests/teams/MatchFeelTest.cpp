@@ -85,16 +85,19 @@ TEST(MatchFeel, AOneFrameGapInTheArrowsKeepsTheDribbleRunning) {
     EXPECT_GT(SlowestBetween(r, 2, 3.85, 4.3), 8.0f) << "the carrier stopped in the gap";
 }
 
-TEST(MatchFeel, AReceivedPassMovesOnTheNextKeyAtOnce) {
-    // The pass comes in with no key held, the key follows a moment later.
-    const std::string script = std::string(kKickOff) + "3.25 key down RightArrow\n4.0 key up RightArrow\n";
-    const gamerun::Run r = PlayEasy("feel-received-pass", script, 4.1);
+// A carrier who lets go of the keys (or takes a pass with none held) stops;
+// the next key moves him at once instead of after the stop's 0.3 s.
+TEST(MatchFeel, TheNextKeyEndsAStopAtOnce) {
+    const std::string script = std::string(kKickOff) +
+                               "3.3 key down RightArrow\n"
+                               "3.9 key up RightArrow\n"  // the stop begins once the key gap is over
+                               "4.1 key down RightArrow\n"
+                               "4.6 key up RightArrow\n";
+    const gamerun::Run r = PlayEasy("feel-stop", script, 4.7);
     ASSERT_EQ(r.code, 0) << r.output;
-    bool received = false;
-    for (const json& f : r.frames)
-        if (f["time"].get<double>() < 3.25 && Footballer(f, 1, 2)["ownBall"]) received = true;
-    ASSERT_TRUE(received) << "the receiver has the ball before the key";
-    EXPECT_LT(FirstMovingAfter(r, 2, 3.25, 1.0f), 3.25 + 0.05) << "dead time after the key";
+    ASSERT_TRUE(Footballer(r.frames.back(), 1, 2)["ownBall"]) << "the receiver keeps the ball";
+    EXPECT_LT(SlowestBetween(r, 2, 4.02, 4.08), 0.5f) << "the carrier should have stopped";
+    EXPECT_LT(FirstMovingAfter(r, 2, 4.1, 1.0f), 4.1 + 0.05) << "dead time after the key";
 }
 
 TEST(MatchFeel, TheControlDoesNotFlipBackAndForthOnABouncingBall) {
@@ -144,6 +147,25 @@ TEST(MatchFeel, TheNetKeepsTheBallInsteadOfThrowingItBack) {
         }
     }
     FAIL() << "no goal, or the goal sequence ended within 3 s";
+}
+
+TEST(MatchFeel, ADeadBallStaysInTheNetWhateverPressesIt) {
+    // After the goal the ball is pushed down into the floor and at the back of the net.
+    const gamerun::Run r = PlayEasy("feel-dead-ball",
+                                    std::string(kLooseBall) +
+                                        "2.0 ball 19 1 2 25 2 0\n"
+                                        "3.0 ball 21.3 -0.2 2 8 -3 0\n",
+                                    5.4);
+    ASSERT_EQ(r.code, 0) << r.output;
+    int seen = 0;
+    for (const json& f : r.frames) {
+        if (f["time"].get<double>() < 3.05 || f["state"] != "Goal") continue;
+        ++seen;
+        const json& p = f["ball"]["p"];
+        EXPECT_GE(p[1].get<double>(), 0.24) << "sunk into the floor at " << f["time"];
+        EXPECT_LE(p[0].get<double>(), 21.5) << "through the back of the net at " << f["time"];
+    }
+    EXPECT_GT(seen, 60) << "the goal sequence should run on";
 }
 
 TEST(MatchFeel, FootballersNeverRestInsideEachOther) {
