@@ -135,11 +135,14 @@ TEST_F(ArtTexturesTest, PicturesOfDifferentItemsDiffer) {
     for (const auto& p : contents->m_Players) groups[2].names.push_back(p->m_Icon);
     for (const auto& b : contents->m_Balls) groups[3].names.push_back(b->m_Icon);
     for (const Group& g : groups) {
-        std::map<std::vector<uint8_t>, std::string> seen;
+        // Keyed by the pixels as bytes of a string: GCC 12 at -O3 gives a false
+        // -Wstringop-overread on comparing vectors of bytes.
+        std::map<std::string, std::string> seen;
         for (const std::string& n : g.names) {
             auto tex = TextureLibrary::Get(n);
             ASSERT_TRUE(tex) << n;
-            auto [it, fresh] = seen.emplace(tex->pixels(), n);
+            const auto& px = tex->pixels();
+            auto [it, fresh] = seen.emplace(std::string(px.begin(), px.end()), n);
             EXPECT_TRUE(fresh) << g.what << ": " << n << " looks exactly like " << it->second;
         }
     }
