@@ -28,6 +28,7 @@ struct RewardScene : ::testing::Test {
         storage.m_Contents = &contents;
         storage.m_Store = &store;
         contents.m_Achievements.resize(8);
+        contents.m_Achievements[6].m_CountedWhen = "wheel";
     }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Frame(1.0f / 60);
