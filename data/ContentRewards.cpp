@@ -10,6 +10,8 @@ namespace {
 
 // The wheel has six sectors, one reward each.
 constexpr size_t kWheelRewards = 6;
+// The random box's boxes, one reward each.
+constexpr size_t kBoxRewards = 9;
 // The five powers of PowerTypes.
 constexpr size_t kPowers = 5;
 
@@ -69,6 +71,12 @@ void ReadRewardRecords(ObjectReader& root, Contents& out) {
     if (out.m_WheelRewards.size() != kWheelRewards)
         root.Fail("m_WheelRewards", "expected 6 rewards, one per wheel sector, found " +
                                         std::to_string(out.m_WheelRewards.size()));
+
+    ForEachObject(root, "m_BoxRewards",
+                  [&](ObjectReader& r, size_t) { out.m_BoxRewards.push_back(ReadReward(r)); });
+    if (out.m_BoxRewards.size() != kBoxRewards)
+        root.Fail("m_BoxRewards",
+                  "expected 9 rewards, one per box, found " + std::to_string(out.m_BoxRewards.size()));
 
     const json& prices = root.Array("m_PowerPricesInGem");
     if (prices.size() != kPowers)

@@ -122,6 +122,7 @@ public:
     std::vector<DailyRewardsData> m_DailyRewards;
     std::vector<AchievementData> m_Achievements;
     std::vector<RewardData> m_WheelRewards;
+    std::vector<RewardData> m_BoxRewards;  // the random box's nine, shuffled at every opening
     // The coin shop's price in gems of each power, by PowerTypes slot.
     std::vector<int32_t> m_PowerPricesInGem;
     // Templates of the footballers' ground markers.
