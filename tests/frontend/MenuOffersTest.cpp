@@ -205,3 +205,22 @@ TEST(MatchOptions, TheCoinShopsCloseComesBackToTheSetupAsItWasLeft) {
 }
 
 }  // namespace
+
+// Short of coins, a shelf's buy asks to go to the coin shop, whose close comes
+// back to the screen the shelf is on; nothing is paid or owned.
+TEST(ItemShelves, ShortOfCoinsTheCoinShopAndBackToTheShelf) {
+    auto dir = FreshDir("shelf-short");
+    Seed(dir, {}, 100);
+    auto r = Play(
+        dir,
+        "1.0 click BtnStadium\n2.0 click Shelf_ball/BtnNext\n2.2 click Shelf_ball/BtnBuy\n2.8 click yes\n"
+        "3.8 click BtnClose\n",
+        "--scene MainMenu --seconds 5");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(r.Opened("CoinShopUI"));
+    EXPECT_EQ(r.LastScreens(), std::vector<std::string>{"StadiumUI"});
+    Store s(dir);
+    EXPECT_EQ(s.Int("Coins"), 100);
+    EXPECT_EQ(s.Int("BallUnlock_1"), 0);
+    EXPECT_EQ(s.Int(Counter(kPurchase)), 0);
+}
