@@ -1,6 +1,7 @@
 // Reads the reward records of catalogue.json.
 #include <set>
 
+#include "data/AchievementDeeds.h"
 #include "data/ContentReaders.h"
 
 namespace ScriptableObjects::content {
@@ -9,16 +10,20 @@ namespace {
 
 // The wheel has six sectors, one reward each.
 constexpr size_t kWheelRewards = 6;
-// The game counts achievement slots 4, 6 and 7.
-constexpr size_t kMinAchievements = 8;
+// The random box's boxes, one reward each.
+constexpr size_t kBoxRewards = 9;
+// The five powers of PowerTypes.
+constexpr size_t kPowers = 5;
 
 RewardData ReadReward(ObjectReader& r) {
     RewardData reward;
     reward.m_TitleFarsi = r.DisplayText("m_TitleFarsi");
     reward.m_Type = r.String("m_Type");
-    if (reward.m_Type != "coin" && reward.m_Type != "gem" && reward.m_Type != "nothing")
-        r.Fail("m_Type", "\"" + reward.m_Type + "\" is not one of coin, gem, nothing");
+    if (reward.m_Type != "coin" && reward.m_Type != "gem" && reward.m_Type != "power" &&
+        reward.m_Type != "nothing")
+        r.Fail("m_Type", "\"" + reward.m_Type + "\" is not one of coin, gem, power, nothing");
     reward.m_Count = r.IntInRange("m_Count", 0, 1000000);
+    if (reward.m_Type == "power") reward.m_Power = r.IntInRange("m_Power", 0, kPowers - 1);
     reward.m_Icon = r.NonEmptyString("m_Icon");
     return reward;
 }
@@ -52,18 +57,37 @@ void ReadRewardRecords(ObjectReader& root, Contents& out) {
         a.m_Icon = r.NonEmptyString("m_Icon");
         a.CounterMax = r.IntInRange("CounterMax", 1, 1000000);
         a.m_Reward = ReadNestedReward(r);
+        a.m_CountedWhen = r.String("m_CountedWhen");
+        if (!deeds::Known(a.m_CountedWhen)) {
+            std::string known;
+            for (const char* d : deeds::kAll) known += std::string(known.empty() ? "" : ", ") + d;
+            r.Fail("m_CountedWhen", "\"" + a.m_CountedWhen + "\" is not one of " + known);
+        }
         out.m_Achievements.push_back(std::move(a));
     });
-    if (out.m_Achievements.size() < kMinAchievements)
-        root.Fail("m_Achievements",
-                  std::to_string(out.m_Achievements.size()) +
-                      " achievements, at least 8 are needed (slots 4, 6 and 7 are counted)");
 
     ForEachObject(root, "m_WheelRewards",
                   [&](ObjectReader& r, size_t) { out.m_WheelRewards.push_back(ReadReward(r)); });
     if (out.m_WheelRewards.size() != kWheelRewards)
         root.Fail("m_WheelRewards", "expected 6 rewards, one per wheel sector, found " +
                                         std::to_string(out.m_WheelRewards.size()));
+
+    ForEachObject(root, "m_BoxRewards",
+                  [&](ObjectReader& r, size_t) { out.m_BoxRewards.push_back(ReadReward(r)); });
+    if (out.m_BoxRewards.size() != kBoxRewards)
+        root.Fail("m_BoxRewards",
+                  "expected 9 rewards, one per box, found " + std::to_string(out.m_BoxRewards.size()));
+
+    const json& prices = root.Array("m_PowerPricesInGem");
+    if (prices.size() != kPowers)
+        root.Fail("m_PowerPricesInGem",
+                  "expected 5 prices, one per power, found " + std::to_string(prices.size()));
+    for (size_t i = 0; i < prices.size(); ++i) {
+        const std::string path = ElementPath(root.PathOf("m_PowerPricesInGem"), i);
+        const int32_t price = AsInt(root.File(), prices[i], path);
+        if (price < 1 || price > 1000000) Fail(root.File(), path, "must be from 1 to 1000000");
+        out.m_PowerPricesInGem.push_back(price);
+    }
 }
 
 }  // namespace ScriptableObjects::content

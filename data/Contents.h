@@ -75,8 +75,9 @@ class Weather : public ScriptableObjBase {};
 class RewardData {
 public:
     std::string m_TitleFarsi = "coin";
-    std::string m_Type = "coin";  // "coin", "gem" or "nothing"
+    std::string m_Type = "coin";  // "coin", "gem", "power" or "nothing"
     int32_t m_Count = 10;
+    int32_t m_Power = 0;  // a "power" reward: the PowerTypes slot it stocks
     SpriteRef m_Icon;
     bool m_Aquired = false;
 };
@@ -100,6 +101,7 @@ public:
     RewardData m_Reward;
     bool m_Achieved = false;
     bool m_GotReward = false;
+    std::string m_CountedWhen;  // the deed that counts it (data/AchievementDeeds.h); empty: none
 
     // One step of progress; completes the achievement at CounterMax.
     void AddCount();
@@ -120,6 +122,9 @@ public:
     std::vector<DailyRewardsData> m_DailyRewards;
     std::vector<AchievementData> m_Achievements;
     std::vector<RewardData> m_WheelRewards;
+    std::vector<RewardData> m_BoxRewards;  // the random box's nine, shuffled at every opening
+    // The coin shop's price in gems of each power, by PowerTypes slot.
+    std::vector<int32_t> m_PowerPricesInGem;
     // Templates of the footballers' ground markers.
     TemplateRef PlayerIndPrefab = "PlayerIndicator";
     TemplateRef PlayerTargetIndPrefab = "PlayerTargetIndicator";

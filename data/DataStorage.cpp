@@ -77,6 +77,16 @@ void DataStorage::AddCoins(int64_t amount) {
 
 bool DataStorage::SpendCoins(int32_t price) { return TrySpendCoins(Coins, price); }
 
+void DataStorage::AddGems(int64_t amount) {
+    const int32_t before = Gems;
+    Gems = CoinsAfter(Gems, amount);
+    if (amount > 0 && static_cast<int64_t>(Gems) - std::max(before, 0) < amount)
+        Note("gems " + std::to_string(before) + " + " + std::to_string(amount) + " stop at " +
+             std::to_string(Gems));
+}
+
+bool DataStorage::SpendGems(int32_t price) { return TrySpendCoins(Gems, price); }
+
 bool DataStorage::CheckInternet() const {
     if (!m_Platform) return false;
     using R = engine::Platform::NetworkReachability;
@@ -132,6 +142,14 @@ void DataStorage::SaveData() {
     if (m_Contents) SaveRewardProgress(s, *m_Contents);
     s.SetInt("Difficulty", Difficulty);
 
+    // Gems and the chosen items, after every older key: sealed like the coins.
+    if (Gems < 0) Gems = 0;
+    engine::SealedInt::Seal(s, "Gems", Gems);
+    m_LastCheckedGems = Gems;
+    s.SetInt("m_ChosenBall", m_ChosenBall);
+    s.SetInt("m_ChosenStadium", m_ChosenStadium);
+    s.SetInt("m_ChosenFloor", m_ChosenFloor);
+
     s.Flush();
 }
 
@@ -145,7 +163,7 @@ void DataStorage::LoadData() {
     m_DayNumInGame = ReadInt("m_DayNumInGame", 0);
     VideoCountSeen = ReadInt("VideoCountSeen", 0);
     m_PowersVideoCountSeen = ReadInt("m_PowersVideoCountSeen", 0);
-    LoadCoins();
+    LoadSealed("Coins", Coins, m_LastCheckedCoins);
     m_PlayerSavedTeam = ReadInt("m_PlayerSavedTeam", 0);
     m_ShoesNum = ReadInt("m_ShoesNum", 0);
     m_GKGlovesNum = ReadInt("m_GKGlovesNum", 0);
@@ -189,6 +207,10 @@ void DataStorage::LoadData() {
         Note("stored \"Difficulty\" = " + std::to_string(Difficulty) + " is not 0, 1 or 2; using 1 (normal)");
         Difficulty = 1;
     }
+    LoadSealed("Gems", Gems, m_LastCheckedGems);
+    m_ChosenBall = ReadInt("m_ChosenBall", 0);
+    m_ChosenStadium = ReadInt("m_ChosenStadium", 0);
+    m_ChosenFloor = ReadInt("m_ChosenFloor", 0);
     RepairLoaded();
     if (m_RepairLines > kMaxRepairLines)
         Note(std::to_string(m_RepairLines - kMaxRepairLines) + " more stored values were repaired");
@@ -215,56 +237,58 @@ void DataStorage::Clamp(int32_t& value, const std::string& key, int32_t lo, int3
     value = fixed;
 }
 
-void DataStorage::LoadCoins() {
-    engine::SealedReading r = engine::SealedInt::Read(*m_Store, "Coins");
+void DataStorage::LoadSealed(const std::string& key, int32_t& value, std::optional<int32_t>& lastChecked) {
+    engine::SealedReading r = engine::SealedInt::Read(*m_Store, key);
+    const std::string name = "\"" + key + "\"";
     using S = engine::SealedReading::Status;
     switch (r.status) {
         case S::Absent:
-            Coins = 0;
+            value = 0;
             break;
         case S::Unsealed:
-            Note("\"Coins\" has no check value yet (saved by an older build); taking " +
+            Note(name + " has no check value yet (saved by an older build); taking " +
                  std::to_string(r.value) + " as stored");
-            Coins = r.value;
+            value = r.value;
             break;
         case S::Intact:
-            Coins = r.value;
+            value = r.value;
             break;
         case S::Unchecked:
-            Note("\"Coins\" = " + std::to_string(r.value) +
-                 ": a row of its check (\"CoinsCheck\", \"CoinsSalt\", \"CoinsSealed\") is missing or "
-                 "damaged; "
+            Note(name + " = " + std::to_string(r.value) + ": a row of its check (\"" + key + "Check\", \"" +
+                 key + "Salt\", \"" + key +
+                 "Sealed\") is missing or damaged; "
                  "keeping the balance as stored");
-            Coins = r.value;
+            value = r.value;
             break;
         case S::Restored:
-            Note(StoredCoins() +
+            Note(StoredValue(key) +
                  " was changed outside the game (it fails its check value); using the last checked balance " +
                  std::to_string(r.value));
-            Coins = r.value;
+            value = r.value;
             break;
         case S::Broken: {
-            int32_t fallback = m_LastCheckedCoins.value_or(0);
-            Note(StoredCoins() + " and its check values were changed outside the game and disagree; using " +
-                 (m_LastCheckedCoins ? "the last checked balance " : "") + std::to_string(fallback));
-            Coins = fallback;
+            int32_t fallback = lastChecked.value_or(0);
+            Note(StoredValue(key) +
+                 " and its check values were changed outside the game and disagree; using " +
+                 (lastChecked ? "the last checked balance " : "") + std::to_string(fallback));
+            value = fallback;
             break;
         }
     }
-    if (Coins < 0) {
-        Note("stored \"Coins\" = " + std::to_string(Coins) + " is negative; using 0");
-        Coins = 0;
+    if (value < 0) {
+        Note("stored " + name + " = " + std::to_string(value) + " is negative; using 0");
+        value = 0;
     }
-    m_LastCheckedCoins = Coins;
+    lastChecked = value;
 }
 
 // The stored balance as a log line names it: "\"Coins\" = 5", or its type and
 // value when it is not an integer.
-std::string DataStorage::StoredCoins() const {
-    const engine::StoreValue* v = m_Store->Find("Coins");
+std::string DataStorage::StoredValue(const std::string& key) const {
+    const engine::StoreValue* v = m_Store->Find(key);
     if (v && std::holds_alternative<int32_t>(*v))
-        return "\"Coins\" = " + std::to_string(std::get<int32_t>(*v));
-    return "stored \"Coins\" holds " + (v ? engine::DescribeStoreValue(*v) : std::string("nothing")) +
+        return "\"" + key + "\" = " + std::to_string(std::get<int32_t>(*v));
+    return "stored \"" + key + "\" holds " + (v ? engine::DescribeStoreValue(*v) : std::string("nothing")) +
            ", not an integer, so it";
 }
 
@@ -292,6 +316,22 @@ void DataStorage::RepairLoaded() {
         m_PlayerSavedTeam = 0;
     }
     RepairSquad();
+    RepairChoices();
+}
+
+// A chosen item must exist and be owned: else the first (always owned).
+void DataStorage::RepairChoices() {
+    const Contents& c = *m_Contents;
+    auto check = [this](int32_t& chosen, const char* key, auto& items) {
+        const int32_t n = static_cast<int32_t>(items.size());
+        if (chosen == 0 || (chosen > 0 && chosen < n && items[chosen]->m_Unlocked)) return;
+        Repair("stored \"" + std::string(key) + "\" = " + std::to_string(chosen) +
+               (chosen < 0 || chosen >= n ? " names no item" : " names an item not owned") + "; using 0");
+        chosen = 0;
+    };
+    check(m_ChosenBall, "m_ChosenBall", c.m_Balls);
+    check(m_ChosenStadium, "m_ChosenStadium", c.m_Stadiums);
+    check(m_ChosenFloor, "m_ChosenFloor", c.m_Floors);
 }
 
 // The day of the daily rewards must be one of the day records; a store that

@@ -55,6 +55,11 @@ public:
     int32_t CameraDistance = 4;
     int32_t CameraAngle = 4;
     int32_t Difficulty = 1;  // how well the computer plays: 0 easy, 1 normal, 2 hard
+    int32_t Gems = 0;
+    // The ball, stadium and floor the match options open on: the last used or bought.
+    int32_t m_ChosenBall = 0;
+    int32_t m_ChosenStadium = 0;
+    int32_t m_ChosenFloor = 0;
 
     // Wired by the app.
     engine::KeyValueStore* m_Store = nullptr;
@@ -71,15 +76,20 @@ public:
     void AddCoins(int64_t amount);
     // Takes price coins when the balance covers it; false, nothing taken, otherwise.
     bool SpendCoins(int32_t price);
+    // The same for gems, kept within 0..kMaxCoins as coins are.
+    void AddGems(int64_t amount);
+    bool SpendGems(int32_t price);
     // The network is reachable by carrier data or by a local area network.
     bool CheckInternet() const;
 
 private:
-    void LoadCoins();
+    // A balance kept sealed under key (docs/saved-progress.md, the coin check).
+    void LoadSealed(const std::string& key, int32_t& value, std::optional<int32_t>& lastChecked);
+    void RepairChoices();
     void RepairLoaded();
     void RepairSquad();
     void RepairDayNumber();
-    std::string StoredCoins() const;
+    std::string StoredValue(const std::string& key) const;
     void Note(const std::string& line) const;
     // An integer key; a row of another type gives def, with a log line.
     int32_t ReadInt(const std::string& key, int32_t def);
@@ -91,6 +101,7 @@ private:
     int m_RepairLines = 0;
     // The last balance that passed the tamper check in this run.
     std::optional<int32_t> m_LastCheckedCoins;
+    std::optional<int32_t> m_LastCheckedGems;
 };
 
 }  // namespace ScriptableObjects

@@ -9,6 +9,7 @@
 
 void CoinPanel::Update() {
     if (m_CoinCount && m_DataStorage) m_CoinCount->text = std::to_string(m_DataStorage->Coins);
+    if (m_GemCount && m_DataStorage) m_GemCount->text = std::to_string(m_DataStorage->Gems);
 }
 
 void CoinPanel::ShowCoinShopUI(int num) {

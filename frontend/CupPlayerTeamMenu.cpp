@@ -1,10 +1,14 @@
 #include "frontend/CupPlayerTeamMenu.h"
 
+#include "data/ClubUnlocks.h"
 #include "data/Contents.h"
 #include "data/DataStorage.h"
 #include "data/LeagueControl_OfflineCup.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/text/Bidi.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "frontend/ScreenLinks.h"
 #include "frontend/TeamSelectPanel.h"
 
@@ -18,6 +22,16 @@ void CupPlayerTeamMenu::Awake() {
 
 void CupPlayerTeamMenu::Update() {
     if (m_NextButton && m_TeamPanel) m_NextButton->interactable = m_TeamPanel->ShownKitOwned();
+    if (m_UnlockText && m_TeamPanel && m_Contents) {
+        const int wins = ScriptableObjects::CupWinsToUnlock(*m_Contents, m_TeamPanel->TeamNum);
+        m_UnlockText->gameObject().SetActive(wins > 0);
+        if (wins > 0) m_UnlockText->text = UnlockText(wins);
+    }
+}
+
+std::string CupPlayerTeamMenu::UnlockText(int cupWins) {
+    return engine::ToDisplayForm("پس از " + std::to_string(cupWins) +
+                                 " قهرمانی در جام باز می‌شود");
 }
 
 void CupPlayerTeamMenu::BtnNext() {

@@ -1,6 +1,7 @@
 #pragma once
-// The item list of the stadium screen. It lists nothing: before its first
-// frame it hides its item panel and parks its selection frame out of sight.
+// The panel of the stadium screen that holds its item shelves. Before its
+// first frame it hides its (unused) item panel and parks its selection frame
+// out of sight.
 #include <vector>
 
 #include "engine/core/Behaviour.h"

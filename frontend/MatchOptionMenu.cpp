@@ -12,6 +12,7 @@
 #include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "frontend/ItemShop.h"
 #include "frontend/ScreenLinks.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UISystem.h"
@@ -24,9 +25,8 @@ namespace UI {
 namespace {
 
 constexpr int kMaxScore = 10;
-constexpr int kMsgNotEnoughCoins = 2, kPicCoins = 1;
 constexpr int kMsgLocked = 89, kPicLocked = 11;
-constexpr int kBoxQuestion = 0, kBoxInformation = 1, kBoxPurchase = 5;
+constexpr int kBoxInformation = 1, kBoxPurchase = 5;
 const char* const kScreen = "MatchOptionsMenuUI";
 const engine::Color kLockedTint{0.6f, 0.6f, 0.6f, 1};  // a locked item's picture, dimmed under its lock
 
@@ -94,6 +94,10 @@ MatchOptionMenu::Browser MatchOptionMenu::For(Kind kind) {
                     g ? g->m_FloorNum : m_UnwiredRecord,
                     "floor"};
     }
+}
+
+ItemKind MatchOptionMenu::ShopKind(Kind kind) {
+    return kind == Kind::Ball ? ItemKind::Ball : kind == Kind::Court ? ItemKind::Stadium : ItemKind::Floor;
 }
 
 bool MatchOptionMenu::KindOf(const std::string& name, Kind& kind) {
@@ -185,11 +189,26 @@ void MatchOptionMenu::BtnDifficultyNext() { SetDifficulty(DifficultyNum + 1); }
 
 void MatchOptionMenu::BtnDifficultyPrev() { SetDifficulty(DifficultyNum - 1); }
 
+std::optional<MatchOptionMenu::Kept> MatchOptionMenu::s_Kept;
+
 void MatchOptionMenu::Start() {
     ScoreNum = 0;
     TimeNum = 1;
     DifficultyNum = m_DataStorage ? m_DataStorage->Difficulty : 1;
     ShowDifficulty();
+    if (s_Kept) {  // back from the coin shop: the setup as it was left
+        TimeNum = s_Kept->time;
+        ScoreNum = s_Kept->score;
+        BallNum = s_Kept->ball;
+        CourtNum = s_Kept->court;
+        FloorNum = s_Kept->floor;
+        s_Kept.reset();
+        Note("back from the coin shop: " + SetupText());
+    } else if (m_DataStorage) {  // the saved choices: the items last used or bought
+        BallNum = m_DataStorage->m_ChosenBall;
+        CourtNum = m_DataStorage->m_ChosenStadium;
+        FloorNum = m_DataStorage->m_ChosenFloor;
+    }
     ShowScore();
     ShowTime();
     ShowItem(Kind::Ball);
@@ -268,56 +287,30 @@ const std::string& MatchOptionMenu::Graphic(int index) const {
     return list && index >= 0 && index < static_cast<int>(list->size()) ? (*list)[index] : none;
 }
 
-// The purchase box shows the item's title and price; the question above the answers is ours.
-const std::string& MatchOptionMenu::PurchaseQuestion() {
-    static const std::string text = engine::ToDisplayForm("با سکه می‌خری؟");
-    return text;
-}
+const std::string& MatchOptionMenu::PurchaseQuestion() { return UI::PurchaseQuestion(); }
 
-void MatchOptionMenu::ShowNotEnoughCoins() {
-    UIMessage_A* box =
-        UISystem::ShowMessage("UIMessage_A", kBoxQuestion, Message(kMsgNotEnoughCoins), Graphic(kPicCoins));
-    if (!box) return;
-    box->f_Clicked_Yes = [] {
-        UI::OpenCoinShop(0);
-        UISystem::RemoveUI(kScreen);
-        return true;
+std::function<void()> MatchOptionMenu::ToCoinShop() {
+    engine::Ref<MatchOptionMenu> self = this;
+    return [self] {
+        if (self) self->LeaveForCoinShop(0);
     };
 }
 
 void MatchOptionMenu::BtnPurchase(const std::string& name) {
     Kind kind;
-    if (!KindOf(name, kind) || !m_DataStorage) return;
+    if (!KindOf(name, kind) || !m_DataStorage || !m_Contents) return;
     if (m_PurchaseBox) return;  // the confirmation of a first tap is still open
     Browser b = For(kind);
-    ScriptableObjBase* item = Item(kind, b.num);
-    if (!item || item->m_Unlocked) return;  // nothing to buy
-    const int price = std::max(0, item->m_PriceInCoin);
-    if (m_DataStorage->Coins < price) {
-        ShowNotEnoughCoins();
-        return;
-    }
+    if (!Item(kind, b.num) || Item(kind, b.num)->m_Unlocked) return;  // nothing to buy
     m_TempItemsNum = b.num;
-    UIMessage_A* box = UISystem::ShowMessage("UIMessage_A", kBoxPurchase, PurchaseQuestion());
-    if (!box) return;
-    m_PurchaseBox = box;
-    engine::GameObject* root = &box->gameObject();
-    if (engine::Text* t = UISystem::FindText(root, "main-txt")) t->text = item->m_TitleFarsi;
-    if (engine::UIImage* icon = UISystem::FindImage(root, "MessageImageUnlockItems")) {
-        icon->sprite = item->m_Icon;
-        icon->gameObject().SetActive(true);
-    }
-    if (engine::UIImage* pill = UISystem::FindImage(root, "CoinAmountObj"))
-        pill->gameObject().SetActive(true);
-    if (engine::Text* count = UISystem::FindText(root, "CoinCount")) {
-        count->text = std::to_string(price);
-        count->gameObject().SetActive(true);
-    }
     engine::Ref<MatchOptionMenu> self = this;
-    box->f_Clicked_Yes = [self, name] {
-        if (self) self->PurchaseItem(name);
-        return true;
-    };
+    UIMessage_A* box = AskToBuy(
+        *m_Contents, *m_DataStorage, {m_UITextContentsContents, m_UIGraphicContents}, ShopKind(kind), b.num,
+        [self, name] {
+            if (self) self->PurchaseItem(name);
+        },
+        ToCoinShop());
+    if (box && box->m_MessageType == kBoxPurchase) m_PurchaseBox = box;
 }
 
 // Checks again at the moment of paying: the balance may have changed since
@@ -326,22 +319,20 @@ void MatchOptionMenu::PurchaseItem(const std::string& name) {
     Kind kind;
     if (!KindOf(name, kind) || !m_DataStorage) return;
     Browser b = For(kind);
-    ScriptableObjBase* item = Item(kind, m_TempItemsNum);
-    if (!item) {
-        Note(std::string("no ") + b.label + " " + std::to_string(m_TempItemsNum) + " to buy");
-        return;
-    }
-    if (!item->m_Unlocked) {
-        const int price = std::max(0, item->m_PriceInCoin);
-        if (!m_DataStorage->SpendCoins(price)) {
-            ShowNotEnoughCoins();
+    switch (BuyItem(*m_DataStorage, ShopKind(kind), m_TempItemsNum)) {
+        case Bought::NoSuchItem:
+            Note(std::string("no ") + b.label + " " + std::to_string(m_TempItemsNum) + " to buy");
             return;
-        }
-        item->m_Unlocked = true;
-        m_DataStorage->SaveData();
-        SoundGallery::PlaySound("MenuWoosh1");
+        case Bought::ShortOfCoins:
+            ShowNotEnoughCoins({m_UITextContentsContents, m_UIGraphicContents}, ToCoinShop());
+            return;
+        case Bought::Now:
+            SoundGallery::PlaySound("MenuWoosh1");
+            break;
+        case Bought::Already:
+            break;
     }
-    b.record = m_TempItemsNum;
+    b.num = m_TempItemsNum;
     ShowItem(kind);
 }
 
@@ -351,6 +342,20 @@ void MatchOptionMenu::BtnBack() {
     const bool cup =
         m_GameplayData && m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::OfflineCup;
     UI::SwitchScreen(kScreen, cup ? "OfflineCupUI" : "SquadUI");
+}
+
+std::string MatchOptionMenu::SetupText() const {
+    return std::to_string(Times[std::clamp(TimeNum, 0, static_cast<int>(Times.size()) - 1)]) +
+           " min, limit " + std::to_string(ScoreNum) + ", ball " + std::to_string(BallNum) + ", stadium " +
+           std::to_string(CourtNum) + ", floor " + std::to_string(FloorNum);
+}
+
+void MatchOptionMenu::KeepChoices() { s_Kept = Kept{TimeNum, ScoreNum, BallNum, CourtNum, FloorNum}; }
+
+void MatchOptionMenu::LeaveForCoinShop(int tab) {
+    KeepChoices();
+    UI::OpenCoinShop(tab, kScreen);
+    UISystem::RemoveUI(kScreen);
 }
 
 void MatchOptionMenu::BtnNext() {
@@ -366,6 +371,13 @@ void MatchOptionMenu::BtnNext() {
         return;
     }
     m_Starting = true;
+    Note("the match: " + SetupText());
+    if (m_DataStorage) {  // the next options open on these
+        m_DataStorage->m_ChosenBall = BallNum;
+        m_DataStorage->m_ChosenStadium = CourtNum;
+        m_DataStorage->m_ChosenFloor = FloorNum;
+        m_DataStorage->SaveData();
+    }
     UISystem::RemoveUI(kScreen);
     if (ScriptableObjects::GameplayData* g = m_GameplayData) {
         g->MatchMaxTime = Times[std::clamp(TimeNum, 0, static_cast<int>(Times.size()) - 1)];

@@ -4,6 +4,8 @@
 // coins. Browsing writes the setup record at once (an item not owned as 0);
 // Next writes the rest and loads the chosen stadium's scene.
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -25,6 +27,8 @@ class UIMessage_A;
 class UITextContents;
 
 namespace UI {
+
+enum class ItemKind;
 
 class MatchOptionMenu : public engine::Behaviour {
 public:
@@ -79,8 +83,14 @@ public:
     // The confirmation's "yes": pays for item m_TempItemsNum of that kind.
     void PurchaseItem(const std::string& name);
     void BtnBack();
-    // Starts the match, unless a browsed item is not owned.
+    // Starts the match, unless a browsed item is not owned; the ball, stadium
+    // and floor become the saved choices the next options open on.
     void BtnNext();
+    // Keeps the length, limit and items shown, for the next opening of the
+    // screen (coming back from the coin shop).
+    void KeepChoices();
+    // The coin shop on `tab` in place of this screen, which its close reopens as left.
+    void LeaveForCoinShop(int tab);
 
     // Texts of the length and the goal limit, in display form.
     static std::string LengthText(int minutes);
@@ -101,6 +111,13 @@ private:
         int32_t& record;  // its index in the setup record
         const char* label;
     };
+    struct Kept {
+        int time, score, ball, court, floor;
+    };
+    static std::optional<Kept> s_Kept;  // the setup left for the coin shop
+    static ItemKind ShopKind(Kind kind);
+    std::function<void()> ToCoinShop();
+    std::string SetupText() const;  // "3 min, limit 2, ball 1, stadium 0, floor 0", for the log
     Browser For(Kind kind);
     bool KindOf(const std::string& name, Kind& kind);
     int Count(Kind kind) const;
@@ -110,7 +127,6 @@ private:
     void ShowScore();
     void ShowDifficulty();
     void SetDifficulty(int level);
-    void ShowNotEnoughCoins();
     const std::string& Message(int index) const;
     const std::string& Graphic(int index) const;
     void Note(const std::string& line);

@@ -1,5 +1,7 @@
 #include "frontend/OfflineCupGraphUI.h"
 
+#include "data/AchievementDeeds.h"
+#include "data/ClubUnlocks.h"
 #include "data/Contents.h"
 #include "data/DataStorage.h"
 #include "data/GameplayData.h"
@@ -7,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/Bidi.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UISystem.h"
@@ -75,6 +79,11 @@ void OfflineCupGraphUI::UpdateBracket() {
     Show(NewLeagueButton, !won);
     Show(NextMatchBtn, playing);
     Show(GetRewardBtn, won && cup.m_HaveSavedData);  // the prize is taken once
+    if (m_UnlockNotice && m_Contents) {
+        const int32_t club = ScriptableObjects::NextLockedClub(*m_Contents);
+        m_UnlockNotice->gameObject().SetActive(club >= 0);
+        if (club >= 0) m_UnlockNotice->text = UnlockNotice(m_Contents->m_Kits[club]->m_TitleFarsi);
+    }
     for (engine::UIImage* logo : TeamLogos) Show(logo, playing);
     if (playing) {
         ShowKit(TeamLogos[0], cup.m_TeamData1.m_TeamNum, false);
@@ -122,6 +131,12 @@ void OfflineCupGraphUI::UpdateBracket() {
     rt->sizeDelta = {slotRt->sizeDelta.x + rim, slotRt->sizeDelta.y + rim};
 }
 
+std::string OfflineCupGraphUI::UnlockNotice(const std::string& clubTitle) {
+    // Display form runs left to right: the phrase's end first, its start last.
+    return engine::ToDisplayForm("هم باز می‌شود") + " " + clubTitle + " " +
+           engine::ToDisplayForm("باشگاه");
+}
+
 void OfflineCupGraphUI::BtnNext() {
     auto* cup = m_LeagueControl;
     if (m_Left || !cup || !m_GameplayData || !m_Contents) return;
@@ -163,8 +178,16 @@ void OfflineCupGraphUI::BtnReward() {
     UISystem::ShowCoinReward(kPrizeCoins);
     // Counted here, where the won cup ends, so that it counts once per cup
     // however often the won bracket is opened.
-    if (m_Contents && kCupAchievement < static_cast<int>(m_Contents->m_Achievements.size()))
-        m_Contents->m_Achievements[kCupAchievement].AddCount();
+    if (m_Contents) {
+        ScriptableObjects::CountDeed(*m_Contents, ScriptableObjects::deeds::kCupWin);
+        const int32_t club = ScriptableObjects::UnlockNextClub(*m_Contents);
+        if (club >= 0) {
+            const auto& kit = *m_Contents->m_Kits[club];
+            world().log.Write("OfflineCupGraphUI: the cup unlocks club " + std::to_string(club) + " (" +
+                              kit.m_TeamName + ")");
+            UISystem::ShowUpgradeReward(kit.m_Icon, kit.m_TitleFarsi);
+        }
+    }
     cup->m_HaveSavedData = false;
     if (m_GameplayData) m_GameplayData->m_PlayerOfflineCupMatch = false;
     cup->SaveData();

@@ -9,8 +9,9 @@
 #include "engine/core/Behaviour.h"
 
 namespace engine {
+class Text;
 class UIImage;
-}
+}  // namespace engine
 namespace ScriptableObjects {
 class Contents;
 class DataStorage;
@@ -24,7 +25,6 @@ class OfflineCupGraphUI : public engine::Behaviour {
 public:
     static constexpr int kSlotCount = 15;  // 0-7 quarter-finals, 8-11 semis, 12-13 final, 14 winner
     static constexpr int kPrizeCoins = 200;
-    static constexpr int kCupAchievement = 4;  // achievement slot counted for a won cup
 
     engine::UIImage* ChartPlayerTeam = nullptr;  // the marker on the user's latest slot
     std::array<engine::UIImage*, kSlotCount> ChartTeamFlags{};
@@ -33,6 +33,7 @@ public:
     engine::UIImage* GetRewardBtn = nullptr;
     engine::UIImage* LostPanel = nullptr;
     engine::UIImage* NewLeagueButton = nullptr;
+    engine::Text* m_UnlockNotice = nullptr;  // on a won cup: the club its prize unlocks
     ScriptableObjects::Contents* m_Contents = nullptr;
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
     ScriptableObjects::LeagueControl_OfflineCup* m_LeagueControl = nullptr;
@@ -51,6 +52,8 @@ public:
     void BtnResetCup();
     void ResetCup();
     void BtnBack();
+    // "club X unlocks too", in display form, for a club title in display form.
+    static std::string UnlockNotice(const std::string& clubTitle);
 
 private:
     // Shows kit `kit` on a slot (grey for a round already played); a kit

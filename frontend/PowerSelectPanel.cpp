@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "frontend/MatchOptionMenu.h"
 #include "frontend/ScreenLinks.h"
 #include "frontend/UISystem.h"
 #include "presentation/SoundGallery.h"
@@ -22,9 +23,18 @@ engine::GameObject* FrameOf(engine::UIImage* button) {
 
 }  // namespace
 
+std::optional<std::array<int, 2>> PowerSelectPanel::s_KeptPowers;
+
 void PowerSelectPanel::Start() {
     m_SelectedPowers = {-1, -1};
-    if (m_DataStorage) m_DataStorage->PowerNums = {-1, -1};
+    if (s_KeptPowers) {  // back from the coin shop: the powers marked before, still in stock
+        for (int i = 0; i < 2; ++i)
+            if (Stock((*s_KeptPowers)[i]) > 0) m_SelectedPowers[i] = (*s_KeptPowers)[i];
+        s_KeptPowers.reset();
+        world().log.Write("PowerSelectPanel: back with powers " + std::to_string(m_SelectedPowers[0]) + ", " +
+                          std::to_string(m_SelectedPowers[1]));
+    }
+    if (m_DataStorage) m_DataStorage->PowerNums = {m_SelectedPowers[0], m_SelectedPowers[1]};
     ShowFrames();
 }
 
@@ -63,17 +73,21 @@ void PowerSelectPanel::ShowFrames() {
 }
 
 // The panel sits on a screen: that screen goes, so that closing the shop does
-// not leave it open behind the menu.
+// not leave it open behind the menu. The match options are kept as they are
+// (the powers marked too) and the shop's close brings them back.
 void PowerSelectPanel::BtnAdd() {
-    UI::OpenCoinShop(kPowersTab);
     UISystem* ui = UISystem::m_Main.get();
-    if (!ui) return;
-    for (engine::Transform* t = &transform(); t; t = t->parent())
+    engine::GameObject* screen = nullptr;
+    for (engine::Transform* t = &transform(); t && ui && !screen; t = t->parent())
         for (auto& open : ui->m_UIStack)
-            if (open.get() == &t->gameObject()) {
-                UISystem::RemoveUI(&t->gameObject());
-                return;
-            }
+            if (open.get() == &t->gameObject()) screen = &t->gameObject();
+    if (MatchOptionMenu* options = screen ? screen->GetComponent<MatchOptionMenu>() : nullptr) {
+        s_KeptPowers = m_SelectedPowers;
+        options->LeaveForCoinShop(kPowersTab);
+        return;
+    }
+    UI::OpenCoinShop(kPowersTab);
+    if (screen) UISystem::RemoveUI(screen);
 }
 
 }  // namespace UI

@@ -3,6 +3,7 @@
 // with their stock. A third choice replaces the older of the two. The choice
 // is kept in DataStorage.PowerNums only; no stock is spent here.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -33,6 +34,9 @@ public:
     void BtnPower(int num);
     // More powers: the coin shop on its powers tab, in place of the screen this panel is on.
     void BtnAdd();
+
+    // The powers marked when the panel's screen was left for the coin shop.
+    static std::optional<std::array<int, 2>> s_KeptPowers;
 
 private:
     int Stock(int num) const;  // 0 for a power the stock has no slot for

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/AchievementDeeds.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +19,6 @@ namespace UI {
 
 namespace {
 
-constexpr int kUpgradeAchievement = 7;  // a footballer reaches the top level
 const engine::Color kNotOwnedTint{0.6f, 0.6f, 0.6f, 1};
 
 void SetText(engine::GameObject* root, const char* name, const std::string& s) {
@@ -178,6 +178,7 @@ void SquadUI::PurchaseSoccerPanelPlayer() {
         return;
     }
     p->m_Unlocked = true;
+    if (m_Contents) ScriptableObjects::CountDeed(*m_Contents, ScriptableObjects::deeds::kPurchase);
     // Placed before saving, so that the squad change is stored with the purchase.
     auto* squad = m_DataStorage->m_PlayersSavedNumber.get();
     if (squad && m_TeamPlayerSelectNum < static_cast<int>(squad->size()))
@@ -201,12 +202,8 @@ void SquadUI::BtnUpgradeLevel() {
     }
     p->m_ItemLevel = level + 1;
     RefreshInfoPanel();
-    if (p->m_ItemLevel == PlayerInfoPanel::kMaxLevel && m_Contents) {
-        if (kUpgradeAchievement < static_cast<int>(m_Contents->m_Achievements.size()))
-            m_Contents->m_Achievements[kUpgradeAchievement].AddCount();
-        else
-            Note("the catalogue has no achievement " + std::to_string(kUpgradeAchievement) + " to count");
-    }
+    if (p->m_ItemLevel == PlayerInfoPanel::kMaxLevel && m_Contents)
+        ScriptableObjects::CountDeed(*m_Contents, ScriptableObjects::deeds::kTopLevel);
     Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "data/AchievementDeeds.h"
 #include "data/DataStorage.h"
 #include "data/LeagueControl.h"
 #include "data/UIGraphicContents.h"
@@ -17,6 +18,7 @@
 #include "presentation/SoundGallery.h"
 #include "rewards/AdvidPlusControl.h"
 #include "rewards/FreeCoinVideos.h"
+#include "rewards/RewardPay.h"
 #include "teams/TeamControl.h"
 
 namespace Gameplay {
@@ -65,12 +67,24 @@ void SoccerEndUI::Start() {
         // can happen: however the screen is left (or the game ends), both hold.
         engine::KeyValueStore::Transaction commit(m_DataStorage->m_Store);
         m_DataStorage->AddCoins(m_CoinNum);
+        CountMatch(s1, s2);
         if (IsCupMatch() && m_LeagueControl) m_LeagueControl->HandleMatchEnd({s1, s2});
         m_DataStorage->SaveData();
         // No free-coin video left in this period: no button offering one.
         if (m_FreeCoinBtn && !rewards::FreeCoinVideoAvailable(*m_DataStorage, world().time.dateTime))
             m_FreeCoinBtn->gameObject().SetActive(false);
     }
+}
+
+// The achievements a paid match moves: the user's goals, a win, a friendly played to its end.
+void SoccerEndUI::CountMatch(int userGoals, int otherGoals) {
+    ScriptableObjects::Contents* c = m_DataStorage ? m_DataStorage->m_Contents : nullptr;
+    if (!c) return;
+    namespace deeds = ScriptableObjects::deeds;
+    ScriptableObjects::CountDeed(*c, deeds::kGoal, userGoals);
+    if (userGoals > otherGoals) ScriptableObjects::CountDeed(*c, deeds::kWin);
+    if (data.m_GameplayData && data.m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::Friendly)
+        ScriptableObjects::CountDeed(*c, deeds::kFriendly);
 }
 
 bool SoccerEndUI::IsCupMatch() const {
@@ -81,11 +95,12 @@ bool SoccerEndUI::IsCupMatch() const {
 std::function<void()> SoccerEndUI::FreeCoinReward() {
     engine::Ref<SoccerEndUI> self = this;
     ScriptableObjects::GameplayData* setup = data.m_GameplayData;
-    return rewards::FreeCoinVideoReward(m_DataStorage, &world(), [self, setup] {
-        if (!self) return;
-        if (setup) setup->m_CheckReward = true;  // one video per end screen
-        self->m_CoinNum = kFreeCoins;
-    });
+    return rewards::WatchedVideo(m_DataStorage,
+                                 rewards::FreeCoinVideoReward(m_DataStorage, &world(), [self, setup] {
+                                     if (!self) return;
+                                     if (setup) setup->m_CheckReward = true;  // one video per end screen
+                                     self->m_CoinNum = kFreeCoins;
+                                 }));
 }
 
 void SoccerEndUI::Update() {

@@ -53,6 +53,7 @@ public:
 
 private:
     bool IsCupMatch() const;
+    void CountMatch(int userGoals, int otherGoals);
     std::function<void()> FreeCoinReward();
 };
 

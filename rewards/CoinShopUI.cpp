@@ -1,8 +1,12 @@
 #include "rewards/CoinShopUI.h"
 
+#include "data/AchievementDeeds.h"
+#include "data/Contents.h"
 #include "data/DataStorage.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/text/Bidi.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +21,7 @@
 
 namespace {
 constexpr const char* kVideoKey = "Advid_FreeCoin";
+constexpr int kNoticePanel = 2;  // of the box kind A: "ok"
 }  // namespace
 
 void CoinShopUI::Update() {
@@ -32,6 +37,14 @@ void CoinShopUI::Update() {
             TimeControlInstance* timer = TimeRewardControls::Find(rewards::kFreeCoinTimerKey);
             if (timer && txt) txt->text = WaitingTimeText(*timer);
         }
+    }
+    if (m_DataStorage) {
+        if (engine::Text* gems = m_GemBalance.get()) gems->text = std::to_string(m_DataStorage->Gems);
+        const auto* stock = m_DataStorage->PowerCounts.get();
+        for (size_t i = 0; i < m_PowerStocks.size(); ++i)
+            if (engine::Text* t = m_PowerStocks[i].get())
+                t->text = engine::ToDisplayForm("موجودی") + " " +
+                          std::to_string(stock && i < stock->size() ? (*stock)[i] : 0);
     }
     if (engine::RectTransform* content = m_ScrollContent.get()) {
         float x = content->anchoredPosition().x;
@@ -59,11 +72,34 @@ void CoinShopUI::BtnCoinPack(int num) {
     rewards::OfferVideo(offer, kVideoKey, rewards::FreeCoinVideoReward(m_DataStorage, &world()));
 }
 
+void CoinShopUI::BtnBuyPower(int num) {
+    SoundGallery::PlaySound("button32");
+    if (!m_DataStorage || !m_Contents || !m_DataStorage->PowerCounts) return;
+    const auto& prices = m_Contents->m_PowerPricesInGem;
+    auto& stock = *m_DataStorage->PowerCounts;
+    if (num < 0 || num >= static_cast<int>(prices.size()) || num >= static_cast<int>(stock.size())) return;
+    engine::KeyValueStore::Transaction commit(m_DataStorage->m_Store);
+    if (!m_DataStorage->SpendGems(prices[num])) {
+        world().log.Write("CoinShopUI: power " + std::to_string(num) + " costs " +
+                          std::to_string(prices[num]) + " gems; the balance is " +
+                          std::to_string(m_DataStorage->Gems));
+        UISystem::ShowMessage("UIMessage_A", kNoticePanel, engine::ToDisplayForm("الماس کافی نداری"));
+        return;
+    }
+    rewards::AddPowers(*m_DataStorage, num, 1);
+    if (m_DataStorage->m_Contents)
+        ScriptableObjects::CountDeed(*m_DataStorage->m_Contents, ScriptableObjects::deeds::kPurchase);
+    m_DataStorage->SaveData();
+    world().log.Write("CoinShopUI: bought power " + std::to_string(num) + " for " +
+                      std::to_string(prices[num]) + " gems");
+    SoundGallery::PlaySound("Coin1");
+}
+
 void CoinShopUI::ResetClickFreeCoin() { m_ClickedFreeCoin = false; }
 
 void CoinShopUI::BtnClose() {
     m_ClickedFreeCoin = false;
-    UISystem::ShowUI("MainMenuUI");
+    UISystem::ShowUI(m_ReturnTo.empty() ? "MainMenuUI" : m_ReturnTo);
     UISystem::RemoveUI(&gameObject());
     SoundGallery::PlaySound("button32");
 }

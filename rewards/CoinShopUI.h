@@ -1,7 +1,10 @@
 #pragma once
 // The coin shop: tabbed packs, the free-coin video offer (which shares its
-// counter and timer with the main menu), and arrows for the scrolling packs.
+// counter and timer with the main menu), arrows for the scrolling packs, and
+// the powers sold for gems.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +16,9 @@ class Text;
 class UIImage;
 }  // namespace engine
 namespace ScriptableObjects {
+class Contents;
 class DataStorage;
-}
+}  // namespace ScriptableObjects
 class UIGraphicContents;
 class UITextContents;
 
@@ -28,10 +32,17 @@ public:
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
     const UIGraphicContents* m_UIGraphicContents = nullptr;
     const UITextContents* m_UITextContentsContents = nullptr;
+    std::string m_ReturnTo = "MainMenuUI";  // the screen the close button opens
+    const ScriptableObjects::Contents* m_Contents = nullptr;
+    std::vector<engine::Ref<engine::Text>> m_PowerStocks;  // the powers tab: the stock of each power
+    engine::Ref<engine::Text> m_GemBalance;
 
     void Update() override;
 
     void BtnCoinPack(int num);
+    // Buys one of power `num` for its price in gems, saved at once; short of
+    // gems, a notice and nothing paid.
+    void BtnBuyPower(int num);
     void ResetClickFreeCoin();
     void BtnClose();
 };

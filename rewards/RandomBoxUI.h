@@ -19,7 +19,7 @@ public:
     int m_SelectedBoxNum = -1;
     bool m_IsSelected = false;
     std::array<RewardPumpkin_A*, kBoxes> m_RewardPumpkins{};
-    std::vector<ScriptableObjects::RewardData> m_Rewards;  // nine, from the template
+    std::vector<ScriptableObjects::RewardData> m_Rewards;  // nine, from the content (m_BoxRewards)
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
     ScriptableObjects::Contents* m_Contents = nullptr;
 

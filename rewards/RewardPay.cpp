@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "data/AchievementDeeds.h"
+#include "data/CoinArithmetic.h"
 #include "data/Contents.h"
 #include "data/DataStorage.h"
 #include "data/UIGraphicContents.h"
 #include "data/UITextContents.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/store/KeyValueStore.h"
 #include "frontend/UIMessage_A.h"
 #include "frontend/UISystem.h"
 #include "rewards/AdvidPlusControl.h"
@@ -16,23 +19,40 @@ namespace rewards {
 
 void AddCoins(ScriptableObjects::DataStorage& s, long long amount) { s.AddCoins(std::max(amount, 0LL)); }
 
+void AddGems(ScriptableObjects::DataStorage& s, long long amount) { s.AddGems(std::max(amount, 0LL)); }
+
+void AddPowers(ScriptableObjects::DataStorage& s, int power, long long amount) {
+    if (!s.PowerCounts || power < 0 || power >= static_cast<int>(s.PowerCounts->size())) return;
+    int32_t& stock = (*s.PowerCounts)[power];
+    stock = ScriptableObjects::CoinsAfter(stock, std::max(amount, 0LL));
+}
+
 void PayReward(ScriptableObjects::DataStorage& s, const ScriptableObjects::RewardData& r) {
     if (r.m_Type == "coin") {
         AddCoins(s, r.m_Count);
         UISystem::ShowCoinReward(r.m_Count);
     } else if (r.m_Type == "gem") {
-        UISystem::ShowReward("gem", r.m_Count, 0, "", "");
+        AddGems(s, r.m_Count);
+        UISystem::ShowGemReward(r.m_Count);
+    } else if (r.m_Type == "power") {
+        AddPowers(s, r.m_Power, r.m_Count);
+        UISystem::ShowUpgradeReward(r.m_Icon, r.m_TitleFarsi);
     }
 }
 
 void PayClaim(ScriptableObjects::DataStorage& s, ScriptableObjects::RewardData& r) {
-    if (r.m_Type == "coin") {
-        AddCoins(s, r.m_Count);
-        UISystem::ShowCoinReward(r.m_Count);
-    } else {
-        UISystem::ShowGemReward(r.m_Count);
-    }
+    PayReward(s, r);
     r.m_Aquired = true;
+}
+
+std::function<void()> WatchedVideo(ScriptableObjects::DataStorage* s, std::function<void()> pay) {
+    return [s, pay = std::move(pay)] {
+        engine::KeyValueStore::Transaction commit(s ? s->m_Store : nullptr);
+        if (pay) pay();
+        if (!s || !s->m_Contents) return;
+        ScriptableObjects::CountDeed(*s->m_Contents, ScriptableObjects::deeds::kVideo);
+        s->SaveData();
+    };
 }
 
 namespace {
@@ -40,7 +60,8 @@ namespace {
 engine::Ref<engine::GameObject> g_NoInternetBox;
 }  // namespace
 
-void OfferVideo(const VideoOffer& o, const std::string& key, const std::function<void()>& pay) {
+void OfferVideo(const VideoOffer& o, const std::string& key, const std::function<void()>& reward) {
+    const std::function<void()> pay = WatchedVideo(o.storage, reward);
     const engine::Platform* p = o.storage ? o.storage->m_Platform : nullptr;
     if (!p || !p->isAndroid()) {
         if (pay) pay();

@@ -16,15 +16,22 @@ namespace rewards {
 
 // Adds `amount` (0 or more) to the balance, stopping at the largest balance.
 void AddCoins(ScriptableObjects::DataStorage& storage, long long amount);
-// A "coin" reward adds its count to the balance and shows the coin pop-up; a
-// "gem" reward shows the gem pop-up only (gems are not kept); "nothing" pays
-// nothing. Saving is the caller's.
+// Adds `amount` (0 or more) gems, stopping at the largest balance.
+void AddGems(ScriptableObjects::DataStorage& storage, long long amount);
+// Adds `amount` to the stock of power slot `power` (a slot outside the stock: nothing).
+void AddPowers(ScriptableObjects::DataStorage& storage, int power, long long amount);
+// A "coin" reward adds its count to the coins with the coin pop-up, a "gem"
+// reward to the gems with the gem pop-up, a "power" reward to the stock of its
+// power; "nothing" pays nothing. Saving is the caller's.
 void PayReward(ScriptableObjects::DataStorage& storage, const ScriptableObjects::RewardData& reward);
 
-// A claimed reward (an achievement's, a day's): coins are added with the coin
-// pop-up, anything else is announced with the gem pop-up; the reward is marked
-// taken. Saving is the caller's.
+// A claimed reward (an achievement's, a day's): paid as PayReward pays it, and
+// marked taken. Saving is the caller's.
 void PayClaim(ScriptableObjects::DataStorage& storage, ScriptableObjects::RewardData& reward);
+
+// `pay` wrapped as a watched video's reward: the pay and the count of videos
+// watched for the achievements, saved in one commit.
+std::function<void()> WatchedVideo(ScriptableObjects::DataStorage* storage, std::function<void()> pay);
 
 struct VideoOffer {
     ScriptableObjects::DataStorage* storage = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/AchievementDeeds.h"
 #include "data/Contents.h"
 #include "data/DataStorage.h"
 #include "engine/core/World.h"
@@ -107,13 +108,19 @@ void RewardWheelUI::Stop() {
     m_DataStorage->m_RewardWheelCount = std::max(0, m_DataStorage->m_RewardWheelCount - 1);
     int coins = 0;
     if (m_Contents && m_RewardNumber < static_cast<int>(m_Contents->m_WheelRewards.size())) {
+        // The result panel announces the reward: no pop-up here.
         const auto& r = m_Contents->m_WheelRewards[m_RewardNumber];
         if (r.m_Type == "coin") coins = r.m_Count;
+        if (r.m_Type == "gem") rewards::AddGems(*m_DataStorage, r.m_Count);
+        if (r.m_Type == "power") rewards::AddPowers(*m_DataStorage, r.m_Power, r.m_Count);
+        if (r.m_Type == "gem" || r.m_Type == "power")
+            world().log.Write("RewardWheelUI: sector " + std::to_string(m_RewardNumber) + " pays " +
+                              std::to_string(r.m_Count) + " " + r.m_Type);
     }
     rewards::AddCoins(*m_DataStorage, coins);
     world().log.Write("RewardWheelUI: stopped on sector " + std::to_string(m_RewardNumber) + ", pays +" +
                       std::to_string(coins) + " coins");
-    if (m_Contents && m_Contents->m_Achievements.size() > 6) m_Contents->m_Achievements[6].AddCount();
+    if (m_Contents) ScriptableObjects::CountDeed(*m_Contents, ScriptableObjects::deeds::kWheelSpin);
     m_DataStorage->SaveData();
 }
 

@@ -103,6 +103,8 @@ std::string ContentReferenceError(const ScriptableObjects::Contents& c, const UI
     }
     for (size_t i = 0; i < c.m_WheelRewards.size(); ++i)
         k.Picture(At("m_WheelRewards", i, "m_Icon"), c.m_WheelRewards[i].m_Icon);
+    for (size_t i = 0; i < c.m_BoxRewards.size(); ++i)
+        k.Picture(At("m_BoxRewards", i, "m_Icon"), c.m_BoxRewards[i].m_Icon);
     if (!k.error().empty()) return k.error();
 
     Checker m(messagesFile);

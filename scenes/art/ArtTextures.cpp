@@ -68,6 +68,7 @@ void ForEachPicture(const ScriptableObjects::Contents& c, const UIGraphicContent
         reward(a.m_Reward);
     }
     for (const auto& r : c.m_WheelRewards) reward(r);
+    for (const auto& r : c.m_BoxRewards) reward(r);
     if (graphics)
         for (const std::string& n : graphics->m_Graphics) visit(n, [n] { return PaintMessagePicture(n); });
 }

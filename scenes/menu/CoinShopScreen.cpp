@@ -1,5 +1,6 @@
 // "CoinShopUI": four tabs (coin packs, free coins, gems, powers). Paid packs
-// need the phone stores, which this build does not reach: they say so.
+// need the phone stores, which this build does not reach: they say so. The
+// powers are sold for gems.
 #include "data/Contents.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -7,12 +8,14 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/UITabControl.h"
 #include "rewards/CoinShopUI.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
+#include "scenes/menu/MatchOptionsScreenParts.h"
 #include "scenes/menu/RewardScreenParts.h"
 
 using engine::Color;
@@ -87,12 +90,45 @@ void CoinPacksPage(World& w, Transform* page, CoinShopUI* shop, engine::Ref<Coin
     shop->m_ScrollArrows[1]->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
 }
 
+// The five powers, each sold for gems: a card with its stock and its price.
+void PowersPage(World& w, Transform* page, CoinShopUI* shop, engine::Ref<CoinShopUI> ref, GameAssets& a) {
+    kit::Picture(w, page, "GemIcon", "icon-gem", {1, 1}, {50, 50}, {-50, -36});
+    shop->m_GemBalance =
+        kit::Label(w, page, "GemBalance", "0", 34, {1, 1}, {100, 50}, {-130, -36}, {0.55f, 0.85f, 1, 1});
+    kit::Label(w, page, "PowerNote", "هر قدرت را با الماس بخر و پیش از بازی انتخاب کن", 26, {0.5f, 1},
+               {700, 44}, {40, -36});
+    for (int i = 0; i < 5; ++i) {
+        const float x = 408 - 204.0f * i;  // the first power on the right
+        GameObject* card =
+            engine::CreateUIObject(w, "Power_" + std::to_string(i), page, {0.5f, 0.5f}, {190, 330}, {x, -30});
+        kit::Sliced(card, "ui.panel", kCard);
+        Transform* c = &card->transform();
+        GameObject* badge = engine::CreateUIObject(w, "Badge", c, {0.5f, 1}, {120, 120}, {0, -80});
+        engine::AddImage(badge, "ui.circle", PowerColour(i))->raycastTarget = false;
+        kit::Picture(w, &badge->transform(), "Icon", "ui.icon.star", {0.5f, 0.5f}, {70, 70});
+        kit::Label(w, c, "Title", PowerTitle(i), 28, {0.5f, 0.5f}, {180, 44}, {0, -10});
+        shop->m_PowerStocks.push_back(
+            kit::Label(w, c, "Stock", "", 24, {0.5f, 0.5f}, {180, 36}, {0, -52}, kit::kGrey));
+        const int price =
+            i < static_cast<int>(a.contents.m_PowerPricesInGem.size()) ? a.contents.m_PowerPricesInGem[i] : 0;
+        GameObject* buy = kit::TextButton(w, c, "BtnBuyPower_" + std::to_string(i), "", kit::kGreen,
+                                          {0.5f, 0}, {160, 70}, {0, 52}, [ref, i] {
+                                              if (ref) ref->BtnBuyPower(i);
+                                          });
+        kit::Picture(w, &buy->transform(), "Gem", "icon-gem", {1, 0.5f}, {40, 40}, {-30, 0});
+        engine::Text* label = buy->transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+        label->text = std::to_string(price);
+        engine::RectOf(&label->gameObject()).SetAnchoredPosition({-14, 0});
+    }
+}
+
 GameObject* BuildShop(World& w, GameAssets& a) {
     GameObject* root = engine::CreateCanvasRoot(w, "CoinShopUI");
     auto* shop = root->AddComponent<CoinShopUI>();
     shop->m_DataStorage = &a.storage;
     shop->m_UIGraphicContents = &a.graphics;
     shop->m_UITextContentsContents = &a.texts;
+    shop->m_Contents = &a.contents;
     engine::Ref<CoinShopUI> ref = shop;
     engine::AddImage(engine::CreateStretched(w, "Dim", &root->transform()), "", {0, 0, 0, 0.55f});
     GameObject* win = kit::Window(w, &root->transform(), {1120, 800});
@@ -137,12 +173,7 @@ GameObject* BuildShop(World& w, GameAssets& a) {
     kit::Label(w, &gems->transform(), "GemNote", "بسته‌های الماس به‌زودی", 36,
                {0.5f, 0.35f}, {800, 60});
 
-    // clang-format would split these Persian literals again on every run.
-    // clang-format off
-    const char* powerNote = "قدرت‌ها پیش از هر بازی در صفحهٔ تنظیمات بازی انتخاب می‌شوند";
-    // clang-format on
-    kit::Label(w, &powers->transform(), "PowerNote", powerNote, 28, {0.5f, 0.3f}, {900, 50});
-    kit::Picture(w, &powers->transform(), "PowerPicture", "ui.icon.star", {0.5f, 0.62f}, {170, 170});
+    PowersPage(w, &powers->transform(), shop, ref, a);
 
     tabs->m_CurrentTab = 0;
     kit::TextButton(w, t, "BtnClose", "بستن", kit::kGrey, {0.5f, 0}, {220, 72}, {0, 56}, [ref] {

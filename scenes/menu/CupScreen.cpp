@@ -133,6 +133,8 @@ GameObject* BuildCupScreen(World& w, GameAssets& a) {
         button("BtnReward", "دریافت جایزه: ۲۰۰ سکه", kit::kOrange, 0, 420, &UI::OfflineCupGraphUI::BtnReward);
     kit::Label(w, &ui->GetRewardBtn->gameObject().transform(), "WonText", "قهرمان جام شدی!", 52, {0.5f, 0.5f},
                {600, 80}, {0, 150}, kit::kGold);
+    ui->m_UnlockNotice = kit::Label(w, &ui->GetRewardBtn->gameObject().transform(), "UnlockNotice", "", 30,
+                                    {0.5f, 0.5f}, {700, 44}, {0, 88}, kit::kText);
     ui->NewLeagueButton =
         button("BtnResetCup", "جام جدید", kit::kRed, 390, 240, &UI::OfflineCupGraphUI::BtnResetCup);
     return root;

@@ -24,6 +24,12 @@ GameObject* AddCoinPanel(engine::World& w, engine::Transform* parent, GameAssets
                     {0, 0.5f}, {64, 64}, {40, 0}, [ref, shopTab] {
                         if (ref) ref->ShowCoinShopUI(shopTab);
                     });
+    // The gems, just under the coins.
+    GameObject* gems = engine::CreateUIObject(w, "GemPanel", parent, anchor, {250, 70}, {pos.x, pos.y - 96});
+    kit::Sliced(gems, "ui.button", engine::Color{0.06f, 0.09f, 0.18f, 0.9f})->raycastTarget = false;
+    kit::Picture(w, &gems->transform(), "GemIcon", "icon-gem", {1, 0.5f}, {56, 56}, {-42, 0});
+    panel->m_GemCount = kit::Label(w, &gems->transform(), "GemCount", "0", 36, {0.5f, 0.5f}, {150, 60},
+                                   {-20, 0}, engine::Color{0.55f, 0.85f, 1, 1});
     return pill;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The coin counter that menu screens carry in a corner (behaviour CoinPanel):
 // a dark pill with the coin icon, the balance and a "+" button
-// ("ShowCoinShopUI_<tab>") that opens the coin shop on that tab.
+// ("ShowCoinShopUI_<tab>") that opens the coin shop on that tab; under it a
+// second pill, "GemPanel", with the gems.
 #include "engine/core/Math.h"
 #include "scenes/GameAssets.h"
 

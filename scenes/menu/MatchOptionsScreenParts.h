@@ -10,6 +10,9 @@ class World;
 
 namespace toop::menu {
 
+// Title (typed order) and colour of a power, by PowerTypes slot.
+const char* PowerTitle(int power);
+engine::Color PowerColour(int power);
 // The power choice: "BtnPower_0".."BtnPower_4" (each with "img-frame") and "BtnAdd".
 void BuildPowerPanel(engine::World& w, engine::Transform* parent, engine::Vector2 pos, GameAssets& a);
 // The two arrows of the draw animation, side by side.

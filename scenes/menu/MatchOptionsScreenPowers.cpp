@@ -26,14 +26,6 @@ constexpr const char* kArrowSprite = "setup.arrow";
 constexpr const char* kFrameSprite = "setup.frame";
 constexpr float kFrameBorder = 40;  // slices like "ui.button"
 
-// Titles of the five powers, in PowerTypes order.
-const char* const kPowerTitles[] = {"وقت اضافه", "گل دوبل", "یخ‌زدن", "شوت قدرتی", "آهسته"};
-const Color kPowerColours[] = {{0.25f, 0.55f, 0.95f},
-                               {0.2f, 0.7f, 0.4f},
-                               {0.35f, 0.75f, 0.9f},
-                               {0.86f, 0.3f, 0.3f},
-                               {0.6f, 0.45f, 0.85f}};
-
 // An arrow pointing up, white on transparent, for a tint.
 std::shared_ptr<engine::Texture> PaintArrow() {
     engine::UIPainter p(64, 64);
@@ -60,6 +52,21 @@ std::shared_ptr<engine::Texture> PaintFrame() {
 
 }  // namespace
 
+// Titles and colours of the five powers, in PowerTypes order.
+const char* PowerTitle(int power) {
+    static const char* const titles[] = {"وقت اضافه", "گل دوبل", "یخ‌زدن", "شوت قدرتی", "آهسته"};
+    return power >= 0 && power < 5 ? titles[power] : "";
+}
+
+Color PowerColour(int power) {
+    static const Color colours[] = {{0.25f, 0.55f, 0.95f},
+                                    {0.2f, 0.7f, 0.4f},
+                                    {0.35f, 0.75f, 0.9f},
+                                    {0.86f, 0.3f, 0.3f},
+                                    {0.6f, 0.45f, 0.85f}};
+    return power >= 0 && power < 5 ? colours[power] : Color::white();
+}
+
 void BuildPowerPanel(World& w, Transform* parent, Vector2 pos, GameAssets& a) {
     if (!engine::TextureLibrary::Has(kFrameSprite))
         engine::TextureLibrary::Register(kFrameSprite, PaintFrame);
@@ -74,8 +81,8 @@ void BuildPowerPanel(World& w, Transform* parent, Vector2 pos, GameAssets& a) {
     kit::Label(w, t, "Hint", "تا دو تا", 24, {1, 0.5f}, {170, 36}, {-98, -24}, kit::kGrey);
     for (int i = 0; i < 5; ++i) {
         const float x = 268 - 154.0f * i;  // the first power on the right
-        GameObject* b = kit::TextButton(w, t, "BtnPower_" + std::to_string(i), kPowerTitles[i],
-                                        kPowerColours[i], {0.5f, 0.5f}, {140, 96}, {x, 0}, [ref, i] {
+        GameObject* b = kit::TextButton(w, t, "BtnPower_" + std::to_string(i), PowerTitle(i), PowerColour(i),
+                                        {0.5f, 0.5f}, {140, 96}, {x, 0}, [ref, i] {
                                             if (ref) ref->BtnPower(i);
                                         });
         panel->m_PowerButtons.push_back(b->GetComponent<engine::UIImage>());

@@ -17,31 +17,12 @@ namespace toop::menu {
 
 namespace {
 
-ScriptableObjects::RewardData Reward(const char* type, int count, const char* icon,
-                                     const std::string& title) {
-    ScriptableObjects::RewardData r;
-    r.m_Type = type;
-    r.m_Count = count;
-    r.m_Icon = icon;
-    r.m_TitleFarsi = engine::ToDisplayForm(title);
-    return r;
-}
-
-// What the nine boxes hold; the screen shuffles them at every opening.
-std::vector<ScriptableObjects::RewardData> BoxRewards() {
-    return {Reward("coin", 5, "icon-coin", "5 سکه"),   Reward("coin", 10, "icon-coin", "10 سکه"),
-            Reward("coin", 15, "icon-coin", "15 سکه"), Reward("coin", 20, "icon-coin", "20 سکه"),
-            Reward("coin", 30, "icon-coin", "30 سکه"), Reward("coin", 60, "icon-coin-pile", "60 سکه"),
-            Reward("gem", 2, "icon-gem", "2 الماس"),   Reward("gem", 5, "icon-gem", "5 الماس"),
-            Reward("nothing", 0, "icon-empty", "پوچ")};
-}
-
 GameObject* BuildBoxes(World& w, GameAssets& a) {
     GameObject* root = engine::CreateCanvasRoot(w, "RandomBoxUI");
     auto* screen = root->AddComponent<RandomBoxUI>();
     screen->m_DataStorage = &a.storage;
     screen->m_Contents = &a.contents;
-    screen->m_Rewards = BoxRewards();
+    screen->m_Rewards = a.contents.m_BoxRewards;
     engine::Ref<RandomBoxUI> ref = screen;
     engine::AddImage(engine::CreateStretched(w, "Dim", &root->transform()), "", {0, 0, 0, 0.55f});
     GameObject* win = kit::Window(w, &root->transform(), {860, 860});

@@ -125,6 +125,9 @@ GameObject* BuildCupTeamMenu(World& w, GameAssets& a) {
         },
         &next);
     menu->m_NextButton = next->GetComponent<engine::Button>();
+    // Between the logo and the club's title: shown on a locked club only.
+    menu->m_UnlockText = kit::Label(w, &t->Find("TeamPanel_0")->gameObject().transform(), "UnlockText", "",
+                                    26, {0.5f, 0}, {420, 40}, {0, 150}, kit::kGold);
     return root;
 }
 

@@ -119,6 +119,20 @@ TEST_F(CupRunner, ThreeRoundsFromTheMenuToThePrize) {
     EXPECT_TRUE(prize.ShownAfter("OfflineCupUI", "MainMenu", "MainMenuUI"));
     EXPECT_EQ(Stored("Coins"), coins + 200);
     EXPECT_EQ(Stored("OfflineCup_HaveSavedData"), 0);
+    // Counted at the ends that paid: the user's goals of the cup matches, none a friendly; the cup once.
+    EXPECT_GE(Stored("AchievementCounter_1"), 5);
+    EXPECT_EQ(Stored("AchievementCounter_3"), 0);
+    EXPECT_EQ(Stored("AchievementAchieved_4"), 1);
+    // The prize unlocks the first locked club of the catalogue (the fourth), and no other.
+    EXPECT_EQ(Stored("KitUnlock_3"), 1);
+    EXPECT_EQ(Stored("KitUnlock_4"), 0);
+    // The next cup can be played with it.
+    Run("next",
+        "1.0 click BtnOfflineCup\n2.0 click TeamPanel_0/BtnRight\n2.2 click TeamPanel_0/BtnRight\n"
+        "2.4 click TeamPanel_0/BtnRight\n3.0 click BtnNext\n",
+        4);
+    EXPECT_EQ(Stored("OfflineCup_HaveSavedData"), 1);
+    EXPECT_EQ(Stored("OfflineCup_PlayerTeamID"), 3);
 }
 
 }  // namespace

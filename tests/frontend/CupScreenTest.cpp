@@ -140,7 +140,8 @@ TEST_F(CupScreen, BracketAfterEachKindOfResult) {
 TEST_F(CupScreen, PrizePaysOnceEndsTheCupAndCountsTheAchievementOnce) {
     for (auto r : {std::pair{1, 0}, {1, 0}, {1, 0}}) Play(r.first, r.second);
     auto& storage = assets().storage;
-    auto& achievement = assets().contents.m_Achievements.at(OfflineCupGraphUI::kCupAchievement);
+    auto& achievement = assets().contents.m_Achievements.at(4);  // the shipped cup achievement
+    ASSERT_EQ(achievement.m_CountedWhen, "cup");
     achievement.CounterMax = 3;  // so that a count too many would show
     const int coins = storage.Coins;
     ASSERT_NE(Open(), nullptr);

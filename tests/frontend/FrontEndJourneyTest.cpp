@@ -49,7 +49,8 @@ TEST(FrontEndJourney, ABallBoughtWithExactlyEnoughCoinsStaysOwnedAfterARestart) 
         EXPECT_EQ(s.Int("Coins", -1), 0);
         EXPECT_EQ(s.Int("BallUnlock_1"), 1);
     }
-    r = Play(dir, buy, "--scene MainMenu --seconds 3");
+    // The options open on the ball bought: owned, it has no buy button.
+    r = Play(dir, std::string(kToOptions) + "2.2 click BtnPurchase_ball\n", "--scene MainMenu --seconds 3");
     EXPECT_TRUE(r.Logged("click: no button BtnPurchase_ball")) << "owned: no buy button";
     EXPECT_EQ(Store(dir).Int("Coins", -1), 0);
 }

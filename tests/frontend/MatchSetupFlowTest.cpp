@@ -108,10 +108,12 @@ TEST_F(Binary, BallBoughtWithExactlyEnoughIsStillOwnedInTheNextRun) {
     gamerun::Run first = Run(Then(kToOptions, {"BtnNext_ball", "BtnPurchase_ball", "yes"}), 4);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(gamerun::Store(dir).Int("BallUnlock_1"), 1);
-    // A locked ball would stop Next with the locked-item box; an owned one starts the match.
-    gamerun::Run second = Run(Then(kToOptions, {"BtnNext_ball", "BtnNext"}), 5);
+    // A locked ball would stop Next with the locked-item box; the options open
+    // on the ball bought, which starts the match.
+    gamerun::Run second = Run(Then(kToOptions, {"BtnNext"}), 5);
     EXPECT_FALSE(second.Opened("UIMessage_A"));
     EXPECT_TRUE(Reached(second, "Court1"));
+    EXPECT_TRUE(second.Logged("MatchOptionMenu: the match: 5 min, limit 0, ball 1, stadium 0, floor 0"));
     EXPECT_EQ(gamerun::Store(dir).Int("BallUnlock_1"), 1);
 }
 

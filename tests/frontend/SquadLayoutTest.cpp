@@ -79,9 +79,11 @@ TEST_F(Reach, EveryShownButtonOfTheScreensAtWideAndNarrowSizes) {
         EXPECT_EQ(CheckAll(panel, size, "purchase panel " + at), 2);
         ASSERT_TRUE(Click("BtnClosePlayerPanel"));
         UISystem::RemoveUI("SquadUI");
-        EXPECT_EQ(CheckAll(Open("StadiumUI"), size, "StadiumUI " + at), 4);
+        // The four of the screen, and the arrows of its two shelves (their items owned and chosen).
+        EXPECT_EQ(CheckAll(Open("StadiumUI"), size, "StadiumUI " + at), 4 + 4);
         UISystem::RemoveUI("StadiumUI");
-        EXPECT_EQ(CheckAll(Open("StoreUI"), size, "StoreUI " + at), 5);
+        // The tabs, the coin shop and close, and the arrows of the footballers' shelf.
+        EXPECT_EQ(CheckAll(Open("StoreUI"), size, "StoreUI " + at), 5 + 2);
         UISystem::RemoveUI("StoreUI");
         Frames();
     }

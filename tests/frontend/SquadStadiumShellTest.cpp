@@ -1,4 +1,4 @@
-// The stadium screen's shell and the item store it leads to, pressed by path.
+// The stadium screen and the item store it leads to, pressed by path.
 #include "engine/ui/UIImage.h"
 #include "frontend/ItemsPanel.h"
 #include "frontend/UITabControl.h"
@@ -23,7 +23,7 @@ struct StadiumShell : MenuRun {
     }
 };
 
-TEST_F(StadiumShell, ListsNothingAndParksItsSelectionFrame) {
+TEST_F(StadiumShell, ParksItsSelectionFrameAndSwapsTheBallsForTheFloors) {
     auto* items = stadium->GetComponentInChildren<UI::ItemsPanel>();
     ASSERT_NE(items, nullptr);
     EXPECT_TRUE(Logged("is reading"));
@@ -33,7 +33,17 @@ TEST_F(StadiumShell, ListsNothingAndParksItsSelectionFrame) {
     ASSERT_TRUE(Click("BtnFieldPanel"));
     EXPECT_EQ(SoundGallery::MainSoundGallery->lastPlayed, "button32");
     EXPECT_EQ(SoundGallery::MainSoundGallery->playCount, played + 1);
-    EXPECT_TRUE(IsOpen("StadiumUI")) << "the field panel button only plays a sound";
+    auto shown = [this](const char* shelf) {
+        engine::Transform* t = stadium->transform().Find(shelf);
+        return t && t->gameObject().activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("Shelf_stadium"));
+    EXPECT_FALSE(shown("Shelf_ball")) << "the floors in place of the balls";
+    EXPECT_TRUE(shown("Shelf_floor"));
+    ASSERT_TRUE(Click("BtnFieldPanel"));
+    EXPECT_TRUE(shown("Shelf_ball"));
+    EXPECT_FALSE(shown("Shelf_floor"));
+    EXPECT_TRUE(IsOpen("StadiumUI"));
 }
 
 TEST_F(StadiumShell, ButtonsLeadToTheMenuAndToTheStoreOnItsCoinTab) {

@@ -28,6 +28,7 @@ struct RewardScene : ::testing::Test {
         storage.m_Contents = &contents;
         storage.m_Store = &store;
         contents.m_Achievements.resize(8);
+        contents.m_Achievements[6].m_CountedWhen = "wheel";
     }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Frame(1.0f / 60);
@@ -78,3 +79,35 @@ TEST_F(RewardScene, TheBoxPaysTheRewardInTheChosenBoxOnceAndNeverTakesTheTurnsBe
 }
 
 }  // namespace
+
+// What a stop pays by the sector's kind: coins, gems, or powers into the stock.
+TEST_F(RewardScene, AWheelStopPaysCoinsGemsOrPowersAsItsSectorSays) {
+    storage.PowerCounts = ScriptableObjects::MakeIndexArray({0, 0, 0, 0, 0});
+    ScriptableObjects::RewardData power = Reward("power", 2);
+    power.m_Power = 3;
+    struct Case {
+        ScriptableObjects::RewardData reward;
+        int coins, gems, powerShots;
+    } cases[] = {{Reward("coin", 25), 25, 0, 0}, {Reward("gem", 5), 0, 5, 0}, {power, 0, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward.m_Type);
+        storage.Coins = storage.Gems = 0;
+        (*storage.PowerCounts)[3] = 0;
+        contents.m_WheelRewards.assign(6, c.reward);
+        storage.m_RewardWheelCount = 1;
+        world.BeginBuild();
+        auto* wheel = world.CreateGameObject("RewardWheelUI")->AddComponent<RewardWheelUI>();
+        wheel->m_DataStorage = &storage;
+        wheel->m_Contents = &contents;
+        world.EndBuild();
+        Run(0.1f);
+        wheel->StartSpin();
+        while (wheel->m_IsSpinning) Run(0.1f);
+        EXPECT_EQ(storage.Coins, c.coins);
+        EXPECT_EQ(storage.Gems, c.gems);
+        EXPECT_EQ(store.GetInt("Gems", -1), c.gems) << "saved with the spin";
+        EXPECT_EQ((*storage.PowerCounts)[3], c.powerShots);
+        world.Destroy(&wheel->gameObject());
+        Run(0.1f);
+    }
+}
