@@ -62,29 +62,41 @@ Color LightFor(const StadiumMood& mood, engine::Vector3 n) {
     return {hemisphere.r + l.color.r * k, hemisphere.g + l.color.g * k, hemisphere.b + l.color.b * k, 1};
 }
 
-// Under haze, the scenery and the ground are lit and hazed per vertex as
-// the match camera sees them and drawn unlit, and the scene draws without
-// fog: the fog worked out at every pixel of the screen cost more than the
-// stands. What stands nearer than the haze's start (pitch, stands,
-// footballers) loses nothing.
-void BakeHaze(engine::Transform* root, const StadiumMood& mood) {
+// The big lit pieces whose faces are flat (the stands' boxes and cards, the
+// scenery) are lit per vertex once and drawn unlit: for a flat face the lit
+// shader gives the same colour at every pixel anyway. Under haze the
+// untextured ones (the scenery and the ground beyond the stands) are also
+// hazed per vertex as the match camera sees them, and the scene draws
+// without fog: the fog worked out at every pixel of the screen cost more
+// than the stands. What stands nearer than the haze's start (the pitch, the
+// stands, the footballers) loses nothing.
+void BakeLight(engine::Transform* root, const StadiumMood& mood, bool haze) {
     const engine::SceneLighting& l = mood.lighting;
-    for (const char* name : {"BackdropFar", "BackdropEast", "BackdropWest", "Land", "Surround"}) {
+    for (const char* name : {"StandFar", "StandNear", "StandEast", "StandWest", "BackdropFar", "BackdropEast",
+                             "BackdropWest", "Land", "Surround"}) {
         engine::Transform* t = root->Find(name);
         auto* r = t ? t->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
-        if (!r || !r->mesh || !r->material() || r->material()->mainTexture) continue;
-        const bool lit = r->material()->shader == engine::ShaderKind::Lit;
-        const Color base = r->material()->color;
+        if (!r || !r->mesh || !r->material()) continue;
+        const engine::Material& m = *r->material();
+        const bool lit = m.shader == engine::ShaderKind::Lit, textured = m.mainTexture != nullptr;
+        if (!lit && !haze) continue;
         engine::MeshData data = r->mesh->data();
         for (engine::Vertex& v : data.vertices) {
-            Color c = engine::MultiplyColor(v.color, base);
-            if (lit) c = engine::MultiplyColor(c, LightFor(mood, v.normal.normalized()));
-            const float d = (t->TransformPoint(v.position) - kMatchEye).magnitude();
-            const float f = std::clamp((d - l.fogStart) / (l.fogEnd - l.fogStart), 0.0f, 1.0f);
-            v.color = WithAlpha(Mix(c, l.fogColor, f), 1);
+            Color c = engine::MultiplyColor(v.color, m.color);
+            if (lit)
+                c = engine::MultiplyColor(c, LightFor(mood, t->TransformDirection(v.normal).normalized()));
+            if (haze && !textured) {
+                const float d = (t->TransformPoint(v.position) - kMatchEye).magnitude();
+                c = Mix(c, l.fogColor, std::clamp((d - l.fogStart) / (l.fogEnd - l.fogStart), 0.0f, 1.0f));
+            }
+            v.color = WithAlpha(c, 1);
         }
+        auto unlit = UnlitMaterial();
+        unlit->mainTexture = m.mainTexture;
+        unlit->textureScale = m.textureScale;
+        unlit->textureOffset = m.textureOffset;
         r->mesh = engine::Mesh::Create(std::move(data), name);
-        r->SetMaterial(UnlitMaterial());
+        r->SetMaterial(unlit);
     }
 }
 
@@ -238,7 +250,8 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
          {AddMeshObject(w, "Surround", root, FlatFrame(surroundHalf, pitchHalf - Vector2{1, 1}, -0.02f),
                         {UnlitMaterial(engine::MultiplyColor(mood.surroundColor, FlatGroundLight(mood)))}),
           AddMeshObject(
-              w, "Land", root, FlatFrame({350, 350}, surroundHalf - Vector2{1, 1}, -0.06f, 12),
+              w, "Land", root,
+              FlatFrame({350, 350}, surroundHalf - Vector2{1, 1}, -0.06f, mood.lighting.fog ? 12 : 1),
               {UnlitMaterial(engine::MultiplyColor(mood.outerGroundColor, FlatGroundLight(mood)))})})
         ground->GetComponent<engine::MeshRenderer>()->sortingOrder = 1;
 
@@ -249,10 +262,9 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
     out.light = w.CreateGameObject("StadiumLight", root);
     auto* light = out.light->AddComponent<engine::Light>();
     static_cast<engine::SceneLighting&>(*light) = mood.lighting;
-    if (mood.lighting.fog && mood.lighting.fogEnd > mood.lighting.fogStart) {
-        BakeHaze(root, mood);
-        light->fog = false;
-    }
+    const bool haze = mood.lighting.fog && mood.lighting.fogEnd > mood.lighting.fogStart;
+    BakeLight(root, mood, haze);
+    if (haze) light->fog = false;
     out.light->transform().SetRotation(Quaternion::LookRotation(mood.lightDirection.normalized()));
 
     out.root->AddComponent<SkyColor>()->sky = L.skyColor;
