@@ -79,6 +79,9 @@ double MegabytesOf(const char* file, const char* field) {
 }
 
 double ResidentMegabytes() { return MegabytesOf("/proc/self/status", "VmRSS:"); }
+// The process's own memory: its anonymous pages (heap, stacks, the driver's
+// buffers and compiled shaders), what the game can make smaller.
+double OwnMegabytes() { return MegabytesOf("/proc/self/smaps_rollup", "Anonymous:"); }
 
 // The floor: a camera, a light, one lit and textured quad filling the view,
 // and a line of interface text like the match's clock and score.
@@ -124,7 +127,7 @@ int main(int argc, char** argv) {
         return 3;
     }
     setenv("LP_NUM_THREADS", "0", 0);  // before the driver is loaded
-    const double rssAtStart = ResidentMegabytes();
+    const double rssAtStart = ResidentMegabytes(), ownAtStart = OwnMegabytes();
     std::string error;
     engine::WindowOptions wo;
     wo.vsync = false;  // measure the work, not the display's refresh
@@ -139,13 +142,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
         return 3;
     }
-    const double rssWindow = ResidentMegabytes();
+    const double rssWindow = ResidentMegabytes(), ownWindow = OwnMegabytes();
     const FrameCost bare = MillisPerFrame(frames, [&] {
         glClearColor(0.5f, 0.7f, 0.9f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         window->Swap();
     });
-    const double rssBare = ResidentMegabytes();
+    const double rssBare = ResidentMegabytes(), ownBare = OwnMegabytes();
 
     toop::Options o;
     o.headless = true;  // fixed frame delta; the window below draws it
@@ -159,7 +162,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "toop_window_bench: %s\n", error.c_str());
         return 2;
     }
-    const double rssStarted = ResidentMegabytes();
+    const double rssStarted = ResidentMegabytes(), ownStarted = OwnMegabytes();
     engine::UIRenderer ui;
     FrameCost floor;
     {
@@ -176,7 +179,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    const double rssFloor = ResidentMegabytes();
+    const double rssFloor = ResidentMegabytes(), ownFloor = OwnMegabytes();
     session.world().hooks.render = [&](engine::World& w) {
         ui.Submit(w, renderer->overlay());
         renderer->Render(w);
@@ -208,7 +211,7 @@ int main(int argc, char** argv) {
         window->Swap();
     });
     session.world().hooks.render = nullptr;
-    const double rss = ResidentMegabytes();
+    const double rss = ResidentMegabytes(), own = OwnMegabytes();
     int textures = 0;
     const double textureMb = engine::TextureLibrary::MadeBytes(&textures) / (1024.0 * 1024.0);
     std::printf("bare clear-and-swap frame: %.3f ms (CPU of all threads %.3f ms, main thread %.3f ms)\n",
@@ -241,13 +244,17 @@ int main(int argc, char** argv) {
     std::printf(
         "                           of which anonymous %.1f, with the display %.1f, from files %.1f\n",
         anonymous, shared, MegabytesOf(rollup, "Rss:") - anonymous - shared);
+    std::printf(
+        "own (anonymous) memory:    %.1f MB (at start %.1f, window and GL %.1f, the bare frames %.1f, then "
+        "content\n"
+        "                           and sounds %.1f, then the floor drawn %.1f, then the match drawn %.1f)\n",
+        own, ownAtStart, ownWindow - ownAtStart, ownBare - ownWindow, ownStarted - ownBare,
+        ownFloor - ownStarted, own - ownFloor);
     std::printf("gl:                        %s, LP_NUM_THREADS=%s\n", window->glVersion().c_str(),
                 std::getenv("LP_NUM_THREADS"));
-    // The process's own memory: its anonymous pages (heap, stacks, the driver's
-    // buffers and compiled shaders), what the game can make smaller.
     std::printf(
         "{\"bare_ms\": %.3f, \"floor_ms\": %.3f, \"match_ms\": %.3f, \"draws\": %d, \"rss_mb\": %.1f, "
         "\"own_mb\": %.1f}\n",
-        bare.wallMs, floor.wallMs, match.wallMs, draws, rss, anonymous);
+        bare.wallMs, floor.wallMs, match.wallMs, draws, rss, own);
     return 0;
 }

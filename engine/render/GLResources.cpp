@@ -102,6 +102,7 @@ void BindTexture(const Texture& t) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         h.uploadedVersion = t.version();
+        t.DropPixels();  // a deferred picture can be painted again should the CPU need it
     }
 }
 

@@ -50,6 +50,7 @@ void Texture::MakeNow() const {
     make_ = nullptr;
     std::shared_ptr<Texture> made = make ? make() : nullptr;
     if (!made) return;
+    remake_ = std::move(make);
     made->Make();
     width_ = made->width_;
     height_ = made->height_;
@@ -60,8 +61,28 @@ void Texture::MakeNow() const {
     self->Apply();
 }
 
+void Texture::DropPixels() const {
+    if (!remake_ || edited_ || dropped_ || make_) return;
+    std::vector<uint8_t>().swap(pixels_);
+    dropped_ = true;
+}
+
+void Texture::Repaint() const {
+    dropped_ = false;
+    std::shared_ptr<Texture> again = remake_();
+    if (again && again->width() == width_ && again->height() == height_) {
+        pixels_ = std::move(again->pixels_);
+        return;
+    }
+    // Not the picture it was: whatever came (or one white pixel) is a new version.
+    width_ = again ? again->width() : 1;
+    height_ = again ? again->height() : 1;
+    pixels_ = again ? std::move(again->pixels_) : std::vector<uint8_t>{255, 255, 255, 255};
+    const_cast<Texture*>(this)->Apply();
+}
+
 Color Texture::GetPixel(int x, int y) const {
-    Make();
+    MakePixels();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -69,7 +90,8 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::CopyRegion(const uint8_t* source, int sourceWidth, int x, int y, int width, int height) {
-    Make();
+    MakePixels();
+    edited_ = true;
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, std::min(width_, sourceWidth)), y1 = std::min(y + height, height_);
     if (!source || x1 <= x0 || y1 <= y0) return;
@@ -95,7 +117,8 @@ bool Texture::TakeChanges(Region& changed) const {
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
-    Make();
+    MakePixels();
+    edited_ = true;
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = ToByte(c.r);

@@ -35,6 +35,12 @@ public:
     // leaves one white pixel.
     static std::shared_ptr<Texture> Deferred(std::function<std::shared_ptr<Texture>()> make);
     bool made() const { return !make_; }
+    // Frees the CPU copy of a deferred picture that nothing has edited, once the
+    // GPU has it (the upload calls this); a later reader of its pixels has it
+    // painted again, the same picture under the same version.
+    void DropPixels() const;
+    // Pixel bytes held on the CPU now (0 for a dropped or unmade picture).
+    size_t heldBytes() const { return pixels_.size(); }
 
     int width() const {
         Make();
@@ -51,11 +57,12 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);  // out-of-range pixels are ignored
     const std::vector<uint8_t>& pixels() const {
-        Make();
+        MakePixels();
         return pixels_;
     }
     std::vector<uint8_t>& mutablePixels() {
-        Make();
+        MakePixels();
+        edited_ = true;
         Apply();
         return pixels_;
     }
@@ -87,11 +94,20 @@ private:
         if (make_) MakeNow();
     }
     void MakeNow() const;
+    void MakePixels() const {
+        if (make_)
+            MakeNow();
+        else if (dropped_)
+            Repaint();
+    }
+    void Repaint() const;
 
     // Mutable so that a deferred picture can be made by the first reader.
     mutable int width_, height_;
     mutable std::vector<uint8_t> pixels_;
     mutable std::function<std::shared_ptr<Texture>()> make_;
+    mutable std::function<std::shared_ptr<Texture>()> remake_;  // a deferred picture's, once made
+    mutable bool dropped_ = false, edited_ = false;
     uint64_t version_ = 1;
     mutable bool wholeChanged_ = true;
     mutable int changedX0_ = 0, changedY0_ = 0, changedX1_ = 0, changedY1_ = 0;  // empty when x1 <= x0

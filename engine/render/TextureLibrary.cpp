@@ -118,7 +118,7 @@ size_t TextureLibrary::MadeBytes(int* count) {
     int n = 0;
     for (const auto& [name, e] : Lib().entries)
         if (e.texture && e.texture->made()) {
-            bytes += e.texture->pixels().size();
+            bytes += e.texture->heldBytes();
             ++n;
         }
     if (count) *count = n;

@@ -47,7 +47,7 @@ std::shared_ptr<engine::Material> ConfettiMaterial() {
                 false);
         });
     auto m = TransparentMaterial(Color::white());
-    m->mainTexture = engine::TextureLibrary::Get(kConfettiTexture);
+    m->mainTexture = engine::TextureLibrary::GetDeferred(kConfettiTexture);  // painted when first drawn
     return m;
 }
 

@@ -49,10 +49,10 @@ private:
         }
         RegisterSkinTextures();
         auto skin = LitMaterial();
-        skin->mainTexture = engine::TextureLibrary::Get(
+        skin->mainTexture = engine::TextureLibrary::GetDeferred(
             skinDesc.mainTexture.empty() ? SkinTextureNames().front() : skinDesc.mainTexture);
         auto kit = LitMaterial();
-        kit->mainTexture = engine::TextureLibrary::Get(KitTextureName(kitDesc));
+        kit->mainTexture = engine::TextureLibrary::GetDeferred(KitTextureName(kitDesc));
         for (auto& r : parts)
             if (r) r->materials = {skin, kit};
         shown_[0] = skinDesc;

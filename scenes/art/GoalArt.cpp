@@ -70,7 +70,7 @@ void BuildGoals(engine::World& w, const StadiumLayout& L, engine::Transform* par
     RegisterNetTexture();
     auto white = LitMaterial(Hex("#FAFAFA"));
     auto net = TransparentMaterial({1, 1, 1, 0.85f});
-    net->mainTexture = engine::TextureLibrary::Get(kNetTexture);
+    net->mainTexture = engine::TextureLibrary::GetDeferred(kNetTexture);  // painted when first drawn
     net->doubleSided = true;
     for (float side : {-1.0f, 1.0f}) {
         const float x = L.fieldSize.x * side;

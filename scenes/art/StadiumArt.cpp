@@ -24,11 +24,12 @@ using engine::Vector2;
 
 namespace {
 
-// A level rectangle with a rectangular hole, both centred on the origin.
-engine::MeshData FlatFrame(Vector2 outerHalf, Vector2 innerHalf, float y) {
+// A level rectangle with a rectangular hole, both centred on the origin;
+// each of its four strips cut `cuts` times each way.
+engine::MeshData FlatFrame(Vector2 outerHalf, Vector2 innerHalf, float y, int cuts = 1) {
     engine::MeshData out;
     auto strip = [&](float x0, float x1, float z0, float z1) {
-        out.Append(engine::MeshBuilder::Plane(x1 - x0, z1 - z0),
+        out.Append(engine::MeshBuilder::Plane(x1 - x0, z1 - z0, cuts, cuts),
                    Matrix4::Translate({(x0 + x1) * 0.5f, y, (z0 + z1) * 0.5f}));
     };
     strip(-outerHalf.x, outerHalf.x, innerHalf.y, outerHalf.y);
@@ -47,6 +48,57 @@ public:
         if (engine::Camera* cam = engine::Camera::main(world())) cam->clearColor = sky;
     }
 };
+
+// Where the match camera mostly stands, for haze worked out once.
+constexpr engine::Vector3 kMatchEye{0, 31, -29};
+
+// The lit shader's colour for a normal, without the albedo.
+Color LightFor(const StadiumMood& mood, engine::Vector3 n) {
+    const engine::SceneLighting& l = mood.lighting;
+    const float diffuse =
+        std::clamp((engine::Dot(n, -mood.lightDirection.normalized()) + 0.3f) / 1.3f, 0.0f, 1.0f);
+    const Color hemisphere = Mix(l.groundColor, l.ambientColor, n.y * 0.5f + 0.5f);
+    const float k = l.intensity * diffuse;
+    return {hemisphere.r + l.color.r * k, hemisphere.g + l.color.g * k, hemisphere.b + l.color.b * k, 1};
+}
+
+// The big lit pieces whose faces are flat (the stands' boxes and cards, the
+// scenery) are lit per vertex once and drawn unlit: for a flat face the lit
+// shader gives the same colour at every pixel anyway. Under haze the
+// untextured ones (the scenery and the ground beyond the stands) are also
+// hazed per vertex as the match camera sees them, and the scene draws
+// without fog: the fog worked out at every pixel of the screen cost more
+// than the stands. What stands nearer than the haze's start (the pitch, the
+// stands, the footballers) loses nothing.
+void BakeLight(engine::Transform* root, const StadiumMood& mood, bool haze) {
+    const engine::SceneLighting& l = mood.lighting;
+    for (const char* name : {"StandFar", "StandNear", "StandEast", "StandWest", "BackdropFar", "BackdropEast",
+                             "BackdropWest", "Land", "Surround"}) {
+        engine::Transform* t = root->Find(name);
+        auto* r = t ? t->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!r || !r->mesh || !r->material()) continue;
+        const engine::Material& m = *r->material();
+        const bool lit = m.shader == engine::ShaderKind::Lit, textured = m.mainTexture != nullptr;
+        if (!lit && !haze) continue;
+        engine::MeshData data = r->mesh->data();
+        for (engine::Vertex& v : data.vertices) {
+            Color c = engine::MultiplyColor(v.color, m.color);
+            if (lit)
+                c = engine::MultiplyColor(c, LightFor(mood, t->TransformDirection(v.normal).normalized()));
+            if (haze && !textured) {
+                const float d = (t->TransformPoint(v.position) - kMatchEye).magnitude();
+                c = Mix(c, l.fogColor, std::clamp((d - l.fogStart) / (l.fogEnd - l.fogStart), 0.0f, 1.0f));
+            }
+            v.color = WithAlpha(c, 1);
+        }
+        auto unlit = UnlitMaterial();
+        unlit->mainTexture = m.mainTexture;
+        unlit->textureScale = m.textureScale;
+        unlit->textureOffset = m.textureOffset;
+        r->mesh = engine::Mesh::Create(std::move(data), name);
+        r->SetMaterial(unlit);
+    }
+}
 
 constexpr float kStandGap = 1.6f;  // from the boards to the first row
 
@@ -198,7 +250,8 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
          {AddMeshObject(w, "Surround", root, FlatFrame(surroundHalf, pitchHalf - Vector2{1, 1}, -0.02f),
                         {UnlitMaterial(engine::MultiplyColor(mood.surroundColor, FlatGroundLight(mood)))}),
           AddMeshObject(
-              w, "Land", root, FlatFrame({350, 350}, surroundHalf - Vector2{1, 1}, -0.06f),
+              w, "Land", root,
+              FlatFrame({350, 350}, surroundHalf - Vector2{1, 1}, -0.06f, mood.lighting.fog ? 12 : 1),
               {UnlitMaterial(engine::MultiplyColor(mood.outerGroundColor, FlatGroundLight(mood)))})})
         ground->GetComponent<engine::MeshRenderer>()->sortingOrder = 1;
 
@@ -209,6 +262,9 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
     out.light = w.CreateGameObject("StadiumLight", root);
     auto* light = out.light->AddComponent<engine::Light>();
     static_cast<engine::SceneLighting&>(*light) = mood.lighting;
+    const bool haze = mood.lighting.fog && mood.lighting.fogEnd > mood.lighting.fogStart;
+    BakeLight(root, mood, haze);
+    if (haze) light->fog = false;
     out.light->transform().SetRotation(Quaternion::LookRotation(mood.lightDirection.normalized()));
 
     out.root->AddComponent<SkyColor>()->sky = L.skyColor;

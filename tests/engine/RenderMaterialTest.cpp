@@ -131,6 +131,22 @@ TEST_F(RenderTextureLibraryTest, ADeferredTextureIsPaintedByItsFirstReaderOnly) 
     EXPECT_GE(bytes, 4u * 2 * 4);
     EXPECT_EQ(made, 1);
 
+    // Once uploaded its CPU copy may go: a reader of its pixels has the same picture painted again,
+    // and the version stays, so the GPU's copy is not sent again.
+    t->DropPixels();
+    EXPECT_EQ(t->heldBytes(), 0u);
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_EQ(t->version(), version);
+    EXPECT_EQ(made, 1) << "the size and version need no pixels";
+    EXPECT_EQ(t->GetPixel(3, 1), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(t->version(), version);
+    // A picture edited on the CPU keeps its copy: painting it again would lose the edit.
+    t->SetPixel(0, 0, {1, 0, 0, 1});
+    t->DropPixels();
+    EXPECT_EQ(t->GetPixel(0, 0), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(made, 2);
+
     // A generator that makes nothing leaves one white pixel; an unknown name says so.
     std::string empty = Name("deferred-empty"), error;
     TextureLibrary::Register(empty, [] { return nullptr; });
