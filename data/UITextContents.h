@@ -11,5 +11,5 @@ public:
 
     // Every message number a screen shows. Content must give a text for each;
     // a screen that starts showing a new number adds it here.
-    static constexpr std::array<int, 12> kUsedMessages = {0, 1, 2, 4, 17, 25, 26, 35, 42, 76, 89, 90};
+    static constexpr std::array<int, 13> kUsedMessages = {0, 1, 2, 4, 5, 17, 25, 26, 35, 42, 76, 89, 90};
 };

@@ -85,6 +85,7 @@ void MainMenuUI::RefreshTurnButton(engine::Button* button, int storedTurns, cons
     engine::GameObject* obj = &button->gameObject();
     if (storedTurns >= 1) {
         UISystem::SetImageShown(obj, "img-countback", true);
+        UISystem::SetImageShown(obj, "img-time-bar", false);
         if (engine::Text* count = UISystem::FindText(obj, "text-count"))
             count->text = std::to_string(storedTurns);
         UISystem::SetImageShown(obj, "img-video", false);
@@ -96,6 +97,10 @@ void MainMenuUI::RefreshTurnButton(engine::Button* button, int storedTurns, cons
     const bool offer = TimerAtEnd(timerKey);
     UISystem::SetImageShown(obj, "img-video", offer);
     UISystem::SetImageShown(obj, "img-time", !offer);
+    UISystem::SetImageShown(obj, "img-time-bar", !offer);
+    if (!offer)
+        if (engine::Text* time = UISystem::FindText(obj, "txt-time"))
+            if (TimeControlInstance* t = TimeRewardControls::Find(timerKey)) time->text = WaitingTimeText(*t);
     button->interactable = offer;
 }
 

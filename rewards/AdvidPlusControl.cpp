@@ -56,7 +56,10 @@ bool AdvidVideoObject::RequestVideoAd(RewardHandler reward) {
         },
         [self](const std::string&) {
             UISystem::RemoveUI("VideoWaitingUI");
-            if (self) self->EndRequest();
+            if (!self) return;
+            // The player asked for a video: say that none came, as for one closed early.
+            self->SayNoVideo(5);
+            self->EndRequest();
         });
     return true;
 }
@@ -91,11 +94,7 @@ engine::Routine AdvidVideoObject::Co_ShowWhenFound() {
         if (!self) return;
         if (!self->m_AdCompleteSeen) {
             UISystem::RemoveUI("VideoWaitingUI");
-            const auto* texts = self->m_UITextContentsContents;
-            const auto* pics = self->m_UIGraphicContents;
-            UISystem::ShowMessage("UIMessage_A", 1,
-                                  texts && texts->m_Messages.size() > 4 ? texts->m_Messages[4] : "",
-                                  pics && pics->m_Graphics.size() > 3 ? pics->m_Graphics[3] : "");
+            self->SayNoVideo(4);
         }
         self->world().log.Write("onCloseAd " + zone);
         self->EndRequest();
@@ -106,6 +105,14 @@ engine::Routine AdvidVideoObject::Co_ShowWhenFound() {
         self->EndRequest();
     };
     m_Provider->Show(m_VideoResponseID, cb);
+}
+
+void AdvidVideoObject::SayNoVideo(size_t message) {
+    const auto* texts = m_UITextContentsContents;
+    const auto* pics = m_UIGraphicContents;
+    UISystem::ShowMessage("UIMessage_A", 1,
+                          texts && texts->m_Messages.size() > message ? texts->m_Messages[message] : "",
+                          pics && pics->m_Graphics.size() > 3 ? pics->m_Graphics[3] : "");
 }
 
 void AdvidVideoObject::Pay() {

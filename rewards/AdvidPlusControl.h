@@ -39,6 +39,8 @@ public:
 private:
     engine::Routine Co_ShowWhenFound();
     void Pay();
+    // The box that says no video was seen to its end: message 4 (closed early) or 5 (none came).
+    void SayNoVideo(size_t message);
     void EndRequest();
     RewardHandler reward_;  // the request in flight's, paid once
 };

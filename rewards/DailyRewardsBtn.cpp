@@ -32,6 +32,7 @@ void DailyRewardsBtn::UpdateInfo() {
     UISystem::SetImageShown(&gameObject(), "img-star", reached);
     UISystem::SetImageShown(&gameObject(), "BtnGetReward", reached && !taken);
     UISystem::SetImageShown(&gameObject(), "img-icon-deactivate", !reached || taken);
+    UISystem::SetImageShown(&gameObject(), "img-taken", taken);
 }
 
 void DailyRewardsBtn::BtnClicked() {

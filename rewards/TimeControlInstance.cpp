@@ -97,10 +97,18 @@ void TimeControlInstance::TimeLeft(int& hours, int& minutes) const {
     hours =
         engine::TruncateToWhole<int>(std::trunc(m_HoursCount) - static_cast<double>(wholeMinutes / 60) - 1);
     minutes = 60 - static_cast<int>(wholeMinutes % 60);
+    if (minutes == 60) {  // a whole hour left reads as one more hour, never as "60 minutes"
+        ++hours;
+        minutes = 0;
+    }
 }
 
 std::string WaitingTimeText(const TimeControlInstance& timer) {
     int h = 0, m = 0;
     timer.TimeLeft(h, m);
-    return "ﻪﻘﯿﻗﺩ " + std::to_string(m) + " و ﺖﻋﺎﺳ " + std::to_string(h);
+    // In display form, read from the right: "H hours and M minutes", a part that is 0 left out.
+    const std::string hours = "ﺖﻋﺎﺳ " + std::to_string(h), minutes = "ﻪﻘﯿﻗﺩ " + std::to_string(m);
+    if (m == 0) return hours;
+    if (h == 0) return minutes;
+    return minutes + " و " + hours;
 }

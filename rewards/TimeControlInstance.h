@@ -39,7 +39,7 @@ public:
     // The time a player reads on a waiting offer: H hours and M minutes, as
     // H = whole hours of the length - whole hours elapsed - 1 and
     // M = 60 - the minutes part of the elapsed time (elapsed time below 0
-    // counts as 0).
+    // counts as 0), where 60 minutes carry into the hours.
     void TimeLeft(int& hours, int& minutes) const;
 
 private:

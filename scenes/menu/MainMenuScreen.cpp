@@ -76,14 +76,29 @@ GameObject* Badge(World& w, Transform* parent, const char* name, const std::stri
     return obj;
 }
 
-// The random box and reward wheel buttons: a video offer, a waiting clock, or
-// a count of stored turns in the top corner.
+// The time left on a waiting offer: a bar between the tile's picture and its
+// caption, the text on one line that shrinks to fit.
+void TimeBar(World& w, Transform* tile, const std::string& barName, const std::string& textName) {
+    GameObject* bar = engine::CreateUIObject(w, barName, tile, {0.5f, 0}, {162, 40}, {0, 82});
+    kit::Sliced(bar, "ui.button", Color{0.05f, 0.07f, 0.14f, 0.95f})->raycastTarget = false;
+    engine::Text* time =
+        kit::Label(w, &bar->transform(), textName, "", 24, {0.5f, 0.5f}, {154, 36}, {}, kit::kGold);
+    time->wrap = false;
+    time->bestFit = true;
+    time->minSize = 12;
+    time->maxSize = 24;
+    bar->SetActive(false);
+}
+
+// The random box and reward wheel buttons: a video offer, a waiting clock with
+// the time left, or a count of stored turns in the top corner.
 engine::Button* TurnButton(World& w, Transform* parent, const std::string& name, const char* icon,
                            const char* caption, Vector2 pos, engine::Ref<MainMenuUI> menu, Handler fn) {
     GameObject* b = IconButton(w, parent, name, kTile, {0.5f, 1}, {170, 190}, pos,
                                {icon, 104, 18, 0, caption, 28, -62}, menu, fn);
     Badge(w, &b->transform(), "img-video", "ui.icon.play", 54);
     Badge(w, &b->transform(), "img-time", "menu.icon.clock", 50)->SetActive(false);
+    TimeBar(w, &b->transform(), "img-time-bar", "txt-time");
     GameObject* count = Badge(w, &b->transform(), "img-countback", "ui.circle", 54, kit::kRed);
     kit::Label(w, &count->transform(), "text-count", "0", 32, {0.5f, 0.5f}, {54, 54});
     count->SetActive(false);
@@ -104,16 +119,7 @@ engine::Button* FreeCoinButton(World& w, Transform* parent, Vector2 pos, engine:
     kit::Picture(w, &b->transform(), "img-freecoin-video", "menu.icon.freecoin", {0.5f, 0.5f}, {104, 104},
                  {0, 18});
     kit::Label(w, &b->transform(), "Caption", "سکه رایگان", 28, {0.5f, 0.5f}, {154, 42}, {0, -62});
-    GameObject* bar =
-        engine::CreateUIObject(w, "img-time-bar-freecoin", &b->transform(), {0.5f, 0}, {162, 40}, {0, 82});
-    kit::Sliced(bar, "ui.button", Color{0.05f, 0.07f, 0.14f, 0.95f})->raycastTarget = false;
-    engine::Text* time = kit::Label(w, &bar->transform(), "txt-time-freecoin", "", 24, {0.5f, 0.5f},
-                                    {154, 36}, {}, kit::kGold);
-    time->wrap = false;
-    time->bestFit = true;
-    time->minSize = 12;
-    time->maxSize = 24;
-    bar->SetActive(false);
+    TimeBar(w, &b->transform(), "img-time-bar-freecoin", "txt-time-freecoin");
     return b->GetComponent<engine::Button>();
 }
 

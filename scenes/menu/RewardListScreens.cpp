@@ -44,6 +44,18 @@ GameObject* BuildDayCard(World& w) {
     kit::Picture(w, &card->transform(), "img-star", "ui.icon.star", {1, 1}, {50, 50}, {-14, -14});
     GameObject* off = engine::CreateStretched(w, "img-icon-deactivate", &card->transform());
     kit::Sliced(off, "ui.panel", {0.05f, 0.06f, 0.1f, 0.6f})->raycastTarget = false;
+    // A taken day says so, over the dimming that a day still to come has too.
+    GameObject* taken =
+        engine::CreateUIObject(w, "img-taken", &card->transform(), {0.5f, 0}, {124, 56}, {0, 44});
+    kit::Sliced(taken, "ui.button", {0.1f, 0.42f, 0.24f, 1})->raycastTarget = false;
+    kit::Picture(w, &taken->transform(), "img-check", "ui.icon.check", {1, 0.5f}, {30, 30}, {-20, 0});
+    engine::Text* takenText =
+        kit::Label(w, &taken->transform(), "text-taken", "گرفتی", 24, {0, 0.5f}, {78, 44}, {44, 0});
+    takenText->wrap = false;
+    takenText->bestFit = true;
+    takenText->minSize = 14;
+    takenText->maxSize = 24;
+    taken->SetActive(false);
     motion::Pulse(kit::TextButton(w, &card->transform(), "BtnGetReward", "دریافت", kit::kGreen, {0.5f, 0},
                                   {120, 60}, {0, 44}, [ref] {
                                       if (ref) ref->BtnClicked();

@@ -280,6 +280,10 @@ TEST_F(MainMenuRun, RewardButtonsOpenStoredTurnsOrOfferAVideoThatPaysAtOnceOnThe
     until(3.0f);
     EXPECT_TRUE(UISystem::FindImage(wheel, "img-time")->gameObject().activeSelf())
         << "its video timer restarted";
+    EXPECT_TRUE(UISystem::FindImage(wheel, "img-time-bar")->gameObject().activeSelf());
+    EXPECT_EQ(UISystem::FindText(wheel, "txt-time")->text, "ﺖﻋﺎﺳ 6") << "the time left, as on the free coins";
+    EXPECT_FALSE(UISystem::FindImage(box, "img-time-bar")->gameObject().activeSelf())
+        << "stored turns show their count instead";
     EXPECT_FALSE(wheel->GetComponent<engine::Button>()->interactable);
     until(3.6f);
     EXPECT_EQ(assets().storage.Coins, 50);
@@ -322,6 +326,24 @@ TEST_F(MainMenuRun, FreeCoinButtonWaitsAfterTheFourthVideo) {
     EXPECT_FALSE(UISystem::FindImage(free, "img-flash-freecoin")->gameObject().activeSelf());
     EXPECT_TRUE(UISystem::FindImage(free, "img-time-bar-freecoin")->gameObject().activeSelf());
     EXPECT_EQ(UISystem::FindImage(free, "img-freecoin-video")->color.r, 0.5f);
+}
+
+// A taken day is marked taken; a day still to come is only dimmed.
+TEST_F(MainMenuRun, ATakenDailyRewardSaysSoUnlikeADayToCome) {
+    Start("0.5 show DailyRewardUI\n1 click Day_0/BtnGetReward\n1.5 show DailyRewardUI\n");
+    assets().store.SetInt("m_DayNumInGame", 1);
+    Seconds(2.0f);
+    ASSERT_EQ(assets().store.GetInt("DailyRewardGot_0", 0), 1);
+    engine::GameObject* screen = UISystem::FindOpenUIByName("DailyRewardUI");
+    ASSERT_NE(screen, nullptr);
+    auto shown = [&](const char* day, const char* part) {
+        engine::Transform* d = screen->transform().Find("Days")->Find(day);
+        engine::UIImage* img = d ? UISystem::FindImage(&d->gameObject(), part) : nullptr;
+        return img && img->gameObject().activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("Day_0", "img-taken"));
+    EXPECT_FALSE(shown("Day_1", "img-taken"));
+    EXPECT_TRUE(shown("Day_1", "img-icon-deactivate"));
 }
 
 }  // namespace toop::testing

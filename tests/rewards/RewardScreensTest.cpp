@@ -123,7 +123,8 @@ TEST(RewardedVideo, EveryPathPaysExactlyWhatWasWatched) {
         {"pay", android + " --ads pay", "", 50, "onReward", "AdvertUI", false},
         {"carrier data", android + " --network carrier", "", 50, "onReward", "AdvertUI", false},
         {"closed early", android + " --ads close-early", "", 0, "onCloseAd", "UIMessage_A", false},
-        {"request error", android + " --ads request-error", "", 0, nullptr, "VideoWaitingUI", false},
+        // No advert came: the box says so rather than the waiting screen just going.
+        {"request error", android + " --ads request-error", "", 0, nullptr, "UIMessage_A", false},
         {"show error", android + " --ads show-error", "", 0, "onError", "VideoWaitingUI", true},
         {"show error, cancelled", android + " --ads show-error", "4 click BtnCancel\n", 0, "onError", nullptr,
          false},

@@ -118,8 +118,12 @@ TEST_F(Timers, TimeLeftOfAThreeHourTimerStartedOneHourFifteenAgo) {
     EXPECT_EQ(m, 45);
     t->m_DeltaTime = -3600;  // the device clock went back: shown as if just started
     t->TimeLeft(h, m);
+    EXPECT_EQ(h, 3) << "a whole hour carries: never \"2 hours and 60 minutes\"";
+    EXPECT_EQ(m, 0);
+    t->m_DeltaTime = 60 * 60 + 30;  // half a minute past the first hour
+    t->TimeLeft(h, m);
     EXPECT_EQ(h, 2);
-    EXPECT_EQ(m, 60);
+    EXPECT_EQ(m, 0);
 }
 
 TEST_F(Timers, AStoredStartCarriesOverAndABadOneCountsAsAbsent) {
