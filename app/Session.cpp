@@ -103,6 +103,7 @@ bool Session::Start(std::string& error) {
     if (!error.empty()) return false;
     try {
         Gameplay::SetDifficultyTable(Gameplay::LoadDifficultyTable(contentDir));
+        assets_->touchSizes = LoadTouchSizes(contentDir);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -129,6 +130,7 @@ bool Session::Start(std::string& error) {
         assets_->store.Open(engine::KeyValueStore::PathInDirectory(dataDir_), world_.log);
     }
     engine::Platform::KindFromName(options_.platform, assets_->platform.kind);
+    if (options_.dpi) assets_->platform.displayDpi = static_cast<float>(*options_.dpi);
     LoadControls();
     assets_->platform.internetReachability =
         options_.network == "none" ? engine::Platform::NetworkReachability::NotReachable

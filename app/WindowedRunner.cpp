@@ -105,6 +105,7 @@ int RunWindowed(const Options& o) {
     {
         Session session(o);
         session.world().input.keyLabeller = SdlKeyLabel;
+        session.assets().platform.displayDpi = window->displayDpi();  // --dpi, read by Start, wins
         if (!session.Start(error)) {
             std::fprintf(stderr, "toop: %s\n", error.c_str());
             return 2;
