@@ -118,6 +118,9 @@ int RunWindowed(const Options& o) {
         SdlGamepads pads;
         std::vector<std::string> pendingShots;
         session.onScreenshot = [&](const std::string& path) { pendingShots.push_back(path); };
+        session.onResize = [&](int width, int height) {
+            SDL_SetWindowSize(window->sdlWindow(), width, height);
+        };
         session.readPlatformInput = [&](engine::World& w) {
             if (PumpSdlEvents(*window, w.input, &pads)) quit = true;
         };

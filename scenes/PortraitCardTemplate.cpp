@@ -13,6 +13,14 @@ namespace toop {
 
 namespace {
 
+// The card's words; kept whole, as clang-format would break them by bytes.
+// clang-format off
+const char* const kPhoneTitle = "گوشی را بچرخانید";
+const char* const kPhoneBody = "این بازی روی صفحهٔ افقی بازی می‌شود؛ گوشی را افقی نگه دارید.";
+const char* const kWindowTitle = "پنجره را پهن‌تر کنید";
+const char* const kWindowBody = "این بازی روی صفحهٔ افقی بازی می‌شود؛ پنجره را پهن‌تر از بلندی‌اش کنید.";
+// clang-format on
+
 engine::Text* Words(engine::World& w, engine::Transform* card, const char* name, const char* logical,
                     float size, float bottom, float top, engine::Color c) {
     // Bands across the card's whole width, at fixed heights of the 900-unit canvas.
@@ -39,20 +47,8 @@ void AddPortraitCard(engine::World& w, bool touch) {
     engine::GameObject* glass = engine::CreateStretched(w, "Glass", &phone->transform(), 12, 26, 12, 26);
     engine::AddImage(glass, "", {0.2f, 0.62f, 0.32f, 1})->raycastTarget = false;
     behaviour->m_Phone = &engine::RectOf(phone);
-    if (touch) {
-        Words(w, &card->transform(), "Title", "گوشی را بچرخانید", 52, 300, 390, kit::kGold);
-        Words(w, &card->transform(), "Body",
-              "این بازی روی صفحهٔ افقی بازی می‌شود؛ گوشی را افقی نگه "
-              "دارید.",
-              32, 150, 280, kit::kText);
-    } else {
-        Words(w, &card->transform(), "Title", "پنجره را پهن‌تر کنید", 52, 300, 390,
-              kit::kGold);
-        Words(w, &card->transform(), "Body",
-              "این بازی روی صفحهٔ افقی بازی می‌شود؛ پنجره را پهن‌تر از بلندی‌اش "
-              "کنید.",
-              32, 150, 280, kit::kText);
-    }
+    Words(w, &card->transform(), "Title", touch ? kPhoneTitle : kWindowTitle, 52, 300, 390, kit::kGold);
+    Words(w, &card->transform(), "Body", touch ? kPhoneBody : kWindowBody, 32, 150, 280, kit::kText);
     card->SetActive(false);  // until the screen is too narrow
 }
 

@@ -41,6 +41,11 @@ void Joystick::SetShown(bool on) {
 void Joystick::Update() {
     const Vector2 screen = engine::EventSystem::ScreenPixels(world());
     if (screen.x != m_LaidOutFor.x || screen.y != m_LaidOutFor.y) LayOut(screen);
+    // Said when the controls are seen, and again when the screen changes them.
+    if (m_TouchPlatform && m_Shown) {
+        std::string said = DescribeTouchLayout(m_Sizes, m_Layout);
+        if (said != m_Said) world().log.Write(m_Said = std::move(said));
+    }
 }
 
 void Joystick::LayOut(Vector2 screen) {
@@ -65,7 +70,6 @@ void Joystick::LayOut(Vector2 screen) {
         size(LeftStick->Stick, l.knobDiameter);
         LeftStick->m_RestPosition = l.stickRest;
     }
-    if (m_TouchPlatform) world().log.Write(DescribeTouchLayout(m_Sizes, l));
 }
 
 JoystickButton* Joystick::Button(int i) const {

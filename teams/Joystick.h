@@ -82,4 +82,5 @@ private:
     void LayOut(engine::Vector2 screen);
     bool m_Shown = false;
     engine::Vector2 m_LaidOutFor;
+    std::string m_Said;  // the sizes last said in the log
 };
