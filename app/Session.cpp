@@ -104,8 +104,8 @@ bool Session::Start(std::string& error) {
                                   inContent("messages.json"));
     if (!error.empty()) return false;
     try {
-        Gameplay::SetDifficultyTable(Gameplay::LoadDifficultyTable(contentDir));
         assets_->touchSizes = LoadTouchSizes(contentDir);
+        Gameplay::SetDifficultyTable(Gameplay::LoadDifficultyTable(contentDir));
     } catch (const std::exception& e) {
         error = e.what();
         return false;
