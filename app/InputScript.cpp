@@ -195,10 +195,25 @@ bool ParseLine(const std::string& raw, ScriptEvent& ev, std::string& why) {
         }
     } else if (verb == "window") {
         ev.kind = ScriptEvent::Kind::Window;
-        if (!(in >> ev.text) ||
-            (ev.text != "focus-lost" && ev.text != "minimized" && ev.text != "background")) {
-            why = "window needs focus-lost, minimized or background";
+        if (!(in >> ev.text) || (ev.text != "focus-lost" && ev.text != "minimized" &&
+                                 ev.text != "background" && ev.text != "size")) {
+            why = "window needs focus-lost, minimized, background or size WxH";
             return false;
+        }
+        if (ev.text == "size") {  // the phone turned, the window resized: as --window takes it
+            std::string size;
+            double width = 0, height = 0;
+            const size_t x = (in >> size) ? size.find('x') : std::string::npos;
+            auto whole = [](const std::string& t, double lo, double hi, double& out) {
+                return t.find('.') == std::string::npos &&
+                       engine::ParseDecimal(t, out, engine::DecimalSign::Refused) && out >= lo && out <= hi;
+            };
+            if (x == std::string::npos || !whole(size.substr(0, x), 320, 7680, width) ||
+                !whole(size.substr(x + 1), 240, 4320, height)) {
+                why = "window size needs WIDTHxHEIGHT from 320x240 to 7680x4320";
+                return false;
+            }
+            ev.point = {static_cast<float>(width), static_cast<float>(height)};
         }
     } else if (verb == "state") {
         ev.kind = ScriptEvent::Kind::State;

@@ -15,6 +15,7 @@
 //   <t> pad <n> down|up <Button>     South, East, West, North, Start, DPadUp, RightTrigger, ...
 //   <t> pad <n> stick <x> <y>        the left stick, x right and y up (nan and huge values allowed)
 //   <t> window focus-lost|minimized|background   the window or the application leaves the player
+//   <t> window size WxH              the window resized, a phone turned (headless: the screen's size)
 #include <string>
 #include <vector>
 

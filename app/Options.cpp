@@ -76,6 +76,8 @@ const char* UsageText() {
            "  --summary              print a JSON summary as the last line at exit\n"
            "  --screenshot FILE      save a PNG of the last frame (windowed runs only)\n"
            "  --window WxH           size of the window (default 1280x720)\n"
+           "  --dpi N                the display's dots an inch, 50 to 1500, e.g. 400 for a phone\n"
+           "                         (default: what the display says; sizes the touch controls)\n"
            "  --gl desktop|es        OpenGL 3.3 core or OpenGL ES 3.0 (default: $TOOP_GL, else desktop)\n"
            "  --date-time S          fix the date-time clock (seconds since 1970)\n"
            "  --ads MODE             simulated adverts: pay, close-early, request-error, show-error, slow\n"
@@ -208,6 +210,7 @@ const std::vector<OptionRow>& Rows() {
         Flag("lockstep", &Options::lockstep),
         Name("screenshot", &Options::screenshotFile),
         {"window", true, ApplyWindow},
+        Decimal("dpi", 50, 1500, [](Options& o, double d) { o.dpi = d; }),
         OneOf("gl", &Options::gl, {"desktop", "es"}),
         Decimal("date-time", 0, kMaxDateTime, [](Options& o, double d) { o.dateTime = d; }),
         {"ads", true, ApplyAds},

@@ -30,6 +30,7 @@ struct Options {
     std::string traceFile;
     std::string screenshotFile;
     int windowWidth = 1280, windowHeight = 720;  // --window WxH
+    std::optional<double> dpi;                   // --dpi N: the display's density, in place of what it says
     std::optional<double> dateTime;              // fixed date-time, seconds since 1970
     std::optional<int> soak;                     // --soak N: N seeded matches (none: no soak)
     std::string ads = "pay";                     // what the simulated advert provider does

@@ -18,6 +18,7 @@
 #include "data/ControlsFile.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "frontend/ButtonPath.h"
 #include "frontend/UISystem.h"
 #include "match/Ball.h"
@@ -52,6 +53,7 @@ Session::Session(const Options& options, std::shared_ptr<const SoundSynth::Sound
     : options_(options), assets_(std::make_unique<GameAssets>()) {
     // (assets_ is constructed before world_, see the member order)
     world_.random.Seed(options.seed);
+    screenSize_ = {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
     // The log goes to the trace; stderr gets it only when asked for.
     world_.log.echo = options.verbose;
     world_.presentation = !options.headless || options.fullPresentation;
@@ -104,6 +106,7 @@ bool Session::Start(std::string& error) {
                                   inContent("messages.json"));
     if (!error.empty()) return false;
     try {
+        assets_->touchSizes = LoadTouchSizes(contentDir);
         Gameplay::SetDifficultyTable(Gameplay::LoadDifficultyTable(contentDir));
         Gameplay::SetPowerEffects(Gameplay::LoadPowerEffects(contentDir));
     } catch (const std::exception& e) {
@@ -132,6 +135,7 @@ bool Session::Start(std::string& error) {
         assets_->store.Open(engine::KeyValueStore::PathInDirectory(dataDir_), world_.log);
     }
     engine::Platform::KindFromName(options_.platform, assets_->platform.kind);
+    if (options_.dpi) assets_->platform.displayDpi = static_cast<float>(*options_.dpi);
     LoadControls();
     assets_->platform.internetReachability =
         options_.network == "none" ? engine::Platform::NetworkReachability::NotReachable
@@ -255,6 +259,14 @@ void Session::ReadInput(engine::World& w) {
         ApplyEvent(script_[nextEvent_++]);
     if (followSystemClock_) w.time.dateTime = engine::ClampDateTime(SystemDateTime() + clockOffset_);
     RecordFrame();
+    // A window's size comes from its renderer; a headless screen is --window's,
+    // then a script's, given to each scene's event system once.
+    if (engine::EventSystem* es = onResize ? nullptr : engine::EventSystem::Find(w);
+        es && (es != sizedEvents_.get() || screenSizeDue_)) {
+        es->screenPixels = screenSize_;
+        sizedEvents_ = es;
+        screenSizeDue_ = false;
+    }
     if (readPlatformInput) readPlatformInput(w);
     if (options_.demo || options_.autopilot) {
         // A demo is played by the computer on both sides. Set every frame, so
@@ -317,7 +329,14 @@ void Session::ApplyEvent(const ScriptEvent& ev) {
             }
             break;
         case ScriptEvent::Kind::Window:
-            in.SetFocusLost();
+            if (ev.text != "size") {
+                in.SetFocusLost();
+            } else if (onResize) {
+                onResize(static_cast<int>(ev.point.x), static_cast<int>(ev.point.y));
+            } else {
+                screenSize_ = ev.point;
+                screenSizeDue_ = true;
+            }
             break;
         case ScriptEvent::Kind::Show:
             if (!UISystem::m_Main || !UISystem::ShowUI(ev.text))

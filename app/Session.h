@@ -11,6 +11,10 @@
 #include "engine/core/World.h"
 #include "scenes/GameAssets.h"
 
+namespace engine {
+class EventSystem;
+}
+
 namespace toop {
 
 class Session {
@@ -49,6 +53,8 @@ public:
     const std::string& LastTraceLine() const { return lastTraceLine_; }
     // Extra input each frame (a window's events), after the script.
     std::function<void(engine::World&)> readPlatformInput;
+    // Set by the windowed runner: a script's "window size" line resizes the window.
+    std::function<void(int width, int height)> onResize;
 
 private:
     void ReadInput(engine::World& w);
@@ -69,8 +75,11 @@ private:
     std::string lastTraceLine_;
     int frameScriptLines_ = 0;  // lockstep: lines read so far, for messages
     std::ofstream trace_;
-    double clockOffset_ = 0;          // what `clock` script lines moved the date-time by
-    bool followSystemClock_ = false;  // windowed runs without --date-time
+    double clockOffset_ = 0;      // what `clock` script lines moved the date-time by
+    engine::Vector2 screenSize_;  // a headless run's screen: --window, then "window size" lines
+    engine::Ref<engine::EventSystem> sizedEvents_;  // the event system given it
+    bool screenSizeDue_ = false;                    // a script line changed it
+    bool followSystemClock_ = false;                // windowed runs without --date-time
     float halfTimeShownAt_ = -1;
     // The script's record line: a numbered picture every `every` frames.
     struct Recording {

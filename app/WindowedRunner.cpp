@@ -106,6 +106,7 @@ int RunWindowed(const Options& o) {
     {
         Session session(o);
         session.world().input.keyLabeller = SdlKeyLabel;
+        session.assets().platform.displayDpi = window->displayDpi();  // --dpi, read by Start, wins
         if (!session.Start(error)) {
             std::fprintf(stderr, "toop: %s\n", error.c_str());
             return 2;
@@ -118,6 +119,9 @@ int RunWindowed(const Options& o) {
         SdlGamepads pads;
         std::vector<std::string> pendingShots;
         session.onScreenshot = [&](const std::string& path) { pendingShots.push_back(path); };
+        session.onResize = [&](int width, int height) {
+            SDL_SetWindowSize(window->sdlWindow(), width, height);
+        };
         session.readPlatformInput = [&](engine::World& w) {
             if (PumpSdlEvents(*window, w.input, &pads)) quit = true;
         };

@@ -1,9 +1,20 @@
 #include "frontend/SplashControl.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "frontend/PortraitCard.h"
 #include "uianim/FadeSystem.h"
+
+engine::Rect SplashControl::PictureRect(engine::Vector2 screen, float aspect) {
+    if (screen.x <= 0 || screen.y <= 0 || !(aspect > 0)) return {0, 0, screen.x, screen.y};
+    const float cover = std::max(screen.x / aspect, screen.y), fit = std::min(screen.x / aspect, screen.y);
+    const float height = UI::PortraitCard::TooNarrow(screen.x, screen.y) ? fit : cover,
+                width = height * aspect;
+    return {(screen.x - width) / 2, (screen.y - height) / 2, width, height};
+}
 
 void SplashControl::Start() {
     ScreenNum = 0;
@@ -40,8 +51,8 @@ void SplashControl::Update() {
         firstFrameDone_ = true;
         return;
     }
-    // The picture of the moment over the whole screen; the fade draws above it later in the frame.
+    // The picture of the moment over the screen; the fade draws above it later in the frame.
     if (ScreenNum < 0 || ScreenNum >= static_cast<int>(Screens.size())) return;
     engine::EventSystem& es = engine::EventSystem::Ensure(world());
-    es.DrawTexture({0, 0, es.screenPixels.x, es.screenPixels.y}, Screens[ScreenNum]);
+    es.DrawTexture(PictureRect(es.screenPixels, m_PictureAspect), Screens[ScreenNum]);
 }

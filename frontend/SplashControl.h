@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 
 class SplashControl : public engine::Behaviour {
 public:
@@ -16,6 +17,13 @@ public:
     int ScreenNum = 0;
     float StartTime = 0;
     std::string m_NextScene = "MainMenu";
+    float m_PictureAspect = 16.0f / 9;  // width over height of the pictures
+
+    // Where a picture of that aspect is drawn (pixels from the top-left
+    // corner), its shape kept: over the whole of a landscape screen, its
+    // edges cut off; whole across a screen too narrow for the game's screens
+    // (a phone held upright), black above and below.
+    static engine::Rect PictureRect(engine::Vector2 screen, float pictureAspect);
 
     void Start() override;
     void Update() override;

@@ -18,6 +18,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "frontend/UIData.h"
 #include "presentation/SoundSynth.h"
+#include "teams/TouchLayout.h"
 
 namespace engine {
 class World;
@@ -42,6 +43,7 @@ struct GameAssets {
     UIGraphicContents graphics;
     UIData uiData;                                // the interface animations' shared curves
     ScriptableObjects::ControlBindings controls;  // read from the controls file at start
+    TouchSizes touchSizes;                        // content/touch.json
     // Saved progress has been read in this run (the menu scene does it; a run
     // that starts straight in a stadium does it before the match).
     bool progressLoaded = false;

@@ -12,6 +12,7 @@
 #include "scenes/MatchTemplates.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/MessageTemplates.h"
+#include "scenes/PortraitCardTemplate.h"
 #include "scenes/RewardTimers.h"
 #include "scenes/RewardedVideos.h"
 #include "scenes/SceneEffects.h"
@@ -55,6 +56,7 @@ void BuildMainMenu(engine::World& w, GameAssets& a) {
     player->Musics = a.sounds->musics;
     player->m_DataStorage = &a.storage;
     AddSceneEffects(w);
+    AddPortraitCard(w, a.platform.isAndroid());
 }
 
 }  // namespace

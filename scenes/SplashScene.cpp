@@ -18,6 +18,7 @@ void BuildSplashScene(engine::World& w, GameAssets& a) {
     w.CreateGameObject("FixFrameRate")->AddComponent<FixFrameRate>()->m_Platform = &a.platform;
     auto* splash = w.CreateGameObject("SplashControl")->AddComponent<SplashControl>();
     splash->Screens = {art::kSplashStudioTexture, art::kSplashTitleTexture};
+    splash->m_PictureAspect = static_cast<float>(art::kSplashWidth) / art::kSplashHeight;
     w.CreateGameObject("FadeSystem")->AddComponent<FadeSystem>();
 }
 

@@ -23,6 +23,7 @@
 #include "scenes/MatchScreenTemplates.h"
 #include "scenes/MatchSound.h"
 #include "scenes/MessageTemplates.h"
+#include "scenes/PortraitCardTemplate.h"
 #include "scenes/RewardedVideos.h"
 #include "scenes/SceneEffects.h"
 #include "scenes/TouchControls.h"
@@ -169,6 +170,7 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     for (const std::string& name : MessageTemplateNames()) uis->m_UIPrefabs.push_back(name);
     uis->m_UIData = &a.uiData;
     AddSceneEffects(w);
+    AddPortraitCard(w, a.platform.isAndroid());
 
     AddSoundGallery(w, a);
     AddMatchSound(w, a);

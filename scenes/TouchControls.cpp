@@ -24,17 +24,19 @@ const Color kButtonColours[4] = {{0.2f, 0.7f, 0.4f, 0.85f},
                                  {0.86f, 0.3f, 0.3f, 0.85f},
                                  {0.25f, 0.55f, 0.95f, 0.85f},
                                  {0.98f, 0.58f, 0.16f, 0.85f}};
-// Button centres from the bottom-right corner, in canvas units.
-const Vector2 kButtonPlaces[4] = {{-330, 150}, {-150, 270}, {-150, 90}, {-330, 330}};
-
 JoystickButton* RoundButton(engine::World& w, engine::Transform* parent, int i, bool touch,
                             engine::Text*& caption) {
     static const char* const names[4] = {"ButtonA", "ButtonB", "ButtonC", "ButtonD"};
-    GameObject* obj = engine::CreateUIObject(w, names[i], parent, {1, 0}, {150, 150}, kButtonPlaces[i]);
+    // Sizes and places in millimetres: the Joystick lays them out for the screen.
+    GameObject* obj = engine::CreateUIObject(w, names[i], parent, {1, 0}, {150, 150}, {});
     engine::AddImage(obj, "ui.circle", kButtonColours[i]);
     auto* b = obj->AddComponent<JoystickButton>();
     b->m_TouchPlatform = touch;
-    caption = kit::Label(w, &obj->transform(), "Caption", kAttack[i], 34, {0.5f, 0.5f}, {140, 60});
+    GameObject* label = engine::CreateStretched(w, "Caption", &obj->transform(), 6, 6, 6, 6);
+    caption = engine::AddText(label, engine::ToDisplayForm(kAttack[i]), 34, kit::kText);
+    caption->bestFit = true;
+    caption->wrap = false;
+    caption->raycastTarget = false;
     return b;
 }
 
@@ -45,6 +47,8 @@ void AddTouchControls(engine::World& w, GameAssets& a) {
     GameObject* root = engine::CreateCanvasRoot(w, "Joystick", 50);
     auto* stickRoot = root->AddComponent<Joystick>();
     stickRoot->m_TouchPlatform = touch;
+    stickRoot->m_Sizes = a.touchSizes;
+    stickRoot->m_DisplayDpi = a.platform.displayDpi;
     for (int i = 0; i < 4; ++i) {
         stickRoot->m_ButtonAttackStrings[i] = engine::ToDisplayForm(kAttack[i]);
         stickRoot->m_ButtonDefenceStrings[i] = engine::ToDisplayForm(kDefence[i]);
@@ -56,12 +60,10 @@ void AddTouchControls(engine::World& w, GameAssets& a) {
     auto* stick = area->AddComponent<Joystick_Stick>();
     stick->m_TouchPlatform = touch;
     stick->m_MainRect = &engine::RectOf(root);
-    GameObject* back = engine::CreateUIObject(w, "Back", &area->transform(), {0, 0}, {260, 260},
-                                              Joystick_Stick::kRestPosition);
+    GameObject* back = engine::CreateUIObject(w, "Back", &area->transform(), {0, 0}, {260, 260}, {});
     stick->Back = engine::AddImage(back, "ui.circle", Color{1, 1, 1, 0.25f});
     stick->Back->raycastTarget = false;
-    GameObject* knob = engine::CreateUIObject(w, "Stick", &area->transform(), {0, 0}, {120, 120},
-                                              Joystick_Stick::kRestPosition);
+    GameObject* knob = engine::CreateUIObject(w, "Stick", &area->transform(), {0, 0}, {120, 120}, {});
     stick->Stick = engine::AddImage(knob, "ui.circle", Color{1, 1, 1, 0.7f});
     stick->Stick->raycastTarget = false;
     stickRoot->LeftStick = stick;

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 
 using engine::Vector2;
@@ -35,6 +36,40 @@ void Joystick::SetShown(bool on) {
     m_Shown = on;
     ++m_ShowWrites;
     if (m_Controls) m_Controls->SetActive(on && m_TouchPlatform);
+}
+
+void Joystick::Update() {
+    const Vector2 screen = engine::EventSystem::ScreenPixels(world());
+    if (screen.x != m_LaidOutFor.x || screen.y != m_LaidOutFor.y) LayOut(screen);
+    // Said when the controls are seen, and again when the screen changes them.
+    if (m_TouchPlatform && m_Shown) {
+        std::string said = DescribeTouchLayout(m_Sizes, m_Layout);
+        if (said != m_Said) world().log.Write(m_Said = std::move(said));
+    }
+}
+
+void Joystick::LayOut(Vector2 screen) {
+    m_LaidOutFor = screen;
+    m_Layout = LayoutTouchControls(m_Sizes, screen, m_DisplayDpi);
+    const TouchLayout& l = m_Layout;
+    auto size = [](engine::Component* c, float d) {
+        if (auto* rt = c ? c->gameObject().GetComponent<engine::RectTransform>() : nullptr)
+            rt->SetSizeWithCurrentAnchors({d, d});
+    };
+    for (int i = 0; i < 4; ++i) {
+        JoystickButton* b = Button(i);
+        if (!b) continue;
+        size(b, l.buttonDiameter);
+        if (auto* rt = b->gameObject().GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition(l.buttonCentres[static_cast<size_t>(i)]);
+        if (engine::Text* caption = JoyButtonTexts[static_cast<size_t>(i)])
+            caption->maxSize = 0.23f * l.buttonDiameter;
+    }
+    if (LeftStick) {
+        size(LeftStick->Back, l.stickDiameter);
+        size(LeftStick->Stick, l.knobDiameter);
+        LeftStick->m_RestPosition = l.stickRest;
+    }
 }
 
 JoystickButton* Joystick::Button(int i) const {
@@ -72,8 +107,8 @@ void Joystick_Stick::Update() {
     if (!finger) {
         m_PrevTouch = false;
         StickDirection = {};
-        Place(Back, kRestPosition);
-        Place(Stick, kRestPosition);
+        Place(Back, m_RestPosition);
+        Place(Stick, m_RestPosition);
         return;
     }
     if (!m_PrevTouch) {

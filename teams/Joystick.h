@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "teams/TouchLayout.h"
 
 namespace engine {
 class RectTransform;
@@ -31,7 +32,9 @@ public:
     bool m_PrevTouch = false;
     engine::RectTransform* m_MainRect = nullptr;
     bool m_TouchPlatform = false;
-    static constexpr engine::Vector2 kRestPosition{300, 230};
+    // Where the base and knob rest with no finger on the stick's part (canvas
+    // units from the bottom-left corner); the controls' layout sets it.
+    engine::Vector2 m_RestPosition{300, 230};
     void Update() override;
 
 private:
@@ -61,7 +64,14 @@ public:
     engine::GameObject* m_Controls = nullptr;                                  // the drawn stick and buttons
     bool m_TouchPlatform = false;
 
+    // Sizes on the glass and the display's density (0: it does not say); the
+    // controls are laid out again whenever the screen's size changes.
+    TouchSizes m_Sizes;
+    float m_DisplayDpi = 0;
+    TouchLayout m_Layout;
+
     void Awake() override { GeneralJoystick = this; }
+    void Update() override;
     // The match's shown/hidden flag; the controls appear only on the touch platform.
     bool IsShown() const { return m_Shown; }
     void SetShown(bool on);
@@ -69,5 +79,8 @@ public:
     int m_ShowWrites = 0;  // how often the flag was written
 
 private:
+    void LayOut(engine::Vector2 screen);
     bool m_Shown = false;
+    engine::Vector2 m_LaidOutFor;
+    std::string m_Said;  // the sizes last said in the log
 };

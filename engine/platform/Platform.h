@@ -29,6 +29,7 @@ public:
     // There is no network probe on the desktop; tests and options set it.
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     float refreshRate = 60.0f;  // of the display's current mode, in hertz
+    float displayDpi = 0;       // the display's dots an inch as the system reports them; 0: not said
     // Frames per second the windowed loop aims at; 0 or less: as fast as the
     // display's swap lets it. Headless runs keep their fixed frame delta.
     int targetFrameRate = -1;

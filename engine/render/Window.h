@@ -54,6 +54,8 @@ public:
     // Refresh rate of the current mode of the display the window is on, in
     // hertz; 0 when the display does not say.
     float displayRefreshRate() const;
+    // The display's dots an inch as SDL reports them (the diagonal's); 0 when it cannot say.
+    float displayDpi() const;
     // "4.5 (Core Profile) Mesa ...", "OpenGL ES 3.2 Mesa ..." and the like.
     std::string glVersion() const;
     GLApi api() const { return api_; }

@@ -23,7 +23,7 @@ using engine::Rect;
 using engine::UIPainter;
 using engine::Vector2;
 
-constexpr int kW = 960, kH = 540;
+constexpr int kW = kSplashWidth, kH = kSplashHeight;
 constexpr Vector2 kCentre{kW / 2.0f, kH / 2.0f};
 
 // A ground darker towards the corners: rings of falling alpha.

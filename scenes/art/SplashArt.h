@@ -7,6 +7,7 @@ namespace toop::art {
 
 inline const std::string kSplashStudioTexture = "art.splash.studio";
 inline const std::string kSplashTitleTexture = "art.splash.title";
+constexpr int kSplashWidth = 960, kSplashHeight = 540;  // pixels of both pictures
 
 // Registers both names in the TextureLibrary; call once at start-up.
 void RegisterSplashArt();

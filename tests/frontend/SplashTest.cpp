@@ -151,3 +151,24 @@ TEST(SplashRun, AWindowedRunWithoutASceneOpensOnTheSplash) {
 }
 
 }  // namespace
+
+// The pictures keep their shape: a landscape screen is covered (the edges
+// cut off evenly), a screen held upright shows the whole picture across it.
+TEST(SplashPicture, CoversALandscapeScreenAndFitsAnUprightOne) {
+    struct Case {
+        engine::Vector2 screen;
+        engine::Rect expected;
+    } cases[] = {
+        {{1280, 720}, {0, 0, 1280, 720}},
+        {{2340, 1080}, {0, -118.125f, 2340, 1316.25f}},  // wider than 16:9: top and bottom cut
+        {{1024, 768}, {-170.667f, 0, 1365.333f, 768}},   // narrower: the sides cut
+        {{1080, 2340}, {0, 866.25f, 1080, 607.5f}},      // upright: whole, black above and below
+    };
+    for (const Case& c : cases) {
+        const engine::Rect r = SplashControl::PictureRect(c.screen, 16.0f / 9);
+        EXPECT_NEAR(r.x, c.expected.x, 0.01f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(r.y, c.expected.y, 0.01f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(r.width, c.expected.width, 0.01f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(r.height, c.expected.height, 0.01f) << c.screen.x << "x" << c.screen.y;
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "ScreenChecks.h"
 #include "engine/ui/UIDrawList.h"
+#include "teams/Joystick.h"
 
 namespace shots {
 
@@ -50,16 +51,19 @@ inline float Crossing(const engine::Rect& a, const engine::Rect& b, float& w, fl
     return w > 0 && h > 0 ? w * h : 0;
 }
 
+// A button's own picture; the touch controls' round buttons count too.
 inline bool IsButtonFace(const engine::Graphic* g) {
+    if (g->gameObject().GetComponent<JoystickButton>()) return true;
     const engine::Button* b = g->gameObject().GetComponent<engine::Button>();
     return b && b->target() == g;
 }
 
-// The overlaps on `root`'s screen as laid out at `screen` pixels, one line each.
-// What a panel drawn later covers (a pop-out over the menu, the statistics
-// over the end screen) is not shown there, and so overlaps nothing; a button
-// is no such panel: a button over a text is what is looked for.
-inline std::vector<std::string> Overlaps(engine::World& world, engine::GameObject& root,
+// The overlaps on the screens of `roots` (a screen, or the match's HUD with
+// the touch controls) as laid out at `screen` pixels, one line each. What a
+// panel drawn later covers (a pop-out over the menu, the statistics over the
+// end screen) is not shown there, and so overlaps nothing; a button is no
+// such panel: a button over a text is what is looked for.
+inline std::vector<std::string> Overlaps(engine::World& world, const std::vector<engine::GameObject*>& roots,
                                          engine::Vector2 screen) {
     engine::Image img;  // only its size: boxes of the layout, nothing read from pixels
     img.width = static_cast<int>(screen.x);
@@ -73,7 +77,11 @@ inline std::vector<std::string> Overlaps(engine::World& world, engine::GameObjec
         for (const engine::UIElement& e : canvas.elements) {
             ++order;
             const engine::GameObject& obj = e.graphic->gameObject();
-            if (!Under(obj, &root)) continue;
+            const engine::GameObject* rootOf = nullptr;
+            for (const engine::GameObject* r : roots)
+                if (r && Under(obj, r)) rootOf = r;
+            if (!rootOf) continue;
+            const engine::GameObject& root = *rootOf;
             const Box box = BoxOf(e, img);
             if (box.area() < 16 || 2 * box.area() < WholeBoxOf(e, img).area() || DrawnAlpha(e) < 0.5f)
                 continue;
@@ -92,8 +100,10 @@ inline std::vector<std::string> Overlaps(engine::World& world, engine::GameObjec
                     ink.y < r.y - slackY || ink.y + ink.height > r.y + r.height + slackY)
                     unfit.push_back(PathUnder(obj, root) + " \"" + text->text + "\"");
             } else if (IsButtonFace(e.graphic)) {
+                const engine::Component* button = obj.GetComponent<engine::Button>();
+                if (!button) button = obj.GetComponent<JoystickButton>();
                 if (r.width * r.height < screen.x * screen.y / 2 &&  // a backdrop is no button
-                    obj.GetComponent<engine::Button>()->isActiveAndEnabled())
+                    button->isActiveAndEnabled())
                     buttons.push_back({PathUnder(obj, root), r, &obj, order});
             } else if (dynamic_cast<engine::UIImage*>(e.graphic) && e.graphic->raycastTarget) {
                 panels.push_back({PathUnder(obj, root), r, &obj, order});
@@ -136,6 +146,11 @@ inline std::vector<std::string> Overlaps(engine::World& world, engine::GameObjec
             if (!Under(*t.object, b.object) && crosses(t, b))
                 out.push_back("the text " + describe(t) + " overlaps the button " + describe(b));
     return out;
+}
+
+inline std::vector<std::string> Overlaps(engine::World& world, engine::GameObject& root,
+                                         engine::Vector2 screen) {
+    return Overlaps(world, std::vector<engine::GameObject*>{&root}, screen);
 }
 
 }  // namespace shots
