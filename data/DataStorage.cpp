@@ -67,23 +67,20 @@ void DataStorage::Note(const std::string& line) const {
     if (m_Log) m_Log->Write("DataStorage: " + line);
 }
 
-void DataStorage::AddCoins(int64_t amount) {
-    const int32_t before = Coins;
-    Coins = CoinsAfter(Coins, amount);
-    if (amount > 0 && static_cast<int64_t>(Coins) - std::max(before, 0) < amount)
-        Note("balance " + std::to_string(before) + " + " + std::to_string(amount) + " stops at " +
-             std::to_string(Coins));
+// A balance grows up to its limit, and a payment it cannot take whole is said.
+void DataStorage::AddTo(int32_t& balance, int64_t amount, const char* what) {
+    const int32_t before = balance;
+    balance = CoinsAfter(balance, amount);
+    if (amount > 0 && static_cast<int64_t>(balance) - std::max(before, 0) < amount)
+        Note(std::string(what) + " " + std::to_string(before) + " + " + std::to_string(amount) +
+             " stops at " + std::to_string(balance));
 }
+
+void DataStorage::AddCoins(int64_t amount) { AddTo(Coins, amount, "balance"); }
 
 bool DataStorage::SpendCoins(int32_t price) { return TrySpendCoins(Coins, price); }
 
-void DataStorage::AddGems(int64_t amount) {
-    const int32_t before = Gems;
-    Gems = CoinsAfter(Gems, amount);
-    if (amount > 0 && static_cast<int64_t>(Gems) - std::max(before, 0) < amount)
-        Note("gems " + std::to_string(before) + " + " + std::to_string(amount) + " stop at " +
-             std::to_string(Gems));
-}
+void DataStorage::AddGems(int64_t amount) { AddTo(Gems, amount, "gems"); }
 
 bool DataStorage::SpendGems(int32_t price) { return TrySpendCoins(Gems, price); }
 

@@ -91,6 +91,7 @@ private:
     void RepairDayNumber();
     std::string StoredValue(const std::string& key) const;
     void Note(const std::string& line) const;
+    void AddTo(int32_t& balance, int64_t amount, const char* what);
     // An integer key; a row of another type gives def, with a log line.
     int32_t ReadInt(const std::string& key, int32_t def);
     // A value outside lo..hi is brought into it, with a log line naming the key.

@@ -28,6 +28,14 @@ Library& Lib() {
     return lib;
 }
 
+// The registered entry of that name, or null with the error said.
+Entry* Find(const std::string& name, std::string* error) {
+    auto it = Lib().entries.find(name);
+    if (it != Lib().entries.end()) return &it->second;
+    if (error) *error = "texture '" + name + "': no such texture is registered";
+    return nullptr;
+}
+
 }  // namespace
 
 void TextureLibrary::Register(const std::string& name, TextureGenerator generator) {
@@ -45,12 +53,9 @@ void TextureLibrary::RegisterFile(const std::string& name, const std::string& pn
 bool TextureLibrary::Has(const std::string& name) { return Lib().entries.count(name) > 0; }
 
 std::shared_ptr<Texture> TextureLibrary::Get(const std::string& name, std::string* error) {
-    auto it = Lib().entries.find(name);
-    if (it == Lib().entries.end()) {
-        if (error) *error = "texture '" + name + "': no such texture is registered";
-        return nullptr;
-    }
-    Entry& e = it->second;
+    Entry* found = Find(name, error);
+    if (!found) return nullptr;
+    Entry& e = *found;
     if (!e.made) {
         e.made = true;
         if (!e.pngPath.empty()) {
@@ -68,12 +73,9 @@ std::shared_ptr<Texture> TextureLibrary::Get(const std::string& name, std::strin
 }
 
 std::shared_ptr<Texture> TextureLibrary::GetDeferred(const std::string& name, std::string* error) {
-    auto it = Lib().entries.find(name);
-    if (it == Lib().entries.end()) {
-        if (error) *error = "texture '" + name + "': no such texture is registered";
-        return nullptr;
-    }
-    Entry& e = it->second;
+    Entry* found = Find(name, error);
+    if (!found) return nullptr;
+    Entry& e = *found;
     if (!e.made) {
         // The entry is made now, as a picture that paints itself; the generator
         // runs once, when a reader first needs its pixels.
