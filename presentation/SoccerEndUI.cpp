@@ -51,9 +51,17 @@ void SoccerEndUI::Start() {
         line = PickLine(m_LoseTexts, world().random);
         m_CoinNum = kLossCoins;
     }
+    if (data.TwoPlayers()) {
+        // Two people played: the line names the winner, and says the match pays nothing.
+        line = s1 == s2 ? "مساوی" : (s1 > s2 ? "بازیکن ۱ برد" : "بازیکن ۲ برد");
+        line += "\nبازی دو نفره: بدون سکه و دستاورد";
+        world().log.Write("end: two-player match, no coins and no achievements");
+    }
     if (m_EndText) m_EndText->text = line;
-    if (data.m_GameplayData && data.m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::Training) {
-        // A practice match pays nothing, not even the free-coin video.
+    const bool training =
+        data.m_GameplayData && data.m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::Training;
+    if (training || data.TwoPlayers()) {
+        // A practice match or one of two players pays nothing, not even the free-coin video.
         m_CoinNum = 0;
         if (m_FreeCoinBtn) m_FreeCoinBtn->gameObject().SetActive(false);
         if (m_CoinText) m_CoinText->text = "0";

@@ -54,10 +54,11 @@ Player* TeamControl::PlayerAt(int place) const {
 }
 
 void TeamControl::Start() {
-    inputControl = InputControl::m_Current.get();
-    // Under autopilot the user's side is handed to the brains, its controlled footballer included.
     GameControl* gc = GameControl::m_Main.get();
-    if (gc && gc->m_Autopilot && gc->PlayerTeam == this) ControlType = ControlTypes::AI;
+    const bool second = gc && gc->Team2 == this;
+    inputControl = second ? InputControl::m_Second.get() : InputControl::m_Current.get();
+    // Under autopilot every side a person plays is handed to the brains, its controlled footballer included.
+    if (gc && gc->m_Autopilot && ControlType == ControlTypes::Player) ControlType = ControlTypes::AI;
 }
 
 // ------------------------------------------------------------ line-ups
