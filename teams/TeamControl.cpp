@@ -6,6 +6,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "footballers/Player.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/anim/AnimNames.h"
@@ -43,6 +45,19 @@ void StartJob(Player* p, Jobs job, float delay) {
 void Face(Player* p, Vector3 dir) {
     dir.y = 0;
     if (dir.sqrMagnitude() > 0) p->transform().SetForward(dir);
+}
+
+// Side 2's person sees its control markers in its own colour: the tint
+// multiplies the marker's, turning side 1's yellow ring red and cyan ring violet.
+constexpr engine::Color kSecondPersonTint{1.0f, 0.35f, 0.9f, 1.0f};
+
+void TintMarker(engine::GameObject* marker) {
+    if (!marker) return;
+    std::vector<engine::MeshRenderer*> renderers;
+    marker->GetComponentsInChildren(renderers, true);
+    for (engine::MeshRenderer* r : renderers)
+        for (int i = 0; i < static_cast<int>(r->materials.size()); ++i)
+            r->UniqueMaterial(i).SetColor("_TintColor", kSecondPersonTint);
 }
 
 Vector3 BallPosition() { return Ball::MainBall ? Ball::MainBall->transform().position() : Vector3{}; }
@@ -229,9 +244,21 @@ void TeamControl::HumanControl() {
     SetControlForPlayer(next);
 }
 
+void TeamControl::TintSecondPersonMarkers() {
+    m_MarkersTinted = true;
+    for (int i = 0; i < PlayerCount; ++i)
+        if (Player* p = PlayerAt(i)) {
+            TintMarker(p->PlayerIndicator);
+            TintMarker(p->TargetPlayerIndicator);
+        }
+}
+
 void TeamControl::Update() {
     UpdateClosestPlayersToBall();
     if (ControlType != ControlTypes::Player) return;
+    // The footballers make their markers as they start, before this side's first update.
+    GameControl* main = GameControl::m_Main.get();
+    if (!m_MarkersTinted && main && main->Team2 == this) TintSecondPersonMarkers();
     HumanControl();
     if (Attack) {
         // A pass received by a team-mate hands the user's control to the receiver.
