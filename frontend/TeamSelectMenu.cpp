@@ -5,6 +5,7 @@
 #include "data/GameplayData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
 #include "frontend/ScreenLinks.h"
 #include "frontend/TeamSelectPanel.h"
@@ -44,7 +45,7 @@ void TeamSelectMenu::BtnTwoPlayers() {
 void TeamSelectMenu::ShowTwoPlayers() {
     if (!m_TwoPlayersText) return;
     const bool on = m_GameplayData && m_GameplayData->m_TwoPlayers;
-    m_TwoPlayersText->text = on ? "دو نفره: روشن" : "دو نفره: خاموش";
+    m_TwoPlayersText->text = engine::ToDisplayForm(on ? "دو نفره: روشن" : "دو نفره: خاموش");
 }
 
 void TeamSelectMenu::BtnBack() { UI::SwitchScreen("TeamMenuUI", "MainMenuUI"); }

@@ -1,5 +1,6 @@
 #include "presentation/MatchScreenLinks.h"
 
+#include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 
@@ -18,7 +19,7 @@ void MatchScreenData::ShowLogo(engine::UIImage* image, int side) const {
 
 void MatchScreenData::ShowTitle(engine::Text* text, int side) const {
     if (text && TwoPlayers()) {
-        text->text = side == 0 ? "بازیکن ۱" : "بازیکن ۲";
+        text->text = engine::ToDisplayForm(side == 0 ? "بازیکن ۱" : "بازیکن ۲");
         return;
     }
     if (const auto* kit = Kit(side); kit && text) text->text = kit->m_TitleFarsi;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/Bidi.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -53,9 +54,15 @@ void SoccerEndUI::Start() {
     }
     if (data.TwoPlayers()) {
         // Two people played: the line names the winner, and says the match pays nothing.
-        line = s1 == s2 ? "مساوی" : (s1 > s2 ? "بازیکن ۱ برد" : "بازیکن ۲ برد");
-        line += "\nبازی دو نفره: بدون سکه و دستاورد";
+        line = engine::ToDisplayForm(
+            std::string(s1 == s2 ? "مساوی" : (s1 > s2 ? "بازیکن ۱ برد" : "بازیکن ۲ برد")) +
+            "\nبازی دو نفره: بدون سکه و بدون دستاورد");
         world().log.Write("end: two-player match, no coins and no achievements");
+        if (m_EndText) {  // two lines in the one-line box: they shrink to fit
+            m_EndText->bestFit = true;
+            m_EndText->minSize = 20;
+            m_EndText->maxSize = m_EndText->fontSize;
+        }
     }
     if (m_EndText) m_EndText->text = line;
     const bool training =

@@ -93,8 +93,8 @@ GameObject* BuildTeamMenu(World& w, GameAssets& a) {
     auto ref = RefOf(menu);
     // Two people on one machine: a desktop's keyboard and pads, never a phone's screen.
     if (!a.platform.isAndroid()) {
-        GameObject* two = kit::TextButton(w, t, "BtnTwoPlayers", "دو نفره: خاموش", kit::kBlue, {0.5f, 0},
-                                          {300, 70}, {0, 150}, [ref] {
+        GameObject* two = kit::TextButton(w, t, "BtnTwoPlayers", "دو نفره: خاموش", kit::kBlue, {0, 1},
+                                          {260, 64}, {170, -62}, [ref] {
                                               if (ref) ref->BtnTwoPlayers();
                                           });
         menu->m_TwoPlayersText = two->GetComponentInChildren<engine::Text>();
