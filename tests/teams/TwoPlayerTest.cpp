@@ -124,3 +124,18 @@ TEST(TwoPlayers, AFriendlyOfTwoPlaysFromTheMenuToTheEndScreenWithGoalsForBoth) {
 }
 
 }  // namespace
+
+namespace {
+
+// The soak plays two-player friendlies with an autopilot on each side.
+TEST(TwoPlayers, TheSoakPlaysThemOnTwoAutopilots) {
+    gamerun::Run r = gamerun::Play(FreshDir("two-players-soak"), "",
+                                   "--soak 2 --set m_MatchMode=1 --set m_TwoPlayers=1 --dt 0.05");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto summary = r.Summary();
+    ASSERT_TRUE(summary.is_object()) << r.output;
+    EXPECT_EQ(summary["matches"], 2);
+    EXPECT_EQ(summary["brokenMatches"], 0);
+}
+
+}  // namespace
