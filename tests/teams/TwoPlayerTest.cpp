@@ -118,6 +118,7 @@ TEST(TwoPlayers, AFriendlyOfTwoPlaysFromTheMenuToTheEndScreenWithGoalsForBoth) {
         EXPECT_GT(Moved(r, 2, 24.6, 25.4), 1.5f) << "side 2's own input steers it";
         EXPECT_LT(Moved(r, 1, 24.6, 25.4), 0.5f) << "side 2's input never steers side 1";
         EXPECT_TRUE(r.Logged("end: two-player match, no coins and no achievements"));
+        EXPECT_TRUE(r.Logged("power: none in a two-player match"));
         gamerun::Store s(dir);
         EXPECT_EQ(s.Int("Coins"), 0) << "a two-player match pays nothing";
     }
@@ -126,6 +127,24 @@ TEST(TwoPlayers, AFriendlyOfTwoPlaysFromTheMenuToTheEndScreenWithGoalsForBoth) {
 }  // namespace
 
 namespace {
+
+// Side 2's pad unplugged pauses the match as side 1's does; plugged in
+// again it is side 2's again.
+TEST(TwoPlayers, SideTwosPadUnpluggedPausesTheMatch) {
+    gamerun::Run r = gamerun::Play(FreshDir("two-players-unplug"),
+                                   "0.5 pad 1 plug\n1.2 key down Return\n1.25 key up Return\n"
+                                   "2.8 key down Z\n2.82 key up Z\n4 pad 1 unplug\n5 click BtnContinue\n"
+                                   "5.5 pad 1 plug\n",
+                                   "--set m_MatchMode=1 --set m_TwoPlayers=1 --seconds 6.5");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(r.Logged("InputControl: pad 1 takes side 2"));
+    EXPECT_FALSE(r.Logged("takes side 1")) << "one pad is side 2's, side 1 keeps the keyboard";
+    EXPECT_TRUE(r.Logged("InputControl: pad 1 unplugged"));
+    EXPECT_TRUE(r.Logged("match paused: pad unplugged"));
+    int taken = 0;
+    for (const auto& line : r.Log()) taken += line == "InputControl: pad 1 takes side 2";
+    EXPECT_EQ(taken, 2);
+}
 
 // The soak plays two-player friendlies with an autopilot on each side.
 TEST(TwoPlayers, TheSoakPlaysThemOnTwoAutopilots) {
