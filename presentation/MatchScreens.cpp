@@ -182,11 +182,11 @@ void MatchUI::ShowKickHint() {
     if (shown.activeSelf() != waiting) shown.SetActive(waiting);
     if (!waiting) return;
     std::string key;
-    const bool secondOnPad =
+    const bool onPad =
         team->InputType == ControlInputTypes::Joy1 || team->InputType == ControlInputTypes::Joy2;
     if (m_IsAndroid)
         key = "دکمه پاس";
-    else if (second ? secondOnPad : m_LastWasPad)
+    else if (data.TwoPlayers() ? onPad : m_LastWasPad)
         key = PadButtonCaption(engine::GamepadButton::South);
     else
         key = KeyCaption(world().input, Bindings(m_Controls).Key(ControlActions::Pass, second ? 1 : 0));
