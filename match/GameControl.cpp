@@ -72,7 +72,8 @@ void GameControl::Start() {
     PlayerTeam = Team1;
     Team1->InputType = m_IsAndroid ? ControlInputTypes::Touch : ControlInputTypes::Keyboard;
     // Two players on one machine (never on a phone): side 2 is played by a person too.
-    const bool twoPlayers = ScriptableObjects::IsTwoPlayerMatch(*m_GameplayData) && !m_IsAndroid;
+    if (m_IsAndroid) m_GameplayData->m_TwoPlayers = false;  // the screens and the pay agree: one player
+    const bool twoPlayers = ScriptableObjects::IsTwoPlayerMatch(*m_GameplayData);
     Team2->ControlType = twoPlayers ? ControlTypes::Player : ControlTypes::AI;
     Team2->InputType = twoPlayers ? ControlInputTypes::Keyboard : ControlInputTypes::None;
 

@@ -146,6 +146,25 @@ TEST(TwoPlayers, SideTwosPadUnpluggedPausesTheMatch) {
     EXPECT_EQ(taken, 2);
 }
 
+// Touch stays one player: no toggle on the team screen, and a setup asking
+// for two players plays side 2 by the computer.
+TEST(TwoPlayers, TouchStaysOnePlayer) {
+    gamerun::Run menu =
+        gamerun::Play(FreshDir("two-players-touch-menu"), "1 click BtnFriendly\n2 click BtnTwoPlayers\n",
+                      "--platform android --scene MainMenu --seconds 2.5");
+    ASSERT_EQ(menu.code, 0) << menu.output;
+    EXPECT_TRUE(menu.Logged("click: no button BtnTwoPlayers"));
+    gamerun::Run match =
+        gamerun::Play(FreshDir("two-players-touch"), "",
+                      "--platform android --set m_MatchMode=1 --set m_TwoPlayers=1 --seconds 4");
+    ASSERT_EQ(match.code, 0) << match.output;
+    for (const auto& f : match.frames)
+        for (const auto& p : f["players"])
+            if (p["side"] == 2) {
+                ASSERT_EQ(p["control"], "AI");
+            }
+}
+
 // The soak plays two-player friendlies with an autopilot on each side.
 TEST(TwoPlayers, TheSoakPlaysThemOnTwoAutopilots) {
     gamerun::Run r = gamerun::Play(FreshDir("two-players-soak"), "",
