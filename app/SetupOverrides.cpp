@@ -80,6 +80,7 @@ bool ApplySetupField(ScriptableObjects::GameplayData& s, const ScriptableObjects
     if (field == "m_FloorNum") return one(0, static_cast<int>(c.m_Floors.size()) - 1, s.m_FloorNum);
     if (field == "m_PlayerOfflineCupMatch") return flag(s.m_PlayerOfflineCupMatch);
     if (field == "m_CheckReward") return flag(s.m_CheckReward);
+    if (field == "m_TwoPlayers") return flag(s.m_TwoPlayers);
     error = "--set: unknown field '" + field + "' of the match setup record";
     return false;
 }

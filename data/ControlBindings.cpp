@@ -4,7 +4,9 @@ namespace ScriptableObjects {
 
 namespace {
 const char* const kActionNames[kControlActionCount] = {
-    "MoveUp", "MoveDown", "MoveLeft", "MoveRight", "Pass", "Shoot", "Sprint", "Cross", "Power1", "Power2"};
+    "MoveUp",     "MoveDown",    "MoveLeft", "MoveRight", "Pass",     "Shoot",
+    "Sprint",     "Cross",       "Power1",   "Power2",    "P2MoveUp", "P2MoveDown",
+    "P2MoveLeft", "P2MoveRight", "P2Pass",   "P2Shoot",   "P2Sprint", "P2Cross"};
 }
 
 const char* ControlBindings::ActionName(int action) {

@@ -32,7 +32,14 @@ public:
     int32_t m_BallNum = 0;
     int32_t m_FloorNum = 0;
     bool m_CheckReward = false;
+    // A friendly where side 2 is a person too: it pays nothing and counts no achievements.
+    bool m_TwoPlayers = false;
 };
+
+// Only a friendly is played by two; the flag left over from one means nothing to a cup or training match.
+inline bool IsTwoPlayerMatch(const GameplayData& setup) {
+    return setup.m_TwoPlayers && setup.m_MatchMode == MatchModes::Friendly;
+}
 
 // The catalogue indices of a kit's four default footballers, in place order;
 // a place whose footballer is not in the catalogue (or a kit index outside

@@ -4,6 +4,9 @@
 #include "data/DataStorage.h"
 #include "data/GameplayData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/text/Bidi.h"
+#include "engine/ui/Text.h"
 #include "frontend/ScreenLinks.h"
 #include "frontend/TeamSelectPanel.h"
 
@@ -26,6 +29,23 @@ void TeamSelectMenu::Awake() {
     }
     if (m_TeamPanels[0]) m_TeamPanels[0]->TeamNum = user;
     if (m_TeamPanels[1]) m_TeamPanels[1]->TeamNum = opponent;
+    // Every friendly set up here starts as one player's.
+    if (m_GameplayData) m_GameplayData->m_TwoPlayers = false;
+    ShowTwoPlayers();
+}
+
+void TeamSelectMenu::BtnTwoPlayers() {
+    if (!m_GameplayData) return;
+    m_GameplayData->m_TwoPlayers = !m_GameplayData->m_TwoPlayers;
+    world().log.Write(std::string("TeamMenuUI: two players ") +
+                      (m_GameplayData->m_TwoPlayers ? "on" : "off"));
+    ShowTwoPlayers();
+}
+
+void TeamSelectMenu::ShowTwoPlayers() {
+    if (!m_TwoPlayersText) return;
+    const bool on = m_GameplayData && m_GameplayData->m_TwoPlayers;
+    m_TwoPlayersText->text = engine::ToDisplayForm(on ? "دو نفره: روشن" : "دو نفره: خاموش");
 }
 
 void TeamSelectMenu::BtnBack() { UI::SwitchScreen("TeamMenuUI", "MainMenuUI"); }

@@ -1,6 +1,7 @@
 #pragma once
 // "TeamMenuUI": the two sides of a friendly, one club browser each. Element 0
-// chooses side 1 (the user's), element 1 side 2 (the opponent).
+// chooses side 1 (the user's), element 1 side 2 (the opponent). "BtnTwoPlayers"
+// (not on a phone) makes side 2 a second person's.
 #include <array>
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,9 @@ class Contents;
 class DataStorage;
 class GameplayData;
 }  // namespace ScriptableObjects
+namespace engine {
+class Text;
+}
 namespace UI {
 class TeamSelectPanel;
 }
@@ -22,7 +26,13 @@ public:
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
     ScriptableObjects::Contents* m_Contents = nullptr;
 
+    engine::Text* m_TwoPlayersText = nullptr;  // the toggle's caption, says on or off
+
     void Awake() override;
     void BtnBack();
     void BtnNext();
+    void BtnTwoPlayers();
+
+private:
+    void ShowTwoPlayers();
 };

@@ -71,7 +71,11 @@ void GameControl::Start() {
     Team1->ControlType = ControlTypes::Player;
     PlayerTeam = Team1;
     Team1->InputType = m_IsAndroid ? ControlInputTypes::Touch : ControlInputTypes::Keyboard;
-    Team2->ControlType = ControlTypes::AI;
+    // Two players on one machine (never on a phone): side 2 is played by a person too.
+    if (m_IsAndroid) m_GameplayData->m_TwoPlayers = false;  // the screens and the pay agree: one player
+    const bool twoPlayers = ScriptableObjects::IsTwoPlayerMatch(*m_GameplayData);
+    Team2->ControlType = twoPlayers ? ControlTypes::Player : ControlTypes::AI;
+    Team2->InputType = twoPlayers ? ControlInputTypes::Keyboard : ControlInputTypes::None;
 
     SecondHalf = false;
     StarterTeam = 1;

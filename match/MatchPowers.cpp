@@ -55,6 +55,11 @@ void MatchPowers::SpendAtKickOff() {
     // Only the matches the options screen leads to take powers (not training).
     const MatchModes mode = m_GameplayData->m_MatchMode;
     if (mode != MatchModes::Friendly && mode != MatchModes::OfflineCup) return;
+    // Two people play even: no powers, and the marked ones wait for the next match.
+    if (ScriptableObjects::IsTwoPlayerMatch(*m_GameplayData)) {
+        world().log.Write("power: none in a two-player match");
+        return;
+    }
     const std::vector<int32_t> chosen = m_DataStorage->PowerNums;
     m_DataStorage->PowerNums = {-1, -1};  // a choice is for one match
     const PowerEffects& e = ActivePowerEffects();

@@ -27,8 +27,8 @@ void MatchInterruptions::Update() {
         // to pause, and a pause kept for later would meet a player who is back.
         if (gc->GameState != GameStates::MatchIntro) m_PendingPause = "focus lost";
     }
-    InputControl* input = InputControl::m_Current.get();
-    if (input && input->PadUnplugged) m_PendingPause = "pad unplugged";
+    for (InputControl* input : {InputControl::m_Current.get(), InputControl::m_Second.get()})
+        if (input && input->PadUnplugged) m_PendingPause = "pad unplugged";
     if (!m_PendingPause.empty() && (gc->Pause || PauseAsButton(m_PendingPause))) m_PendingPause.clear();
 }
 

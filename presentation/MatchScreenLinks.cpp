@@ -1,5 +1,6 @@
 #include "presentation/MatchScreenLinks.h"
 
+#include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 
@@ -17,7 +18,15 @@ void MatchScreenData::ShowLogo(engine::UIImage* image, int side) const {
 }
 
 void MatchScreenData::ShowTitle(engine::Text* text, int side) const {
+    if (text && TwoPlayers()) {
+        text->text = engine::ToDisplayForm(side == 0 ? "بازیکن ۱" : "بازیکن ۲");
+        return;
+    }
     if (const auto* kit = Kit(side); kit && text) text->text = kit->m_TitleFarsi;
+}
+
+bool MatchScreenData::TwoPlayers() const {
+    return m_GameplayData && ScriptableObjects::IsTwoPlayerMatch(*m_GameplayData);
 }
 
 }  // namespace Gameplay

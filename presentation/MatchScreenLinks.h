@@ -18,7 +18,9 @@ struct MatchScreenData {
     // Side 0 is the user's.
     const ScriptableObjects::Kit* Kit(int side) const;
     void ShowLogo(engine::UIImage* image, int side) const;
+    // The club's name, or "بازیکن ۱" and "بازیکن ۲" in a two-player match.
     void ShowTitle(engine::Text* text, int side) const;
+    bool TwoPlayers() const;
 };
 
 }  // namespace Gameplay

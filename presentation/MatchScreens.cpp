@@ -118,7 +118,15 @@ constexpr float kTopBand = 0.2f;     // of the canvas height, from the top: the 
 }  // namespace
 
 void MatchUI::Start() {
-    for (int i = 0; i < 2; ++i) data.ShowLogo(m_TeamLogos[i], i);
+    for (int i = 0; i < 2; ++i) {
+        data.ShowLogo(m_TeamLogos[i], i);
+        // Two people playing: each logo is named after its person.
+        if (m_SideNames[i]) {
+            engine::Transform* tag = m_SideNames[i]->gameObject().transform().parent();
+            if (tag) tag->gameObject().SetActive(data.TwoPlayers());
+            data.ShowTitle(m_SideNames[i], i);
+        }
+    }
     m_LastWasPad = world().input.FirstGamepad() >= 0;
     ShowKickHint();
 }
@@ -156,24 +164,34 @@ void MatchUI::ShowKickHint() {
             default:
                 break;
         }
-    const int i = team ? team->InControlPlayer : -1;
-    Player* controlled =
-        team && i >= 0 && i < static_cast<int>(team->Players.size()) ? team->Players[i] : nullptr;
-    const bool waiting =
-        setPiece && !gc->Pause && team->Attack && controlled && ball && ball->Owner.get() == controlled;
+    auto waitsFor = [&](TeamControl* side) {
+        const int i = side ? side->InControlPlayer : -1;
+        Player* controlled =
+            side && i >= 0 && i < static_cast<int>(side->Players.size()) ? side->Players[i] : nullptr;
+        return setPiece && !gc->Pause && side->Attack && controlled && ball &&
+               ball->Owner.get() == controlled;
+    };
+    // In a two-player match side 2's person takes its own kick-offs and set pieces.
+    const bool second =
+        gc && gc->Team2 && gc->Team2->ControlType == ControlTypes::Player && waitsFor(gc->Team2);
+    if (second) team = gc->Team2;
+    const bool waiting = second || (team && waitsFor(team));
     // The hint stands on a panel of its own: that is what shows and hides.
     engine::Transform* panel = m_KickHint->gameObject().transform().parent();
     engine::GameObject& shown = panel ? panel->gameObject() : m_KickHint->gameObject();
     if (shown.activeSelf() != waiting) shown.SetActive(waiting);
     if (!waiting) return;
     std::string key;
+    const bool onPad =
+        team->InputType == ControlInputTypes::Joy1 || team->InputType == ControlInputTypes::Joy2;
     if (m_IsAndroid)
         key = "دکمه پاس";
-    else if (m_LastWasPad)
+    else if (data.TwoPlayers() ? onPad : m_LastWasPad)
         key = PadButtonCaption(engine::GamepadButton::South);
     else
-        key = KeyCaption(world().input, Bindings(m_Controls).Key(ControlActions::Pass));
-    const std::string what = gc->GameState == GameStates::ReadyToStart ? "برای شروع بازی " : "برای زدن ضربه ";
+        key = KeyCaption(world().input, Bindings(m_Controls).Key(ControlActions::Pass, second ? 1 : 0));
+    std::string what = gc->GameState == GameStates::ReadyToStart ? "برای شروع بازی " : "برای زدن ضربه ";
+    if (data.TwoPlayers()) what = std::string(second ? "بازیکن ۲: " : "بازیکن ۱: ") + what;
     const std::string logical = what + key + " را بزن";
     if (logical == m_KickHintShown) return;
     m_KickHintShown = logical;

@@ -56,6 +56,8 @@ public:
     std::array<engine::UIImage*, 2> m_TeamLogos{};
     engine::Text* m_TimeTxt = nullptr;
     std::array<engine::Text*, 2> m_ScoresTxt{};
+    std::array<engine::Text*, 2>
+        m_SideNames{};  // "بازیکن ۱" and "بازیکن ۲" under the logos, two players only
     engine::UIImage* m_PlayerNamePanel = nullptr;
     engine::Text* m_PlayerName = nullptr;
     engine::UIImage* m_PlayerImage = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/Bidi.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -53,9 +54,23 @@ void SoccerEndUI::Start() {
         line = PickLine(m_LoseTexts, world().random);
         m_CoinNum = kLossCoins;
     }
+    if (data.TwoPlayers()) {
+        // Two people played: the line names the winner, and says the match pays nothing.
+        line = engine::ToDisplayForm(
+            std::string(s1 == s2 ? "مساوی" : (s1 > s2 ? "بازیکن ۱ برد" : "بازیکن ۲ برد")) +
+            "\nبازی دو نفره: بدون سکه و بدون دستاورد");
+        world().log.Write("end: two-player match, no coins and no achievements");
+        if (m_EndText) {  // two lines in the one-line box: they shrink to fit
+            m_EndText->bestFit = true;
+            m_EndText->minSize = 20;
+            m_EndText->maxSize = m_EndText->fontSize;
+        }
+    }
     if (m_EndText) m_EndText->text = line;
-    if (data.m_GameplayData && data.m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::Training) {
-        // A practice match pays nothing, not even the free-coin video.
+    const bool training =
+        data.m_GameplayData && data.m_GameplayData->m_MatchMode == ScriptableObjects::MatchModes::Training;
+    if (training || data.TwoPlayers()) {
+        // A practice match or one of two players pays nothing, not even the free-coin video.
         m_CoinNum = 0;
         if (m_FreeCoinBtn) m_FreeCoinBtn->gameObject().SetActive(false);
         if (m_CoinText) m_CoinText->text = "0";

@@ -1,6 +1,7 @@
 // "ControlsUI": two columns of bindings (the moves on the right, the actions
 // on the left, as Persian reads, and the two power keys in a row under them),
-// each a caption, the key as the keyboard shows it and a rebind button; the
+// each a caption, the key as the keyboard shows it and a rebind button; then
+// the second set (side 2 of a two-player match) in the same two columns; the
 // pad's dead zone under them.
 #include "scenes/ControlsScreen.h"
 
@@ -28,7 +29,8 @@ namespace {
 
 // Captions in the order of ControlActions.
 const char* const kCaptions[ScriptableObjects::kControlActionCount] = {
-    "بالا", "پایین", "چپ", "راست", "پاس", "شوت", "دویدن سریع", "سانتر", "قدرت ۱", "قدرت ۲"};
+    "بالا",   "پایین", "چپ",    "راست", "پاس",  "شوت", "دویدن سریع", "سانتر",      "قدرت ۱",
+    "قدرت ۲", "بالا",  "پایین", "چپ",   "راست", "پاس", "شوت",        "دویدن سریع", "سانتر"};
 
 constexpr const char* kIcon = "controls.icon.gamepad";
 
@@ -58,44 +60,48 @@ GameObject* BuildControls(World& w, GameAssets& a) {
     auto* screen = root->AddComponent<ControlsUI>();
     screen->m_Controls = &a.controls;
     engine::Ref<ControlsUI> ref(screen);
-    GameObject* win = kit::Window(w, &root->transform(), {1000, 780}, {}, &kit::kGold);
+    GameObject* win = kit::Window(w, &root->transform(), {1000, 880}, {}, &kit::kGold);
     Transform* t = &win->transform();
-    kit::Label(w, t, "Title", "کنترل‌ها", 56, {0.5f, 1}, {600, 80}, {0, -60}, kit::kGold);
+    kit::Label(w, t, "Title", "کنترل‌ها", 52, {0.5f, 1}, {600, 70}, {0, -50}, kit::kGold);
+    constexpr int kPower1 = static_cast<int>(ScriptableObjects::ControlActions::Power1);
+    constexpr int kSecond = ScriptableObjects::ControlBindings::kSecondSetFirst;
+    kit::Label(w, t, "SecondSetCaption", "بازیکن ۲ (دو نفره)", 34, {0.5f, 1}, {600, 56}, {0, -425},
+               kit::kGold);
     for (int i = 0; i < ScriptableObjects::kControlActionCount; ++i) {
-        constexpr int kPower1 = static_cast<int>(ScriptableObjects::ControlActions::Power1);
-        const float cx = i < 4 || i == kPower1 ? 250.0f : -250.0f;
-        const int row = i < kPower1 ? i % 4 : 4;
-        const float y = -150.0f - 80.0f * static_cast<float>(row);
-        kit::Label(w, t, std::string("Caption_") + std::to_string(i), kCaptions[i], 36, {0.5f, 1}, {200, 64},
+        const int inSet = i >= kSecond ? i - kSecond : i;
+        const float cx = inSet < 4 || i == kPower1 ? 250.0f : -250.0f;
+        const int row = i >= kSecond ? 6 + inSet % 4 : (i < kPower1 ? i % 4 : 4);
+        const float y = -120.0f - 60.0f * static_cast<float>(row);
+        kit::Label(w, t, std::string("Caption_") + std::to_string(i), kCaptions[i], 32, {0.5f, 1}, {200, 56},
                    {cx + 130, y});
-        screen->m_KeyTexts[i] = kit::Label(w, t, "Key_" + std::to_string(i), "", 36, {0.5f, 1}, {150, 64},
+        screen->m_KeyTexts[i] = kit::Label(w, t, "Key_" + std::to_string(i), "", 32, {0.5f, 1}, {150, 56},
                                            {cx - 20, y}, kit::kGold);
         // One line that shrinks to fit: "جهت پایین" and long key names too.
         screen->m_KeyTexts[i]->wrap = false;
         screen->m_KeyTexts[i]->bestFit = true;
         screen->m_KeyTexts[i]->minSize = 16;
-        screen->m_KeyTexts[i]->maxSize = 36;
-        kit::TextButton(w, t, "BtnRebind_" + std::to_string(i), "تغییر", kit::kBlue, {0.5f, 1}, {120, 62},
+        screen->m_KeyTexts[i]->maxSize = 32;
+        kit::TextButton(w, t, "BtnRebind_" + std::to_string(i), "تغییر", kit::kBlue, {0.5f, 1}, {120, 54},
                         {cx - 160, y}, [ref, i] {
                             if (ref) ref->BtnRebind(i);
                         });
     }
-    const float dz = -570;
-    kit::Label(w, t, "DeadZoneCaption", "ناحیه بی‌اثر دسته بازی", 34, {0.5f, 1},
-               {380, 64}, {200, dz});
+    const float dz = -715;
+    kit::Label(w, t, "DeadZoneCaption", "ناحیه بی‌اثر دسته بازی", 32, {0.5f, 1},
+               {380, 56}, {200, dz});
     // Larger values to the left, as the row reads; each arrow points where the value goes.
-    kit::TextButton(w, t, "BtnDeadZonePrev", ">", kit::kGrey, {0.5f, 1}, {80, 62}, {-70, dz}, [ref] {
+    kit::TextButton(w, t, "BtnDeadZonePrev", ">", kit::kGrey, {0.5f, 1}, {80, 54}, {-70, dz}, [ref] {
         if (ref) ref->BtnDeadZonePrev();
     });
     screen->m_DeadZoneText =
-        kit::Label(w, t, "DeadZoneValue", "", 38, {0.5f, 1}, {110, 64}, {-165, dz}, kit::kGold);
-    kit::TextButton(w, t, "BtnDeadZoneNext", "<", kit::kGrey, {0.5f, 1}, {80, 62}, {-260, dz}, [ref] {
+        kit::Label(w, t, "DeadZoneValue", "", 34, {0.5f, 1}, {110, 56}, {-165, dz}, kit::kGold);
+    kit::TextButton(w, t, "BtnDeadZoneNext", "<", kit::kGrey, {0.5f, 1}, {80, 54}, {-260, dz}, [ref] {
         if (ref) ref->BtnDeadZoneNext();
     });
     engine::Text* prompt = kit::Label(w, t, "Prompt", "کلید تازه را فشار دهید (Escape: انصراف)", 32,
-                                      {0.5f, 0}, {800, 56}, {0, 140}, kit::kOrange);
+                                      {0.5f, 0}, {800, 50}, {0, 105}, kit::kOrange);
     screen->m_Prompt = &prompt->gameObject();
-    kit::TextButton(w, t, "BtnBack", "بازگشت", kit::kGreen, {0.5f, 0}, {280, 80}, {0, 60}, [ref] {
+    kit::TextButton(w, t, "BtnBack", "بازگشت", kit::kGreen, {0.5f, 0}, {280, 64}, {0, 45}, [ref] {
         if (ref) ref->BtnBack();
     });
     return root;

@@ -180,9 +180,15 @@ void AddFootballerServices(World& world, GameAssets& assets) {
     auto* creator = world.CreateGameObject("PlayerCreator")->AddComponent<Gameplay::PlayerCreator>();
     creator->PlayerPrefab1 = kOutfield.name;
     creator->PlayerGKPrefab1 = kGoalkeeper.name;
+    // Side 2's input first: each one takes m_Current when added, and side 1's must keep it.
+    auto* second = world.CreateGameObject("InputControl2")->AddComponent<Gameplay::InputControl>();
     auto* input = world.CreateGameObject("InputControl")->AddComponent<Gameplay::InputControl>();
-    input->m_IsAndroid = assets.platform.isAndroid();
-    input->m_Controls = &assets.controls;
+    for (Gameplay::InputControl* in : {second, input}) {
+        in->m_IsAndroid = assets.platform.isAndroid();
+        in->m_Controls = &assets.controls;
+    }
+    second->m_Side = 1;
+    Gameplay::InputControl::m_Second = second;
 }
 
 }  // namespace toop

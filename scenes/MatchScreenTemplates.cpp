@@ -118,6 +118,15 @@ GameObject* BuildHud(World& w, GameAssets& a) {
                        {i == 0 ? 0.0f : 1.0f, 0.5f}, {100, 92}, {i == 0 ? 152.0f : -152.0f, 0});
         hud->m_ScoresTxt[i]->zeroAsRing = true;
     }
+    // Beside the board, for two people: each side's person by name.
+    for (int i = 0; i < 2; ++i) {
+        GameObject* tag =
+            engine::CreateUIObject(w, i == 0 ? "SideName1" : "SideName2", &board->transform(),
+                                   {i == 0 ? 0.0f : 1.0f, 0.5f}, {150, 60}, {i == 0 ? -85.0f : 85.0f, 0});
+        kit::Sliced(tag, "ui.panel", Color{0.08f, 0.1f, 0.18f, 0.88f})->raycastTarget = false;
+        hud->m_SideNames[i] =
+            kit::Label(w, &tag->transform(), "Name", "", 30, {0.5f, 0.5f}, {140, 50}, {}, kit::kGold);
+    }
     hud->m_TimeTxt =
         kit::Label(w, &board->transform(), "Time", "0 : 00", 44, {0.5f, 0.5f}, {200, 80}, {}, kit::kGold);
     GameObject* pause = kit::TextButton(w, &root->transform(), "BtnPause", "II", kit::kGrey, {0, 1}, {96, 96},

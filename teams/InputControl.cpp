@@ -18,6 +18,7 @@ using ScriptableObjects::ControlBindings;
 namespace Gameplay {
 
 engine::Ref<InputControl> InputControl::m_Current;
+engine::Ref<InputControl> InputControl::m_Second;
 
 namespace {
 constexpr ControlActions kButtonActions[4] = {ControlActions::Pass, ControlActions::Shoot,
@@ -36,9 +37,16 @@ const ControlBindings& Defaults() {
     return d;
 }
 
-TeamControl* UserSide() {
+TeamControl* SideOf(int side) {
     GameControl* gc = GameControl::m_Main.get();
-    return gc ? gc->Team1 : nullptr;
+    if (!gc) return nullptr;
+    return side == 1 ? gc->Team2 : gc->Team1;
+}
+
+// Side 2 is a person too: the match was set up for two players.
+bool TwoPlayers() {
+    TeamControl* second = SideOf(1);
+    return second && second->ControlType == ControlTypes::Player;
 }
 
 bool IsPadType(ControlInputTypes t) { return t == ControlInputTypes::Joy1 || t == ControlInputTypes::Joy2; }
@@ -50,6 +58,8 @@ void InputControl::Update() {
     ButtonPressed = {};
     PowerPressed = {};
     PadUnplugged = false;
+    MoveDirection = {};
+    if (m_Side == 1 && (m_IsAndroid || !TwoPlayers())) return;  // side 2 is the computer's
     FollowGamepads();
     if (m_IsAndroid)
         UpdateTouch();
@@ -71,7 +81,11 @@ int InputControl::PadForSide(const TeamControl* side) const {
 
 void InputControl::FollowGamepads() {
     const engine::Input& in = world().input;
-    TeamControl* side = UserSide();
+    TeamControl* side = SideOf(m_Side);
+    if (!m_IsAndroid && TwoPlayers()) {
+        FollowTwoPlayerPads(side);
+        return;
+    }
     ControlInputTypes fallback = m_IsAndroid ? ControlInputTypes::Touch : ControlInputTypes::Keyboard;
     if (m_PadInUse >= 0 && in.GamepadRemoved(m_PadInUse)) {
         PadUnplugged = true;
@@ -86,6 +100,30 @@ void InputControl::FollowGamepads() {
         world().log.Write("InputControl: pad " + std::to_string(pad + 1) + " takes side 1");
     }
     m_PadInUse = PadForSide(side);
+}
+
+// Two players: the pads in slots 1 and 2 go one to each side; one pad alone
+// goes to side 2, side 1 keeping the keyboard. A side without a pad plays on
+// its key set and reads no pad, so the other side's pad never steers it.
+void InputControl::FollowTwoPlayerPads(TeamControl* side) {
+    const engine::Input& in = world().input;
+    if (m_PadInUse >= 0 && in.GamepadRemoved(m_PadInUse)) {
+        PadUnplugged = true;
+        world().log.Write("InputControl: pad " + std::to_string(m_PadInUse + 1) + " unplugged");
+    }
+    const bool first = in.GamepadConnected(0), second = in.GamepadConnected(1);
+    int pad = -1;
+    if (first && second)
+        pad = m_Side;
+    else if (m_Side == 1 && (first || second))
+        pad = first ? 0 : 1;
+    if (pad != m_PadInUse && pad >= 0)
+        world().log.Write("InputControl: pad " + std::to_string(pad + 1) + " takes side " +
+                          std::to_string(m_Side + 1));
+    m_PadInUse = pad;
+    if (side)
+        side->InputType = pad < 0 ? ControlInputTypes::Keyboard
+                                  : (pad == 0 ? ControlInputTypes::Joy1 : ControlInputTypes::Joy2);
 }
 
 void InputControl::UpdateTouch() {
@@ -105,20 +143,23 @@ void InputControl::UpdateKeyboard() {
     const ControlBindings& c = m_Controls ? *m_Controls : Defaults();
     Vector3 d;
     // Up wins over down, left over right.
-    if (in.GetKey(c.Key(ControlActions::MoveUp)))
+    const int set = m_Side;  // side 2 plays on the second key set
+    if (in.GetKey(c.Key(ControlActions::MoveUp, set)))
         d.z += 1;
-    else if (in.GetKey(c.Key(ControlActions::MoveDown)))
+    else if (in.GetKey(c.Key(ControlActions::MoveDown, set)))
         d.z -= 1;
-    if (in.GetKey(c.Key(ControlActions::MoveLeft)))
+    if (in.GetKey(c.Key(ControlActions::MoveLeft, set)))
         d.x -= 1;
-    else if (in.GetKey(c.Key(ControlActions::MoveRight)))
+    else if (in.GetKey(c.Key(ControlActions::MoveRight, set)))
         d.x += 1;
     MoveDirection = d.normalized();
     for (int i = 0; i < 4; ++i) {
-        ButtonDown[i] = in.GetKey(c.Key(kButtonActions[i]));
-        ButtonPressed[i] = in.GetKeyDown(c.Key(kButtonActions[i]));
+        ButtonDown[i] = in.GetKey(c.Key(kButtonActions[i], set));
+        ButtonPressed[i] = in.GetKeyDown(c.Key(kButtonActions[i], set));
     }
-    for (int i = 0; i < 2; ++i) PowerPressed[i] = in.GetKeyDown(c.Key(kPowerActions[i]));
+    // The powers are side 1's: they come from the user's stock.
+    if (m_Side == 0)
+        for (int i = 0; i < 2; ++i) PowerPressed[i] = in.GetKeyDown(c.Key(kPowerActions[i]));
 }
 
 // The pad adds to what the keys or the touch controls gave. Its direction is
@@ -155,11 +196,13 @@ void InputControl::UpdateGamepad() {
         ButtonDown[kSprint] = ButtonDown[kSprint] || in.GetGamepadButton(b, pad);
         ButtonPressed[kSprint] = ButtonPressed[kSprint] || in.GetGamepadButtonDown(b, pad);
     }
-    for (int i = 0; i < 2; ++i)
-        PowerPressed[i] = PowerPressed[i] || in.GetGamepadButtonDown(kPowerButtons[i], pad);
+    if (m_Side == 0)
+        for (int i = 0; i < 2; ++i)
+            PowerPressed[i] = PowerPressed[i] || in.GetGamepadButtonDown(kPowerButtons[i], pad);
 }
 
 void InputControl::UpdateButtonCaptions() {
+    if (m_Side != 0) return;  // the on-screen buttons are side 1's
     GameControl* gc = GameControl::m_Main.get();
     m_ShowAttackCaptions = gc && gc->PlayerTeam && gc->PlayerTeam->Attack;
     Joystick* stick = Joystick::GeneralJoystick.get();

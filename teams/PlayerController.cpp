@@ -17,7 +17,14 @@ namespace Gameplay {
 
 namespace {
 constexpr int kPass = 0, kShoot = 1, kSprint = 2, kPressOrCross = 3;
+
+// The input of the footballer's side: each side that a person plays has its own.
+InputControl* SideInput(const Player* footballer) {
+    if (footballer && footballer->PlayerTeam && footballer->PlayerTeam->inputControl)
+        return footballer->PlayerTeam->inputControl;
+    return InputControl::m_Current.get();
 }
+}  // namespace
 
 void PlayerController::SteerTo(Vector3 point) {
     PlayerMovement* movement = m_Player->m_PlayerMovement;
@@ -29,7 +36,7 @@ void PlayerController::SteerTo(Vector3 point) {
 
 void PlayerController::UpdateControl() {
     Player* footballer = m_Player;
-    InputControl* input = InputControl::m_Current.get();
+    InputControl* input = SideInput(footballer);
     GameControl* gameControl = GameControl::m_Main.get();
     if (!footballer || !gameControl) return;
     if (footballer->m_PlayerMovement) footballer->m_PlayerMovement->m_AutoMoveToTarget = false;
@@ -104,7 +111,7 @@ void PlayerController::UpdateControl() {
 
 void PlayerController::ChooseKick() {
     Player* footballer = m_Player;
-    InputControl* input = InputControl::m_Current.get();
+    InputControl* input = SideInput(footballer);
     const float dt = time().deltaTime;
     if (input->ButtonDown[kPass]) {
         footballer->ShotType = ShotTypes::Pass;
@@ -158,7 +165,7 @@ void PlayerController::CrossAtOnce() {
 
 void PlayerController::HumanFreeKickControl() {
     Player* footballer = m_Player;
-    InputControl* input = InputControl::m_Current.get();
+    InputControl* input = SideInput(footballer);
     if (!input || !footballer->PlayerTeam || !footballer->PlayerTeam->Attack || !footballer->OwnBall) return;
     if (input->MoveDirection.sqrMagnitude() >= 1e-10f)
         footballer->AimDirection = input->MoveDirection.normalized();

@@ -6,6 +6,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "footballers/Player.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/anim/AnimNames.h"
@@ -45,6 +47,19 @@ void Face(Player* p, Vector3 dir) {
     if (dir.sqrMagnitude() > 0) p->transform().SetForward(dir);
 }
 
+// Side 2's person sees its control markers in its own colour: the tint
+// multiplies the marker's, turning side 1's yellow ring red and cyan ring violet.
+constexpr engine::Color kSecondPersonTint{1.0f, 0.35f, 0.9f, 1.0f};
+
+void TintMarker(engine::GameObject* marker) {
+    if (!marker) return;
+    std::vector<engine::MeshRenderer*> renderers;
+    marker->GetComponentsInChildren(renderers, true);
+    for (engine::MeshRenderer* r : renderers)
+        for (int i = 0; i < static_cast<int>(r->materials.size()); ++i)
+            r->UniqueMaterial(i).SetColor("_TintColor", kSecondPersonTint);
+}
+
 Vector3 BallPosition() { return Ball::MainBall ? Ball::MainBall->transform().position() : Vector3{}; }
 
 }  // namespace
@@ -54,10 +69,11 @@ Player* TeamControl::PlayerAt(int place) const {
 }
 
 void TeamControl::Start() {
-    inputControl = InputControl::m_Current.get();
-    // Under autopilot the user's side is handed to the brains, its controlled footballer included.
     GameControl* gc = GameControl::m_Main.get();
-    if (gc && gc->m_Autopilot && gc->PlayerTeam == this) ControlType = ControlTypes::AI;
+    const bool second = gc && gc->Team2 == this;
+    inputControl = second ? InputControl::m_Second.get() : InputControl::m_Current.get();
+    // Under autopilot every side a person plays is handed to the brains, its controlled footballer included.
+    if (gc && gc->m_Autopilot && ControlType == ControlTypes::Player) ControlType = ControlTypes::AI;
 }
 
 // ------------------------------------------------------------ line-ups
@@ -228,9 +244,21 @@ void TeamControl::HumanControl() {
     SetControlForPlayer(next);
 }
 
+void TeamControl::TintSecondPersonMarkers() {
+    m_MarkersTinted = true;
+    for (int i = 0; i < PlayerCount; ++i)
+        if (Player* p = PlayerAt(i)) {
+            TintMarker(p->PlayerIndicator);
+            TintMarker(p->TargetPlayerIndicator);
+        }
+}
+
 void TeamControl::Update() {
     UpdateClosestPlayersToBall();
     if (ControlType != ControlTypes::Player) return;
+    // The footballers make their markers as they start, before this side's first update.
+    GameControl* main = GameControl::m_Main.get();
+    if (!m_MarkersTinted && main && main->Team2 == this) TintSecondPersonMarkers();
     HumanControl();
     if (Attack) {
         // A pass received by a team-mate hands the user's control to the receiver.

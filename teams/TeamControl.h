@@ -39,6 +39,7 @@ public:
     // When the user's control last moved to another footballer.
     int m_LastControlled = -1;
     float m_ControlMovedAt = -100;
+    bool m_MarkersTinted = false;  // side 2's person's markers have their own colour
 
     void Start() override;
     void Update() override;
@@ -51,6 +52,7 @@ public:
     void SetControlForPlayer(Player* p);
     void SetControlForClosestPlayer();
     void HumanControl();
+    void TintSecondPersonMarkers();
     void SetGoalCelebrate();
     void SetPlayersSad();
     void ResetPlayerStates();

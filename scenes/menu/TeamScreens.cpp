@@ -3,6 +3,7 @@
 // "TeamPanel_1", each with "BtnLeft" and "BtnRight" beside the logo.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/CupPlayerTeamMenu.h"
@@ -90,6 +91,14 @@ GameObject* BuildTeamMenu(World& w, GameAssets& a) {
     menu->m_TeamPanels[1] = TeamPanel(w, t, 1, "حریف", {262, 10}, a, false);
     kit::Label(w, t, "Versus", "VS", 44, {0.5f, 0.5f}, {74, 60}, {0, 50}, kit::kGold);
     auto ref = RefOf(menu);
+    // Two people on one machine: a desktop's keyboard and pads, never a phone's screen.
+    if (!a.platform.isAndroid()) {
+        GameObject* two = kit::TextButton(w, t, "BtnTwoPlayers", "دو نفره: خاموش", kit::kBlue, {0, 1},
+                                          {260, 64}, {170, -62}, [ref] {
+                                              if (ref) ref->BtnTwoPlayers();
+                                          });
+        menu->m_TwoPlayersText = two->GetComponentInChildren<engine::Text>();
+    }
     BottomButtons(
         w, t, "ادامه",
         [ref] {

@@ -62,6 +62,28 @@ TEST(ControlsFile, FirstStartWritesTheDefaultsWhichReadBackAsTheyWere) {
     EXPECT_FLOAT_EQ(again.bindings.m_PadDeadZone, 0.35f);
 }
 
+// Both key sets are written and read back; a key taken from the other set swaps with it.
+TEST(ControlsFile, BothKeySetsRoundTripAndNeverShareAKey) {
+    fs::path dir = gamerun::FreshDir("controls-two-sets");
+    Loaded first = Load(dir);
+    EXPECT_EQ(first.bindings.Key(ControlActions::Pass, 1), KeyCode::G);
+    EXPECT_EQ(first.bindings.Key(ControlActions::MoveUp, 1), KeyCode::I);
+    std::ifstream written(dir / "controls.txt");
+    const std::string text((std::istreambuf_iterator<char>(written)), {});
+    EXPECT_NE(text.find("P2Shoot = H"), std::string::npos) << text;
+    // Side 2's pass onto side 1's: side 1's pass takes side 2's old key.
+    ASSERT_TRUE(first.bindings.Rebind(static_cast<int>(ControlActions::P2Pass), KeyCode::Z));
+    EXPECT_EQ(first.bindings.Key(ControlActions::Pass), KeyCode::G);
+    ASSERT_TRUE(first.bindings.Rebind(static_cast<int>(ControlActions::P2MoveUp), KeyCode::O));
+    std::string why;
+    ASSERT_TRUE(ScriptableObjects::SaveControls(first.bindings, why)) << why;
+    Loaded again = Load(dir);
+    EXPECT_TRUE(again.lines.empty()) << again.lines.front();
+    EXPECT_EQ(again.bindings.m_Keys, first.bindings.m_Keys);
+    EXPECT_EQ(again.bindings.Key(ControlActions::Pass, 1), KeyCode::Z);
+    EXPECT_EQ(again.bindings.Key(ControlActions::MoveUp, 1), KeyCode::O);
+}
+
 TEST(ControlsFile, BadEntriesAreNamedOnceAndKeepTheirDefaults) {
     struct Case {
         const char* what;
@@ -88,6 +110,9 @@ TEST(ControlsFile, BadEntriesAreNamedOnceAndKeepTheirDefaults) {
         // A file key on another entry's default: the file's entry gives way.
         {"key of another default", "MoveUp = X\n", "X is named by MoveUp and Shoot", ControlActions::MoveUp,
          KeyCode::UpArrow},
+        // The second set's entries are checked against the first set's keys too.
+        {"second set on the first", "P2Pass = X\n", "X is named by Shoot and P2Pass", ControlActions::P2Pass,
+         KeyCode::G},
         {"dead zone too big", "PadDeadZone = 2\n", "PadDeadZone: '2' is not a number", ControlActions::Pass,
          KeyCode::Z},
         {"dead zone not a number", "PadDeadZone = nan\n", "PadDeadZone: 'nan'", ControlActions::Pass,

@@ -65,6 +65,21 @@ TEST(ControlsScreen, FromTheMainMenuAKeyPressRebindsAndIsSaved) {
     EXPECT_EQ(match.frames.back()["state"], "Play");
 }
 
+// The second key set (side 2 of a two-player friendly) rebinds on the same
+// screen; a key taken from side 1 swaps with it, so no key does two things.
+TEST(ControlsScreen, TheSecondKeySetRebindsAgainstTheFirst) {
+    auto dir = gamerun::FreshDir("controls-second-set");
+    gamerun::Run r = gamerun::Play(dir,
+                                   "0.5 click BtnControls\n1.0 click BtnRebind_14\n"  // side 2's pass
+                                   "1.5 key down Z\n1.55 key up Z\n",
+                                   "--scene MainMenu --seconds 2");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(r.Logged("ControlsUI: P2Pass = Z"));
+    std::string file = ControlsFile(dir);
+    EXPECT_NE(file.find("P2Pass = Z\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("\nPass = G\n"), std::string::npos) << file;
+}
+
 TEST(ControlsScreen, FromThePauseMenuAndBackToIt) {
     std::string script =
         "1.2 key down Return\n1.25 key up Return\n"

@@ -59,7 +59,7 @@ TEST_F(TouchControls, StickFollowsALeftFingerOnlyAndDragsItsBase) {
     Touch(2, {300, 200}, TouchPhase::Moved);
     EXPECT_NEAR(stick().LeftStick->StickDirection.x, 1, 1e-5f);
     Step();
-    auto* input = world().FindObjectOfType<Gameplay::InputControl>();
+    auto* input = Gameplay::InputControl::m_Current.get();  // side 1's
     ASSERT_NE(input, nullptr);
     EXPECT_NEAR(input->MoveDirection.x, 1, 1e-5f);  // the stick's x is the pitch's x
     // Far from where it landed, the base is pulled along behind the finger.
