@@ -31,12 +31,13 @@ TEST_F(WayRound, AFootballerGetsRoundABodyStandingOnHisWayWithinASecondAndAHalf)
         const char* what;
         Vector3 from, blocker, target;
         int blockerSide;
+        bool alongTheEdge;  // z moved to the pitch clamp's far limit
     } cases[] = {
-        {"an opponent dead ahead", {0, 0, -3}, {0, 0, -1}, {0, 0, 3}, 2},
-        {"a team-mate dead ahead", {-4, 0, 0}, {-2, 0, 0}, {4, 0, 0}, 1},
-        {"an opponent a little to one side", {0, 0, 3}, {0.3f, 0, 1}, {0, 0, -3}, 2},
-        // Along the goal line: the pitch's side is shut, so he passes on the other.
-        {"an opponent on the edge of the pitch", {-6, 0, 0}, {-4, 0, 0}, {2, 0, 0}, 2},
+        {"an opponent dead ahead", {0, 0, -3}, {0, 0, -1}, {0, 0, 3}, 2, false},
+        {"a team-mate dead ahead", {-4, 0, 0}, {-2, 0, 0}, {4, 0, 0}, 1, false},
+        {"an opponent a little to one side", {0, 0, 3}, {0.3f, 0, 1}, {0, 0, -3}, 2, false},
+        // Along the edge his right-hand side is off the pitch: he passes on the left.
+        {"an opponent on the edge of the pitch", {-6, 0, 0}, {-4, 0, 0}, {2, 0, 0}, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,10 +45,9 @@ TEST_F(WayRound, AFootballerGetsRoundABodyStandingOnHisWayWithinASecondAndAHalf)
         Player& runner = at(1, 2);
         Player& blocker = at(c.blockerSide, 3);
         Vector3 from = c.from, stand = c.blocker, target = c.target;
-        if (std::string(c.what).find("edge") != std::string::npos) {
-            // Along the clamp at the far end of the pitch.
+        if (c.alongTheEdge) {
             const float edge = Gameplay::Court::MainCourt->FieldSize.z - Player::kPitchClampMargin;
-            from.z = stand.z = target.z = edge;
+            from.z = stand.z = target.z = -edge;  // the right of a run towards +x is -z
         }
         Put(runner, from);
         Put(blocker, stand);
