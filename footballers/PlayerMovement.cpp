@@ -39,7 +39,8 @@ bool PlayerMovement::WayRound(Vector3 dir, float distance, Vector3& round) const
     for (TeamControl* team : {gc->Team1, gc->Team2}) {
         if (!team) continue;
         for (const Player* o : team->Players) {
-            if (!o || o == m_Player || &o->gameObject() == &gameObject()) continue;
+            // The carrier is the one to run into (a press, a tackle), not round.
+            if (!o || o == m_Player || &o->gameObject() == &gameObject() || o->OwnBall) continue;
             const Vector3 q = o->transform().position();
             const Vector3 rel{q.x - p.x, 0, q.z - p.z};
             const float along = engine::Dot(rel, dir);
