@@ -30,6 +30,9 @@ public:
     engine::Routine Co_StaticMovement(engine::Vector3 deltaPos, float deltaTime, bool enablePhysOnEnd);
     // The steering of one frame.
     void UpdateSteering();
+    // When another footballer stands on the way along the unit direction dir
+    // to the target (distance away): the unit direction that passes beside it.
+    bool WayRound(engine::Vector3 dir, float distance, engine::Vector3& round) const;
 };
 
 }  // namespace Gameplay

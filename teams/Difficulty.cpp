@@ -77,6 +77,8 @@ DifficultyTable LoadDifficultyTable(const std::string& dir) {
     t.feel.controlSwitchMargin = InRange(feel, "controlSwitchMargin", 0, 10);
     t.feel.keeperHoldSeconds = InRange(feel, "keeperHoldSeconds", 0.5f, 30);
     t.feel.netGrip = InRange(feel, "netGrip", 0, 60);
+    t.feel.avoidLookAhead = InRange(feel, "avoidLookAhead", 0, 10);
+    t.feel.avoidClearance = InRange(feel, "avoidClearance", 0.8f, 3);
     feel.Finish();
     root.Finish();
     return t;

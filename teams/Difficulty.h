@@ -48,6 +48,8 @@ struct ControlFeel {
     float controlSwitchMargin = 0;   // ... only to one this much nearer than the one in control
     float keeperHoldSeconds = 0;     // the user's keeper lets a held ball go by itself after this long
     float netGrip = 0;               // how quickly the net takes a ball's speed (per second)
+    float avoidLookAhead = 0;        // a body this near ahead on a footballer's way is gone round ...
+    float avoidClearance = 0;        // ... passing its centre this far to the side
 };
 
 struct DifficultyTable {
