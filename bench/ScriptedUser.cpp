@@ -20,8 +20,6 @@ namespace {
 constexpr KeyCode kKeys[] = {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
                              KeyCode::Z,       KeyCode::X,         KeyCode::C,         KeyCode::S};
 
-float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 // An opponent standing within `reach` in front of p along dir.
 bool OpponentAhead(const TeamControl& other, Vector3 p, Vector3 dir, float reach) {
     for (int i = 0; i < other.PlayerCount; ++i) {
@@ -100,7 +98,7 @@ ScriptedUser::Keys ScriptedUser::Decide(engine::World& w) {
     const Vector3 goal = them.GoalCenter;
     Player* owner = ball->Owner.get();
     if (owner == p) {
-        const float toGoal = Flat(here, goal);
+        const float toGoal = engine::FlatDistance(here, goal);
         if (style_ == Style::Runner) {
             Arrows(keys, goal.x - here.x, goal.z - here.z);
             if (toGoal < 14 && now >= nextKick_) {
@@ -146,8 +144,9 @@ ScriptedUser::Keys ScriptedUser::Decide(engine::World& w) {
         target = b + v * 0.25f;
     }
     Arrows(keys, target.x - here.x, target.z - here.z);
-    if (style_ == Style::AllRound) keys[Sprint] = p->SprintPower > 0.2f && Flat(here, target) > 4;
-    if (theyHaveIt && Flat(here, b) < 2.2f && now >= nextKick_) {
+    if (style_ == Style::AllRound)
+        keys[Sprint] = p->SprintPower > 0.2f && engine::FlatDistance(here, target) > 4;
+    if (theyHaveIt && engine::FlatDistance(here, b) < 2.2f && now >= nextKick_) {
         Tap(Shoot, now, 0.05f);
         nextKick_ = now + 1;
     }

@@ -18,8 +18,6 @@ namespace {
 constexpr float kBodyWidth = 0.8f;
 constexpr int kPasses = 2;
 
-float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 // A tackle slides into the carrier and a dive lands where it lands (each
 // over within about a second): those bodies are left alone.
 bool Sliding(const Player& p) {
@@ -52,7 +50,7 @@ void GameControl::SeparateFootballers() {
                 Player& b = *all[j];
                 if (Sliding(a) || Sliding(b)) continue;
                 const Vector3 pa = a.transform().position(), pb = b.transform().position();
-                const float d = Flat(pa, pb);
+                const float d = engine::FlatDistance(pa, pb);
                 if (d >= kBodyWidth) continue;
                 // Exactly on top of each other: apart along the pitch, the lower place first.
                 const Vector3 dir = d > 1e-4f ? Vector3{pb.x - pa.x, 0, pb.z - pa.z} / d : Vector3{1, 0, 0};
@@ -60,9 +58,11 @@ void GameControl::SeparateFootballers() {
                 Move(a, dir * (-overlap / 2));
                 Move(b, dir * (overlap / 2));
                 // One of them at the edge: the other takes what is left.
-                const float left = kBodyWidth - Flat(a.transform().position(), b.transform().position());
+                const float left =
+                    kBodyWidth - engine::FlatDistance(a.transform().position(), b.transform().position());
                 if (left > 1e-4f) {
-                    const bool aHeld = Flat(a.transform().position(), pa - dir * (overlap / 2)) > 1e-4f;
+                    const bool aHeld =
+                        engine::FlatDistance(a.transform().position(), pa - dir * (overlap / 2)) > 1e-4f;
                     if (aHeld)
                         Move(b, dir * left);
                     else

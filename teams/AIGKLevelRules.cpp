@@ -26,7 +26,6 @@ constexpr float kDiveLookAhead = 1.2f;
 // How far a tackle slides (Player::Co_Tackle).
 constexpr float kTackleSlide = 5;
 
-float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 }  // namespace
 
 void AIGKController::UpdateController() {
@@ -85,7 +84,7 @@ void AIGKController::ConsiderRush(Player& carrier) {
     const Vector3 c = carrier.transform().position(), g = GoalCentre();
     const float toGoal = std::fabs(c.x - g.x);
     // Through on goal: near, and no outfield team-mate between him and the goal line.
-    bool through = Flat(c, g) <= rules.rushDistance;
+    bool through = engine::FlatDistance(c, g) <= rules.rushDistance;
     for (int i = 1; through && team && i < team->PlayerCount; ++i)
         if (Player* mate = team->PlayerAt(i))
             if (std::fabs(mate->transform().position().x - g.x) < toGoal - 0.5f &&
@@ -102,7 +101,7 @@ void AIGKController::ConsiderRush(Player& carrier) {
     const Vector3 aim = b + carrier.PhysicsVelocity() * rules.tackleLead;
     SteerTo({aim.x, 0, aim.z}, 0.3f);
     Face(aim);
-    if (Flat(Position(), b) > rules.keeperTackleReach) {
+    if (engine::FlatDistance(Position(), b) > rules.keeperTackleReach) {
         m_NextTackleTry = Now() + rules.tackleReaction * 0.5f;
         return;
     }

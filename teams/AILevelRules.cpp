@@ -26,8 +26,6 @@ constexpr float kHighBall = 2;
 // A carrier slower than this stands: he is the easy one to tackle.
 constexpr float kStandingSpeed = 1.5f;
 
-float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 // The side's outfield footballers nearest and next-nearest to a point.
 void NearestTwo(const TeamControl& team, Vector3 p, Player*& first, Player*& second) {
     first = second = nullptr;
@@ -35,7 +33,7 @@ void NearestTwo(const TeamControl& team, Vector3 p, Player*& first, Player*& sec
     for (int i = 1; i < team.PlayerCount; ++i) {
         Player* mate = team.PlayerAt(i);
         if (!mate) continue;
-        const float d = Flat(mate->transform().position(), p);
+        const float d = engine::FlatDistance(mate->transform().position(), p);
         if (d < d1) {
             second = first, d2 = d1;
             first = mate, d1 = d;
@@ -81,8 +79,8 @@ void AIPlayerControl::ApplyLevelRules() {
         if (!owner && self->PlayerState == PlayerStates::FreeWalk && Job != Jobs::ChaseBall) {
             Player *first = nullptr, *second = nullptr;
             NearestTwo(*team, ball->transform().position(), first, second);
-            if (self == second &&
-                Flat(Position(), ball->transform().position()) <= ActiveRules().secondChaseDistance)
+            if (self == second && engine::FlatDistance(Position(), ball->transform().position()) <=
+                                      ActiveRules().secondChaseDistance)
                 StartJob(Jobs::ChaseBall, 2);
         }
         return;
@@ -92,7 +90,7 @@ void AIPlayerControl::ApplyLevelRules() {
     Player *first = nullptr, *second = nullptr;
     NearestTwo(*team, owner->transform().position(), first, second);
     const Vector3 carrier = owner->transform().position();
-    if (self == first && Flat(Position(), carrier) <= rules.pressDistance) {
+    if (self == first && engine::FlatDistance(Position(), carrier) <= rules.pressDistance) {
         if (Job != Jobs::ChaseBallOwner) StartJob(Jobs::ChaseBallOwner, 2);
         return;
     }
@@ -113,7 +111,7 @@ void AIPlayerControl::ApplyLevelRules() {
         m_CoverSpot += (wanted - m_CoverSpot) * std::min(1.0f, time().deltaTime * rules.coverFollow);
         const Vector3 spot = m_CoverSpot;
         SteerTo(spot, 1);
-        if (Flat(Position(), spot) > 3) self->SetCommand(PlayerCommandes::Sprint);
+        if (engine::FlatDistance(Position(), spot) > 3) self->SetCommand(PlayerCommandes::Sprint);
         Face(carrier);
     } else if (Job == Jobs::DistanceFromAttacker) {
         StartJob(Jobs::None, 0);
@@ -136,7 +134,7 @@ void AIPlayerControl::LevelChaseBallOwner() {
     const Vector3 b = ball->transform().position();
     const Vector3 aim = b + owner->PhysicsVelocity() * rules.tackleLead;
     SteerTo({aim.x, 0, aim.z}, 0.3f);
-    const float reach = Flat(Position(), b);
+    const float reach = engine::FlatDistance(Position(), b);
     if (reach > 4) self->SetCommand(PlayerCommandes::Sprint);
     if (reach > rules.tackleReach || b.y > kHighBall) {
         // The first try comes a reaction time after the ball came in reach.
@@ -167,7 +165,7 @@ void AIPlayerControl::LevelCarrierRules() {
     const DifficultyRules& rules = ActiveRules();
     const bool slow = self->PhysicsVelocity().magnitude() < rules.blockedSpeed;
     Player* blocker = self->IsOpponentInFront();
-    if (!slow || !blocker || Flat(blocker->transform().position(), Position()) > 3) {
+    if (!slow || !blocker || engine::FlatDistance(blocker->transform().position(), Position()) > 3) {
         m_BlockedSince = -1;
         return;
     }

@@ -23,7 +23,6 @@ protected:
         ball().transform().SetPosition({-15, 0.3f, 8});
         Step();
     }
-    static float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 };
 
 TEST_F(WayRound, AFootballerGetsRoundABodyStandingOnHisWayWithinASecondAndAHalf) {
@@ -58,8 +57,8 @@ TEST_F(WayRound, AFootballerGetsRoundABodyStandingOnHisWayWithinASecondAndAHalf)
         for (int i = 0; i < 90 && !arrived; ++i) {
             Step();
             // The blocker stands (no brain): only the runner's shoving could move him.
-            worstPush = std::max(worstPush, Flat(pos(blocker), stand));
-            arrived = Flat(pos(runner), target) <= 0.6f;
+            worstPush = std::max(worstPush, engine::FlatDistance(pos(blocker), stand));
+            arrived = engine::FlatDistance(pos(runner), target) <= 0.6f;
             if (!runner.m_PlayerMovement->m_AutoMoveToTarget && !arrived) break;
         }
         EXPECT_TRUE(arrived) << "ended at " << pos(runner).x << "," << pos(runner).z;
