@@ -3,9 +3,9 @@
 #include "app/Json.h"
 #include "engine/physics/Physics.h"
 #include "footballers/Player.h"
-#include "frontend/UISystem.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
+#include "screens/UISystem.h"
 #include "teams/AIPlayerControl.h"
 #include "teams/TeamControl.h"
 

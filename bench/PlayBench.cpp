@@ -20,10 +20,10 @@
 #include "app/Session.h"
 #include "bench/ScriptedUser.h"
 #include "footballers/Player.h"
-#include "frontend/ButtonPath.h"
-#include "frontend/UISystem.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
+#include "screens/ButtonPath.h"
+#include "screens/UISystem.h"
 #include "teams/TeamControl.h"
 
 using Gameplay::GameControl;

@@ -5,7 +5,7 @@
 #include "data/DataStorage.h"
 #include "engine/ui/Text.h"
 #include "frontend/ScreenLinks.h"
-#include "frontend/UISystem.h"
+#include "screens/UISystem.h"
 
 void CoinPanel::Update() {
     if (m_CoinCount && m_DataStorage) m_CoinCount->text = std::to_string(m_DataStorage->Coins);

@@ -9,9 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
-#include "frontend/UISystem.h"
 #include "presentation/KeyCaptions.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 using engine::KeyCode;
 using ScriptableObjects::ControlBindings;

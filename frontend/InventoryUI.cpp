@@ -5,9 +5,9 @@
 #include "data/DataStorage.h"
 #include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
-#include "frontend/UISystem.h"
 #include "frontend/UITabControl.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 namespace UI {
 

@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/ScreenLinks.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 namespace UI {
 

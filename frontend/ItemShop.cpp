@@ -12,8 +12,8 @@
 #include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UISystem.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UISystem.h"
 
 using ScriptableObjects::ScriptableObjBase;
 

@@ -4,8 +4,8 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/InventoryUI.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 namespace UI {
 

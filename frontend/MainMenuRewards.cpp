@@ -10,15 +10,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/MainMenuUI.h"
-#include "frontend/UIMessage_B.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
 #include "rewards/AdvidPlusControl.h"
 #include "rewards/DailyRewardDay.h"
 #include "rewards/FreeCoinVideos.h"
 #include "rewards/RewardPay.h"
 #include "rewards/TimeControlInstance.h"
 #include "rewards/TimeRewardControls.h"
+#include "screens/UIMessage_B.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 #include "uianim/UiAnim_Loop_ScaleA.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/ScreenLinks.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UISystem.h"
-#include "presentation/MusicPlayer.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UISystem.h"
+#include "sound/MusicPlayer.h"
+#include "sound/SoundGallery.h"
 
 using ScriptableObjects::MatchModes;
 

@@ -14,9 +14,9 @@
 #include "engine/ui/UIImage.h"
 #include "frontend/ItemShop.h"
 #include "frontend/ScreenLinks.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 using ScriptableObjects::ScriptableObjBase;
 

@@ -13,10 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
 #include "rewards/RewardPay.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 using ScriptableObjects::LeagueTeamData;
 

@@ -1,8 +1,8 @@
 #include "frontend/PlaceholderScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 void PlaceholderScreen::BtnClose() {
     engine::GameObject* self = &gameObject();

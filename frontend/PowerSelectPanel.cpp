@@ -7,8 +7,8 @@
 #include "engine/ui/UIImage.h"
 #include "frontend/MatchOptionMenu.h"
 #include "frontend/ScreenLinks.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 namespace UI {
 

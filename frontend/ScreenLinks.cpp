@@ -1,9 +1,9 @@
 #include "frontend/ScreenLinks.h"
 
 #include "engine/core/GameObject.h"
-#include "frontend/UISystem.h"
 #include "frontend/UITabControl.h"
 #include "rewards/CoinShopUI.h"
+#include "screens/UISystem.h"
 
 namespace UI {
 

@@ -11,9 +11,9 @@
 #include "frontend/ItemListButton.h"
 #include "frontend/PlayerInfoPanel.h"
 #include "frontend/ScreenLinks.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 namespace UI {
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "presentation/SoundGallery.h"
+#include "sound/SoundGallery.h"
 
 namespace UI {
 

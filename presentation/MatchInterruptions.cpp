@@ -2,8 +2,8 @@
 
 #include "data/DataStorage.h"
 #include "engine/core/World.h"
-#include "frontend/UISystem.h"
 #include "match/GameControl.h"
+#include "screens/UISystem.h"
 #include "teams/InputControl.h"
 
 namespace Gameplay {

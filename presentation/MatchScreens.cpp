@@ -12,13 +12,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "footballers/Player.h"
-#include "frontend/UISystem.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "presentation/CameraControl.h"
 #include "presentation/KeyCaptions.h"
 #include "presentation/MatchClock.h"
-#include "presentation/SoundGallery.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 #include "teams/TeamControl.h"
 
 namespace Gameplay {

@@ -14,12 +14,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UISystem.h"
 #include "match/GameControl.h"
-#include "presentation/SoundGallery.h"
 #include "rewards/AdvidPlusControl.h"
 #include "rewards/FreeCoinVideos.h"
 #include "rewards/RewardPay.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 #include "teams/TeamControl.h"
 
 namespace Gameplay {

@@ -7,9 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
 #include "rewards/RewardPay.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 void AchievementBtn::Start() {
     if (m_AchData) {

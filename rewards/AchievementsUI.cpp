@@ -2,8 +2,8 @@
 
 #include "data/Contents.h"
 #include "engine/core/World.h"
-#include "frontend/UISystem.h"
 #include "rewards/AchievementBtn.h"
+#include "screens/UISystem.h"
 
 void AchievementsUI::Start() {
     if (!m_Contents || !m_ContentPart) return;

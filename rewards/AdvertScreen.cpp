@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "frontend/UISystem.h"
+#include "screens/UISystem.h"
 
 namespace {
 constexpr float kViewerCloseDelay = 0.5f;  // a viewer closes a finished advert after this long

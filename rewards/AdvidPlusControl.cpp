@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/RewardedVideo.h"
-#include "frontend/UISystem.h"
+#include "screens/UISystem.h"
 
 engine::Ref<AdvidPlusControl> AdvidPlusControl::m_Current;
 

@@ -11,13 +11,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
 #include "rewards/AdvidPlusControl.h"
 #include "rewards/FreeCoinVideos.h"
 #include "rewards/RewardPay.h"
 #include "rewards/TimeControlInstance.h"
 #include "rewards/TimeRewardControls.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 namespace {
 constexpr const char* kVideoKey = "Advid_FreeCoin";

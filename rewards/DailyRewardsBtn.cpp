@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
 #include "rewards/RewardPay.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 namespace {
 constexpr const char* kVideoKey = "Advid_DailyReward";

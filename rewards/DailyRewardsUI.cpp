@@ -3,9 +3,9 @@
 #include "data/Contents.h"
 #include "data/DataStorage.h"
 #include "engine/core/World.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
 #include "rewards/DailyRewardsBtn.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 void DailyRewardsUI::Start() {
     if (!m_Contents || !m_ContentPart) return;

@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
-#include "frontend/UISystem.h"
 #include "rewards/DateTimeText.h"
 #include "rewards/RewardTimerLengths.h"
 #include "rewards/TimeControlInstance.h"
 #include "rewards/TimeRewardControls.h"
+#include "screens/UISystem.h"
 
 namespace rewards {
 

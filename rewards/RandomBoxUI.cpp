@@ -5,10 +5,10 @@
 #include "data/DataStorage.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
 #include "rewards/RewardPay.h"
 #include "rewards/RewardPumpkin_A.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 void RandomBoxUI::Start() {
     StartCoroutine(Co_Activate());

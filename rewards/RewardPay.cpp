@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyValueStore.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UISystem.h"
 #include "rewards/AdvidPlusControl.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UISystem.h"
 
 namespace rewards {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/UIImage.h"
-#include "presentation/SoundGallery.h"
+#include "sound/SoundGallery.h"
 
 namespace {
 constexpr float kActivateSeconds = 0.25f;

@@ -9,9 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UISystem.h"
-#include "presentation/SoundGallery.h"
 #include "rewards/RewardPay.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 namespace {
 constexpr int kSectors = 6;

@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UISystem.h"
 #include "rewards/AdvertScreen.h"
 #include "scenes/ScreenKit.h"
+#include "screens/UISystem.h"
 
 namespace toop {
 

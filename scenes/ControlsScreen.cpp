@@ -13,9 +13,9 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIPainter.h"
 #include "frontend/ControlsUI.h"
-#include "frontend/UISystem.h"
 #include "scenes/GameAssets.h"
 #include "scenes/ScreenKit.h"
+#include "screens/UISystem.h"
 
 using engine::Color;
 using engine::GameObject;

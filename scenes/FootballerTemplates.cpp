@@ -20,10 +20,10 @@
 #include "footballers/PlayerTargetLine.h"
 #include "footballers/anim/AnimNames.h"
 #include "footballers/anim/FootballerClips.h"
-#include "presentation/SoundSynth.h"
 #include "scenes/StadiumScene.h"
 #include "scenes/art/FootballerBody.h"
 #include "scenes/art/IndicatorArt.h"
+#include "sound/SoundSynth.h"
 #include "teams/InputControl.h"
 #include "teams/PlayerCreator.h"
 

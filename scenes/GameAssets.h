@@ -16,9 +16,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/store/KeyValueStore.h"
-#include "frontend/UIData.h"
-#include "presentation/SoundSynth.h"
+#include "sound/SoundSynth.h"
 #include "teams/TouchLayout.h"
+#include "uianim/UIData.h"
 
 namespace engine {
 class World;

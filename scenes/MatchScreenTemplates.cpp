@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/UISystem.h"
 #include "match/GameControl.h"
 #include "presentation/HudLayout.h"
 #include "presentation/MatchScreens.h"
@@ -22,6 +21,7 @@
 #include "scenes/PowerHudTemplate.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
+#include "screens/UISystem.h"
 #include "uianim/ScreenEntrance.h"
 
 using engine::Color;

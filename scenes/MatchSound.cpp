@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "presentation/MatchAtmosphere.h"
-#include "presentation/MusicPlayer.h"
+#include "sound/MatchAtmosphere.h"
+#include "sound/MusicPlayer.h"
 
 namespace toop {
 

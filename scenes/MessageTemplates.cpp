@@ -15,13 +15,13 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIShapes.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UIMessage_B.h"
-#include "frontend/UIMessage_C.h"
 #include "scenes/GameAssets.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
 #include "scenes/art/InterfaceIcons.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UIMessage_B.h"
+#include "screens/UIMessage_C.h"
 #include "uianim/ScreenEntrance.h"
 
 using engine::Color;

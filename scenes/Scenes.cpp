@@ -4,8 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "frontend/UISystem.h"
-#include "presentation/MusicPlayer.h"
 #include "scenes/AdvertTemplate.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreenTemplates.h"
@@ -21,6 +19,8 @@
 #include "scenes/TrainingScene.h"
 #include "scenes/art/FootballerBody.h"
 #include "scenes/art/SplashArt.h"
+#include "screens/UISystem.h"
+#include "sound/MusicPlayer.h"
 
 namespace toop {
 

@@ -8,7 +8,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "frontend/UISystem.h"
 #include "match/Court.h"
 #include "match/GameControl.h"
 #include "match/Goal.h"
@@ -17,7 +16,7 @@
 #include "presentation/CameraControl.h"
 #include "presentation/MatchInterruptions.h"
 #include "presentation/ParticleGallery.h"
-#include "presentation/SoundGallery.h"
+#include "presentation/StadiumPresenter.h"
 #include "scenes/Enclosure.h"
 #include "scenes/FootballerTemplates.h"
 #include "scenes/MatchScreenTemplates.h"
@@ -29,6 +28,8 @@
 #include "scenes/TouchControls.h"
 #include "scenes/art/FloorArt.h"
 #include "scenes/art/StadiumArt.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 #include "teams/Joystick.h"
 
 using engine::GameObject;
@@ -175,6 +176,7 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     AddSoundGallery(w, a);
     AddMatchSound(w, a);
     w.CreateGameObject("ParticleGallery")->AddComponent<ParticleGallery>();
+    w.CreateGameObject("MatchPresenter")->AddComponent<Gameplay::StadiumPresenter>();
     AddTouchControls(w, a);
 
     AddFootballerServices(w, a);

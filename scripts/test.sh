@@ -61,9 +61,9 @@ run_sanitize() {
   bash scripts/setup.sh sanitize || rc=$?
   start_display
   if [ "$rc" -eq 0 ]; then
-    # The layout check does not depend on the build; the normal part runs it.
+    # The source checks do not depend on the build; the normal part runs them.
     (cd build-san && LD_PRELOAD="$root/build-san/libkeep_libraries_loaded.so" \
-      ctest --output-on-failure -j"$(nproc)" -E '^source_format$' "$@") || rc=$?
+      ctest --output-on-failure -j"$(nproc)" -E '^source_(format|layers)$' "$@") || rc=$?
   fi
   if [ -n "$(ls -A "$reports")" ]; then
     for f in "$reports"/*; do

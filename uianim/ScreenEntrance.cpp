@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "frontend/UIData.h"
 #include "uianim/AlphaAnim.h"
 #include "uianim/ScreenLightEffect.h"
 #include "uianim/UIAnimation.h"
+#include "uianim/UIData.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "frontend/UIData.h"
 #include "uianim/AnimWarning.h"
+#include "uianim/UIData.h"
 
 void UIAnimation_GrowIn::Start() {
     const char* problem = !m_UIData                           ? "has no interface data for its curve"

@@ -10,13 +10,13 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "frontend/MainMenuUI.h"
-#include "frontend/UISystem.h"
 #include "scenes/ControlsScreen.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
 #include "scenes/menu/MainMenuArt.h"
 #include "scenes/menu/MainMenuCoinPanel.h"
 #include "scenes/menu/MenuScreenParts.h"
+#include "screens/UISystem.h"
 #include "uianim/UiAnim_Loop_ScaleA.h"
 
 using engine::Color;

@@ -12,11 +12,11 @@
 #include "frontend/ItemUpgradeBar.h"
 #include "frontend/ItemsPanel.h"
 #include "frontend/ScreenLinks.h"
-#include "frontend/UISystem.h"
 #include "frontend/UITabControl.h"
-#include "presentation/SoundGallery.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/menu/MenuScreenParts.h"
+#include "screens/UISystem.h"
+#include "sound/SoundGallery.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -1,7 +1,7 @@
 #include "engine/ui/UIFactory.h"
-#include "frontend/UISystem.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/menu/MenuScreenParts.h"
+#include "screens/UISystem.h"
 
 namespace toop::menu {
 

@@ -5,8 +5,8 @@
 #include "app/SdlInput.h"
 #include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
-#include "frontend/UISystem.h"
-#include "tests/footballers/FootballerFixture.h"
+#include "screens/UISystem.h"
+#include "tests/sim/footballers/FootballerFixture.h"
 
 using Gameplay::GameStates;
 

@@ -8,9 +8,9 @@
 
 #include "app/SdlGamepads.h"
 #include "app/SdlInput.h"
-#include "frontend/UISystem.h"
+#include "screens/UISystem.h"
 #include "teams/InputControl.h"
-#include "tests/footballers/FootballerFixture.h"
+#include "tests/sim/footballers/FootballerFixture.h"
 
 using Gameplay::ControlInputTypes;
 using Gameplay::GameStates;

@@ -9,7 +9,7 @@
 #include "match/Ball.h"
 #include "match/Court.h"
 #include "match/GameControl.h"
-#include "tests/match/MatchFixture.h"
+#include "tests/sim/match/MatchFixture.h"
 
 namespace toop::testing {
 

@@ -11,8 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "../support/GLWindow.h"
-#include "../support/Pixels.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLContext.h"
@@ -24,6 +22,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "tests/support/GLWindow.h"
+#include "tests/support/Pixels.h"
 
 namespace engine {
 namespace {

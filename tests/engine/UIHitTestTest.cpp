@@ -2,11 +2,11 @@
 // canvas groups; presses that count (down and up on the same button); touches.
 #include <gtest/gtest.h>
 
-#include "../support/ParamName.h"
 #include "UITestFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ParamName.h"
 
 using namespace engine;
 using uitest::UIFixture;

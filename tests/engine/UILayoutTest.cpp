@@ -1,11 +1,11 @@
 // Rectangles from anchors, pivots and sizes; the canvas size; automatic layouts; scroll views.
 #include <gtest/gtest.h>
 
-#include "../support/ParamName.h"
 #include "UITestFixture.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UITree.h"
+#include "tests/support/ParamName.h"
 
 using namespace engine;
 using uitest::UIFixture;

@@ -8,9 +8,9 @@
 #include "app/Session.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/ButtonPath.h"
 #include "frontend/OfflineCupGraphUI.h"
-#include "frontend/UISystem.h"
+#include "screens/ButtonPath.h"
+#include "screens/UISystem.h"
 #include "tests/support/HeadlessSession.h"
 
 namespace fs = std::filesystem;

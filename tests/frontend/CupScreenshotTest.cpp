@@ -10,7 +10,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "frontend/UISystem.h"
+#include "screens/UISystem.h"
 #include "tests/support/GLWindow.h"
 #include "tests/support/HeadlessSession.h"
 #include "tests/support/ScreenChecks.h"

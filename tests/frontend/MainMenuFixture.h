@@ -11,8 +11,8 @@
 
 #include "app/Session.h"
 #include "engine/core/GameObject.h"
-#include "frontend/ButtonPath.h"
-#include "frontend/UISystem.h"
+#include "screens/ButtonPath.h"
+#include "screens/UISystem.h"
 #include "tests/support/HeadlessSession.h"
 
 namespace toop::testing {

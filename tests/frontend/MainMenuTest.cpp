@@ -7,10 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "frontend/ButtonPath.h"
 #include "frontend/MainMenuUI.h"
 #include "frontend/ScreenLinks.h"
 #include "frontend/UITabControl.h"
+#include "screens/ButtonPath.h"
 #include "tests/frontend/MainMenuFixture.h"
 
 using ScriptableObjects::MatchModes;

@@ -12,9 +12,9 @@
 
 #include "app/Session.h"
 #include "engine/core/World.h"
-#include "frontend/ButtonPath.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UISystem.h"
+#include "screens/ButtonPath.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UISystem.h"
 #include "tests/support/HeadlessSession.h"
 
 namespace setuptest {

@@ -6,12 +6,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "frontend/FocusRules.h"
-#include "frontend/MenuFocus.h"
-#include "frontend/UIMessage_A.h"
-#include "frontend/UIMessage_B.h"
-#include "frontend/UIMessage_C.h"
 #include "scenes/MenuScreens.h"
+#include "screens/FocusRules.h"
+#include "screens/MenuFocus.h"
+#include "screens/UIMessage_A.h"
+#include "screens/UIMessage_B.h"
+#include "screens/UIMessage_C.h"
 #include "tests/frontend/MainMenuFixture.h"
 
 namespace toop::testing {

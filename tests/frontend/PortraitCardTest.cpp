@@ -3,8 +3,8 @@
 // waits on its pause menu.
 #include "engine/ui/EventSystem.h"
 #include "frontend/PortraitCard.h"
-#include "frontend/UISystem.h"
-#include "tests/match/MatchFixture.h"
+#include "screens/UISystem.h"
+#include "tests/sim/match/MatchFixture.h"
 #include "tests/support/GameRun.h"
 
 namespace toop::testing {

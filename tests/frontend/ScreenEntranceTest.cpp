@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenMotion.h"
-#include "tests/frontend/ScreenManagerFixture.h"
+#include "tests/screens/ScreenManagerFixture.h"
 #include "uianim/ScreenLightEffect.h"
 #include "uianim/UIAnimation.h"
 

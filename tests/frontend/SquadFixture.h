@@ -15,9 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "frontend/ButtonPath.h"
 #include "frontend/SquadUI.h"
-#include "frontend/UISystem.h"
+#include "screens/ButtonPath.h"
+#include "screens/UISystem.h"
 #include "tests/support/HeadlessSession.h"
 
 namespace squadtest {

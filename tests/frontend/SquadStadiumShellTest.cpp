@@ -2,7 +2,7 @@
 #include "engine/ui/UIImage.h"
 #include "frontend/ItemsPanel.h"
 #include "frontend/UITabControl.h"
-#include "presentation/SoundGallery.h"
+#include "sound/SoundGallery.h"
 #include "tests/frontend/SquadFixture.h"
 
 namespace squadtest {

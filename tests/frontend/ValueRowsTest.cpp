@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/MatchOptionMenu.h"
 #include "tests/frontend/MatchSetupFixture.h"
-#include "tests/match/MatchFixture.h"
+#include "tests/sim/match/MatchFixture.h"
 
 namespace {
 

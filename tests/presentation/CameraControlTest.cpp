@@ -3,7 +3,7 @@
 #include "data/DataStorage.h"
 #include "presentation/CameraControl.h"
 #include "presentation/CameraLerpMove.h"
-#include "tests/match/MatchFixture.h"
+#include "tests/sim/match/MatchFixture.h"
 
 using engine::Vector3;
 using Gameplay::CameraControl;

@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
 #include "footballers/Player.h"
-#include "frontend/ButtonPath.h"
-#include "frontend/UISystem.h"
 #include "presentation/MatchScreens.h"
-#include "tests/match/MatchFixture.h"
+#include "screens/ButtonPath.h"
+#include "screens/UISystem.h"
+#include "tests/sim/match/MatchFixture.h"
 #include "tests/support/Overlaps.h"
 
 using Gameplay::GameStates;

@@ -6,9 +6,9 @@
 #include "data/ControlBindings.h"
 #include "engine/text/Bidi.h"
 #include "engine/ui/Text.h"
-#include "frontend/UISystem.h"
 #include "presentation/MatchScreens.h"
-#include "tests/match/MatchFixture.h"
+#include "screens/UISystem.h"
+#include "tests/sim/match/MatchFixture.h"
 
 using engine::GamepadButton;
 using Gameplay::GameStates;

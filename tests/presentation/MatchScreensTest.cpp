@@ -7,11 +7,11 @@
 #include "data/LeagueControl_OfflineCup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frontend/UISystem.h"
 #include "presentation/MatchClock.h"
 #include "presentation/MatchScreens.h"
 #include "presentation/SoccerEndUI.h"
-#include "tests/match/MatchFixture.h"
+#include "screens/UISystem.h"
+#include "tests/sim/match/MatchFixture.h"
 
 using Gameplay::GameStates;
 

@@ -12,8 +12,8 @@
 #include "scenes/art/FloorArt.h"
 #include "scenes/art/GoalArt.h"
 #include "scenes/art/PitchArt.h"
-#include "tests/match/MatchFixture.h"
 #include "tests/scenes/ArtSceneBits.h"
+#include "tests/sim/match/MatchFixture.h"
 #include "tests/support/GamePrinters.h"
 #include "tests/support/ParamName.h"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "footballers/Player.h"
 #include "scenes/Enclosure.h"
-#include "tests/match/MatchFixture.h"
+#include "tests/sim/match/MatchFixture.h"
 #include "tests/support/ParamName.h"
 
 using engine::Vector3;

@@ -9,10 +9,10 @@
 #include "app/Session.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
-#include "frontend/ButtonPath.h"
-#include "frontend/UISystem.h"
 #include "match/GameControl.h"
 #include "presentation/SoccerEndUI.h"
+#include "screens/ButtonPath.h"
+#include "screens/UISystem.h"
 #include "teams/TeamControl.h"
 #include "tests/support/HeadlessSession.h"
 

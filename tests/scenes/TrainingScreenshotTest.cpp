@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "frontend/UISystem.h"
 #include "match/GameControl.h"
 #include "presentation/SoccerEndUI.h"
+#include "screens/UISystem.h"
 #include "tests/support/GLWindow.h"
 #include "tests/support/HeadlessSession.h"
 #include "tests/support/ScreenChecks.h"

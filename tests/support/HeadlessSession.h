@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/Session.h"
-#include "presentation/SoundSynth.h"
+#include "sound/SoundSynth.h"
 
 namespace sessions {
 

@@ -1,12 +1,12 @@
 // The tween service (BaseScriptAnim) and the smaller entrances that run on
 // game time: Grow, moves, fades, bad durations, targets that go away.
-#include "frontend/UIData.h"
 #include "tests/uianim/AnimFixture.h"
 #include "uianim/BaseScriptAnim.h"
 #include "uianim/UIAnim_Start.h"
 #include "uianim/UIAnimation_FadeIn.h"
 #include "uianim/UIAnimation_GrowIn.h"
 #include "uianim/UIAnimation_MoveIn.h"
+#include "uianim/UIData.h"
 
 using namespace animtest;
 

@@ -1,0 +1,5 @@
+#include "match/MatchPresenter.h"
+
+namespace Gameplay {
+engine::Ref<MatchPresenter> MatchPresenter::m_Main;
+}
