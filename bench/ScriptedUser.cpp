@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine/input/Input.h"
+#include "engine/input/KeyCodes.h"
 
 namespace ScriptableObjects {
 

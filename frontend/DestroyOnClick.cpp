@@ -1,6 +1,7 @@
 #include "frontend/DestroyOnClick.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 void DestroyOnClick::Update() {
     const engine::Input& in = world().input;

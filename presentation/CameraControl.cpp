@@ -5,6 +5,7 @@
 #include "data/DataStorage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/Court.h"

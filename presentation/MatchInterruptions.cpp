@@ -2,6 +2,7 @@
 
 #include "data/DataStorage.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "match/GameControl.h"
 #include "screens/UISystem.h"
 #include "teams/InputControl.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ struct World::RoutineState {
     }
 };
 
-World::World() : physics(std::make_unique<PhysicsWorld>(*this)) {}
+World::World()
+    : inputOwned_(std::make_unique<Input>()),
+      input(*inputOwned_),
+      physics(std::make_unique<PhysicsWorld>(*this)) {}
 
 World::~World() {
     routines_.clear();

@@ -28,11 +28,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 
 class PhysicsWorld;
+class Input;
 class Behaviour;
 
 using TemplateFn = std::function<GameObject*(World&)>;
@@ -59,7 +59,12 @@ public:
     Time time;
     Log log;
     Random random;
-    Input input;
+
+private:
+    std::unique_ptr<Input> inputOwned_;  // held apart, so that this header needs no input header
+
+public:
+    Input& input;
     FrameHooks hooks;
     std::unique_ptr<PhysicsWorld> physics;
     // How far scaled time has gone towards the next physics step, 0..1.

@@ -7,6 +7,7 @@
 #include "data/LeagueControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"

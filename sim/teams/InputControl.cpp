@@ -4,6 +4,7 @@
 
 #include "data/ControlBindings.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "match/GameControl.h"
 #include "teams/Joystick.h"

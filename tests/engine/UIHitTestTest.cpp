@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestFixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"

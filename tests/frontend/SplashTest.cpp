@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "frontend/FixFrameRate.h"
 #include "frontend/SplashControl.h"

@@ -1,6 +1,7 @@
 // Menus without a mouse: where the focus starts and goes on a screen of
 // buttons, what Return and Escape press, and that a message box takes the
 // focus and gives it back.
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/FocusGeometry.h"
 #include "screens/MenuFocus.h"

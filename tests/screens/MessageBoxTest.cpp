@@ -1,5 +1,6 @@
 // The three message boxes: which panel shows, the picture rule, what each
 // answer calls, when a box closes, and the real templates' buttons.
+#include "engine/input/Input.h"
 #include "tests/screens/ScreenManagerFixture.h"
 
 using namespace uitest;

@@ -1,5 +1,6 @@
 // Reward pop-ups: which template each operation opens and fills, their
 // sorting order, their three seconds of game time, and pauses holding them.
+#include "engine/input/Input.h"
 #include "tests/screens/ScreenManagerFixture.h"
 
 using namespace uitest;
