@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "footballers/FootballerTuning.h"
 #include "footballers/Player.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/PlayerPhysics.h"
@@ -174,7 +175,8 @@ engine::Routine Player::Co_Tackle() {
     }
     slide = Vector3{slide.x, 0, slide.z}.normalized();
     if (m_PlayerMovement && !m_PlayerMovement->m_OnStaticMovement)
-        m_PlayerMovement->StartCoroutine(m_PlayerMovement->Co_StaticMovement(slide * 5, 0.4f, false));
+        m_PlayerMovement->StartCoroutine(m_PlayerMovement->Co_StaticMovement(
+            slide * Tuning().tackle.slideDistance, Tuning().tackle.slideSeconds, false));
     co_await WaitForSeconds{1.0f};
     UnlockMovementAndRotation();
     CanTackle = true;
@@ -191,8 +193,8 @@ engine::Routine Player::Co_Fall() {
     LockMovementAndRotation();
     CanTackle = false;
     if (m_PlayerMovement && !m_PlayerMovement->m_OnStaticMovement)
-        m_PlayerMovement->StartCoroutine(
-            m_PlayerMovement->Co_StaticMovement(transform().forward() * 2, 0.4f, false));
+        m_PlayerMovement->StartCoroutine(m_PlayerMovement->Co_StaticMovement(
+            transform().forward() * Tuning().tackle.fallDistance, Tuning().tackle.fallSeconds, false));
     co_await WaitForSeconds{2.0f};
     UnlockMovementAndRotation();
     CanTackle = true;
