@@ -80,7 +80,7 @@ void Player::KickBall() {
             angular = spin(-k.looseTopspin);
             ball->CreateKickParticle();
         } else {
-            Player* receiver = TargetPlayer;
+            Player* receiver = TargetPlayer.get();
             const Vector3 t = receiver->transform().position();
             if (ShotType == ShotTypes::Pass) {
                 float d = Distance(t, transform().position());
