@@ -41,6 +41,7 @@ KickTuning ReadKick(ScriptableObjects::content::ObjectReader r) {
     k.looseTopspin = InRange(r, "looseTopspin", -300, 300);
     k.aimPull = InRange(r, "aimPull", 0, 1);
     k.aimWidth = InRange(r, "aimWidth", 0, 10);
+    k.queuedSeconds = InRange(r, "queuedSeconds", 0, 5);
     r.Finish();
     return k;
 }
@@ -57,6 +58,7 @@ RunTuning ReadRun(ScriptableObjects::content::ObjectReader r) {
     // Above 50 a second the body would lose more than its speed in one frame.
     t.stopGrip = InRange(r, "stopGrip", 0, 50);
     t.runGrip = InRange(r, "runGrip", 0, 50);
+    t.stopSeconds = InRange(r, "stopSeconds", 0, 2);
     r.Finish();
     return t;
 }
@@ -65,11 +67,13 @@ TackleTuning ReadTackle(ScriptableObjects::content::ObjectReader r) {
     TackleTuning t;
     t.slideDistance = InRange(r, "slideDistance", 0, 15);
     t.slideSeconds = InRange(r, "slideSeconds", 0.05f, 1);
+    t.tackleSeconds = InRange(r, "tackleSeconds", 0.05f, 5);
     t.reach = InRange(r, "reach", 0, 3);
     t.knockSpeed = InRange(r, "knockSpeed", 0, 30);
     t.knockLift = InRange(r, "knockLift", 0, 20);
     t.fallDistance = InRange(r, "fallDistance", 0, 10);
     t.fallSeconds = InRange(r, "fallSeconds", 0.05f, 2);
+    t.floorSeconds = InRange(r, "floorSeconds", 0.05f, 10);
     t.pickUpSpeed = InRange(r, "pickUpSpeed", 0, 200);
     r.Finish();
     return t;

@@ -31,6 +31,7 @@ struct KickTuning {
     float looseTopspin = 0;  // both of those
     float aimPull = 0;   // the user's aim: where the facing meets the goal line, pulled in to this share ...
     float aimWidth = 0;  // ... and at most this far from the goal's centre
+    float queuedSeconds = 0;  // a shot or pass asked for while the ball is free is kept this long
 };
 
 struct RunTuning {
@@ -41,18 +42,21 @@ struct RunTuning {
     float sprintRecovery = 0;  // ... and a second without sprinting gives back
     float keeperSpeed = 0;     // the goalkeeper's top speed and acceleration
     float keeperAcceleration = 0;
-    float stopGrip = 0;  // the share of its speed the body loses a second without a wish ...
-    float runGrip = 0;   // ... and with one
+    float stopGrip = 0;     // the share of its speed the body loses a second without a wish ...
+    float runGrip = 0;      // ... and with one
+    float stopSeconds = 0;  // the stop a carrier makes when the keys are let go
 };
 
 struct TackleTuning {
     float slideDistance = 0;  // a tackle slides this far ...
     float slideSeconds = 0;   // ... in this long
+    float tackleSeconds = 0;  // the tackler is up and may tackle again after this long
     float reach = 0;          // the ball this near the tackler's foot is won
     float knockSpeed = 0;     // the ball knocked loose flies off forwards this fast ...
     float knockLift = 0;      // ... and upwards this fast
     float fallDistance = 0;   // a floored footballer slides this far ahead ...
     float fallSeconds = 0;    // ... in this long
+    float floorSeconds = 0;   // ... and is up again after this long
     float pickUpSpeed = 0;    // a ball at the feet faster than this is not picked up
 };
 
