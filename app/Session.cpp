@@ -19,6 +19,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "footballers/FootballerTuning.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
 #include "match/PowerEffects.h"
@@ -109,6 +110,7 @@ bool Session::Start(std::string& error) {
         assets_->touchSizes = LoadTouchSizes(contentDir);
         Gameplay::SetDifficultyTable(Gameplay::LoadDifficultyTable(contentDir));
         Gameplay::SetPowerEffects(Gameplay::LoadPowerEffects(contentDir));
+        Gameplay::SetFootballerTuning(Gameplay::LoadFootballerTuning(contentDir));
     } catch (const std::exception& e) {
         error = e.what();
         return false;

@@ -18,6 +18,7 @@
 #include "scenes/StadiumScene.h"
 #include "scenes/TrainingScene.h"
 #include "scenes/art/FootballerBody.h"
+#include "scenes/art/GalleryStadium.h"
 #include "scenes/art/SplashArt.h"
 #include "screens/UISystem.h"
 #include "sound/MusicPlayer.h"
@@ -86,6 +87,8 @@ void RegisterGame(engine::World& world, GameAssets& assets) {
                             [&assets, l](engine::World& w) { BuildStadiumScene(w, assets, *l); });
     }
     world.RegisterScene(kTrainingSceneName, [&assets](engine::World& w) { BuildTrainingScene(w, assets); });
+    // For judging the renderer's look by eye: nothing plays in it.
+    world.RegisterScene(art::kGalleryStadiumScene, [](engine::World& w) { art::BuildGalleryStadium(w); });
 }
 
 }  // namespace toop

@@ -12,6 +12,9 @@ class Renderer;
 
 namespace toop::art {
 
+// The scene's name for --scene (its overlay widgets are drawn by the render tests only).
+inline constexpr const char* kGalleryStadiumScene = "GalleryStadium";
+
 // Fills the world; the camera is tagged "MainCamera" and frames the pitch
 // from above the -z touch line, as the match camera does.
 void BuildGalleryStadium(engine::World& world);

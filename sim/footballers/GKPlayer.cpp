@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "footballers/FootballerTuning.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/PlayerPhysics.h"
 #include "footballers/anim/AnimNames.h"
@@ -17,11 +18,6 @@
 using engine::Vector3;
 
 namespace Gameplay {
-
-namespace {
-constexpr float kKeeperMaxSpeed = 10;
-constexpr float kKeeperRunSpeed = 50;
-}  // namespace
 
 AIPlayerControl* GKPlayer::AddBrain() { return gameObject().AddComponent<AIGKController>(); }
 
@@ -95,8 +91,9 @@ void GKPlayer::Catch() {
 }
 
 void GKPlayer::KeeperMovement() {
-    m_PlayerPhysics->m_MaxSpeed = kKeeperMaxSpeed * m_SpeedFactor;  // no sprint
-    m_PlayerPhysics->m_RunSpeed = kKeeperRunSpeed;
+    const RunTuning& run = Tuning().run;
+    m_PlayerPhysics->m_MaxSpeed = run.keeperSpeed * m_SpeedFactor;  // no sprint
+    m_PlayerPhysics->m_RunSpeed = run.keeperAcceleration;
     // The steering alone moves the keeper.
     const Vector3 steer = m_PlayerMovement ? m_PlayerMovement->MoveDirection : Vector3{};
     MoveDirection = steer.magnitude() > 1e-5f ? steer.normalized() : Vector3{};
@@ -104,7 +101,7 @@ void GKPlayer::KeeperMovement() {
         m_PlayerPhysics->m_MoveInput = MoveDirection;
         if (m_Animator)
             m_Animator->SetFloat(AnimParam::kRunBlend,
-                                 m_PlayerPhysics->m_Velocity.magnitude() / kKeeperMaxSpeed);
+                                 m_PlayerPhysics->m_Velocity.magnitude() / run.keeperSpeed);
     }
 }
 

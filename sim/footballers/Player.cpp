@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/text/TextMesh.h"
+#include "footballers/FootballerTuning.h"
 #include "footballers/PlayerDirectionArrow.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/PlayerPhysics.h"
@@ -139,7 +140,7 @@ void Player::NotHoldingBall() {
     if (ball->Owner || ball->Lock || !(now > LoseBallTime + CatchBallDelay)) return;
     switch (BallToPlayerPosition()) {
         case 1:
-            if (ball->Velocity <= 60 &&
+            if (ball->Velocity <= Tuning().tackle.pickUpSpeed &&
                 (PlayerState == PlayerStates::FreeWalk || PlayerState == PlayerStates::GKDiveLeft ||
                  PlayerState == PlayerStates::GKDiveRight)) {
                 m_Action_FlipShot = false;
@@ -164,7 +165,8 @@ void Player::ResolveTackle(GameControl& gc, Ball& ball, bool byKeeper) {
     const bool tackling =
         PlayerState == PlayerStates::Tackle || (byKeeper && PlayerState == PlayerStates::GKTackle);
     if (tackling) {
-        if (Distance(BallBonePosition(), ball.transform().position()) <= 1) {
+        const TackleTuning& tackle = Tuning().tackle;
+        if (Distance(BallBonePosition(), ball.transform().position()) <= tackle.reach) {
             Player* owner = ball.Owner.get();
             if (owner && owner->PlayerTeam != PlayerTeam &&
                 (byKeeper || owner->PlayerRole != PlayerRoles::GoalKeeper)) {
@@ -173,7 +175,8 @@ void Player::ResolveTackle(GameControl& gc, Ball& ball, bool byKeeper) {
                 ball.LastPlayer = this;
                 gc.ReleaseBall();
                 if (ball.m_RigidBody)
-                    ball.m_RigidBody->SetVelocity(transform().forward() * 4 + Vector3{0, 2, 0});
+                    ball.m_RigidBody->SetVelocity(transform().forward() * tackle.knockSpeed +
+                                                  Vector3{0, tackle.knockLift, 0});
             }
         } else if (AIControl) {
             AIControl->StartJob(Jobs::WaitForBall, 1);
@@ -201,17 +204,18 @@ void Player::TakeBall() {
 
 void Player::MovementStep() {
     const float dt = time().deltaTime;
+    const RunTuning& run = Tuning().run;
     if (Command(PlayerCommandes::Sprint) && SprintPower > 0) {
-        SprintPower = std::max(SprintPower - 0.6f * dt, 0.0f);
-        m_PlayerPhysics->m_MaxSpeed = 20;
+        SprintPower = std::max(SprintPower - run.sprintDrain * dt, 0.0f);
+        m_PlayerPhysics->m_MaxSpeed = run.sprintSpeed;
     } else if (Command(PlayerCommandes::Sprint)) {
-        m_PlayerPhysics->m_MaxSpeed = 10;  // out of breath until sprint is let go
+        m_PlayerPhysics->m_MaxSpeed = run.speed;  // out of breath until sprint is let go
     } else {
-        SprintPower = std::min(SprintPower + 0.1f * dt, 1.0f);
-        m_PlayerPhysics->m_MaxSpeed = 10;
+        SprintPower = std::min(SprintPower + run.sprintRecovery * dt, 1.0f);
+        m_PlayerPhysics->m_MaxSpeed = run.speed;
     }
     m_PlayerPhysics->m_MaxSpeed *= m_SpeedFactor;
-    m_PlayerPhysics->m_RunSpeed = 50;
+    m_PlayerPhysics->m_RunSpeed = run.acceleration;
     if (m_PlayerMovement) MoveDirection += m_PlayerMovement->MoveDirection;
     // Any wish asks for full speed.
     MoveDirection = MoveDirection.magnitude() > 1e-5f ? MoveDirection.normalized() : Vector3{};
@@ -223,7 +227,8 @@ void Player::MovementStep() {
     if (!m_MovementLocked) {
         m_PlayerPhysics->m_MoveInput = MoveDirection;
         if (m_Animator)
-            m_Animator->SetFloat(AnimParam::kRunBlend, m_PlayerPhysics->m_Velocity.magnitude() / 20);
+            m_Animator->SetFloat(AnimParam::kRunBlend,
+                                 m_PlayerPhysics->m_Velocity.magnitude() / run.sprintSpeed);
     }
     UpdateStates();
     MoveDirection = {};

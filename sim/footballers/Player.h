@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "footballers/PlayerStates.h"
 #include "footballers/PlayerTypes.h"
@@ -35,6 +36,10 @@ class PlayerMovement;
 class PlayerPhysics;
 class TeamControl;
 
+// Other scene objects (the side, team-mates, the markers, the input) are held
+// by weak handles. Raw pointers below point into this footballer's own object
+// and its children, which live and die with it, or at data assets that
+// outlive every scene.
 class Player : public engine::Behaviour {
 public:
     // Outfield footballers stay this far inside the touch and goal lines.
@@ -63,33 +68,36 @@ public:
     // Set by the match's powers: below 1 the footballer runs slower; at 0 it
     // stands still and does nothing (its controller is not asked).
     float m_SpeedFactor = 1;
-    engine::Transform* BallBone = nullptr;  // where an owned ball sits
+    engine::Transform* BallBone = nullptr;  // where an owned ball sits (a bone of its own model)
     engine::ClipPtr m_Sound_Fall;
-    engine::GameObject* PlayerIndicator = nullptr;
-    engine::GameObject* TargetPlayerIndicator = nullptr;
-    PlayerDirectionArrow* PlayerIndicatorArrow = nullptr;
-    ScriptableObjects::Player* PlayerData = nullptr;
+    engine::Ref<engine::GameObject> PlayerIndicator;  // the markers are scene objects of their own
+    engine::Ref<engine::GameObject> TargetPlayerIndicator;
+    engine::Ref<PlayerDirectionArrow> PlayerIndicatorArrow;
+    ScriptableObjects::Player* PlayerData = nullptr;  // the catalogue's record (a data asset)
     PlayerRoles PlayerRole = PlayerRoles::Attacker;
+    // The side that made this footballer. Raw on purpose: sides and footballers
+    // belong to the match scene and are destroyed only with it, never mid-scene,
+    // and the brains ask for the side in every query.
     TeamControl* PlayerTeam = nullptr;
     ControlTypes ControlType = ControlTypes::AI;
     float LoseBallTime = 0;    // last time the footballer owned the ball
     float CatchBallDelay = 2;  // after LoseBallTime: no pick-up, no tackle
     PlayerStates PlayerState = PlayerStates::FreeWalk;
-    AIPlayerControl* AIControl = nullptr;
-    InputControl* inputControl = nullptr;
-    PlayerController* m_PlayerControl = nullptr;
-    engine::Animator* m_Animator = nullptr;  // the model's
+    AIPlayerControl* AIControl = nullptr;  // its own brain component
+    engine::Ref<InputControl> inputControl;
+    PlayerController* m_PlayerControl = nullptr;  // its own component
+    engine::Animator* m_Animator = nullptr;       // the model's
     float StateStartTime = 0;
-    Player* TargetPlayer = nullptr;
+    engine::Ref<Player> TargetPlayer;  // the team-mate a pass or cross goes to
     engine::Vector3 AttackPosition, DefendPosition;
     bool m_FaceBall = false;  // the brain keeps the footballer facing the ball
     bool m_Action_FlipShot = false;
     bool m_Stopping = false, m_StopCut = false;  // Co_Stop runs; a key of the user's ended it
     std::string PlayerFarsiName;
-    int PlayerNumber = 0, PlayerID = 0;  // place in the side, 0 = goalkeeper
-    PlayerPhysics* m_PlayerPhysics = nullptr;
+    int PlayerNumber = 0, PlayerID = 0;        // place in the side, 0 = goalkeeper
+    PlayerPhysics* m_PlayerPhysics = nullptr;  // its own components
     PlayerMovement* m_PlayerMovement = nullptr;
-    ScriptableObjects::Contents* m_Contents = nullptr;
+    ScriptableObjects::Contents* m_Contents = nullptr;  // data assets
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
     engine::TextMesh* m_TextMesh = nullptr;  // debug label
 

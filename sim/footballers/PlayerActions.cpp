@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "footballers/FootballerTuning.h"
 #include "footballers/Player.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/PlayerPhysics.h"
@@ -85,8 +86,9 @@ void Player::HoldStill() {
 void Player::ResetCommands() {
     Commandes.fill(false);
     float now = time().time;
-    if (now > Command_DelayedShotTime + 1) Command_DelayedShot = false;
-    if (now > Command_DelayedPassTime + 1) Command_DelayedPass = false;
+    const float kept = Tuning().kick.queuedSeconds;
+    if (now > Command_DelayedShotTime + kept) Command_DelayedShot = false;
+    if (now > Command_DelayedPassTime + kept) Command_DelayedPass = false;
 }
 
 engine::Routine Player::Co_Stop() {
@@ -97,7 +99,7 @@ engine::Routine Player::Co_Stop() {
     m_StopCut = false;
     // The user's next key ends the stop at once (MovementStep): no dead time
     // after a pass comes in.
-    const float end = time().time + 0.3f;
+    const float end = time().time + Tuning().run.stopSeconds;
     while (time().time < end && !m_StopCut) co_await engine::NextFrame{};
     m_Stopping = false;
     if (m_StopCut) co_return;
@@ -174,8 +176,9 @@ engine::Routine Player::Co_Tackle() {
     }
     slide = Vector3{slide.x, 0, slide.z}.normalized();
     if (m_PlayerMovement && !m_PlayerMovement->m_OnStaticMovement)
-        m_PlayerMovement->StartCoroutine(m_PlayerMovement->Co_StaticMovement(slide * 5, 0.4f, false));
-    co_await WaitForSeconds{1.0f};
+        m_PlayerMovement->StartCoroutine(m_PlayerMovement->Co_StaticMovement(
+            slide * Tuning().tackle.slideDistance, Tuning().tackle.slideSeconds, false));
+    co_await WaitForSeconds{Tuning().tackle.tackleSeconds};
     UnlockMovementAndRotation();
     CanTackle = true;
     StartState(PlayerStates::FreeWalk);
@@ -191,9 +194,9 @@ engine::Routine Player::Co_Fall() {
     LockMovementAndRotation();
     CanTackle = false;
     if (m_PlayerMovement && !m_PlayerMovement->m_OnStaticMovement)
-        m_PlayerMovement->StartCoroutine(
-            m_PlayerMovement->Co_StaticMovement(transform().forward() * 2, 0.4f, false));
-    co_await WaitForSeconds{2.0f};
+        m_PlayerMovement->StartCoroutine(m_PlayerMovement->Co_StaticMovement(
+            transform().forward() * Tuning().tackle.fallDistance, Tuning().tackle.fallSeconds, false));
+    co_await WaitForSeconds{Tuning().tackle.floorSeconds};
     UnlockMovementAndRotation();
     CanTackle = true;
     StartState(PlayerStates::FreeWalk);

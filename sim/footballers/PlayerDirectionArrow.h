@@ -7,7 +7,7 @@ namespace Gameplay {
 
 class PlayerDirectionArrow : public engine::Behaviour {
 public:
-    engine::Transform* m_PowerBase = nullptr;  // the charge bar, stretched along its local z
+    engine::Transform* m_PowerBase = nullptr;  // the charge bar (a child), stretched along its local z
     // Stands for the arrow renderer's material: its "_TintColor" property.
     engine::Color m_PowerBaseTint{1, 0.92156863f, 0.015686275f, 1};
 

@@ -2,6 +2,7 @@
 // A footballer's head: starts its slow looping look-about and keeps the
 // camera it may look towards.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Animation;
@@ -11,8 +12,8 @@ namespace Gameplay {
 
 class PlayerHead : public engine::Behaviour {
 public:
-    engine::Animation* Anim = nullptr;  // the head's one-clip animation, with "HeadLoop1"
-    engine::Transform* m_CameraTransform = nullptr;
+    engine::Animation* Anim = nullptr;                 // its own one-clip animation, with "HeadLoop1"
+    engine::Ref<engine::Transform> m_CameraTransform;  // the main camera, another scene object
 
     void Start() override;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "footballers/FootballerTuning.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/GameControl.h"
@@ -50,51 +51,53 @@ void Player::KickBall() {
         // k > 0 spins the ball backwards against its flight, k < 0 forwards.
         auto spin = [&](float k) { return engine::Cross(facing, Vector3::up()) * k; };
         Vector3 velocity, angular;
+        const KickTuning& k = Tuning().kick;
 
         if (ShotType == ShotTypes::PowerShot || ShotType == ShotTypes::Shot) {
-            ShotTarget.z += world().random.Range(-1.0f, 1.0f);
+            ShotTarget.z += world().random.Range(-k.shotSpread, k.shotSpread);
             if (ControlType == ControlTypes::Player) ShotDirection = ShotTarget - b;
             ShotDirection = ShotDirection.normalized();
             ShotDirection.y = 0;
             ShotDirection = ShotDirection.normalized();
             const bool power = ShotType == ShotTypes::PowerShot;
-            ShotPower = power ? 20 + 15 * ShotChargePower : 20 + 10 * ShotChargePower;
+            ShotPower = k.shotSpeed + (power ? k.powerShotChargeSpeed : k.shotChargeSpeed) * ShotChargePower;
             ball->CreateKickParticle();
-            velocity = ShotDirection * ShotPower + Vector3{0, 6, 0};
-            angular = spin(0.1f);
+            velocity = ShotDirection * ShotPower + Vector3{0, k.shotLift, 0};
+            angular = spin(k.shotBackspin);
             if (MatchPresenter* show = Presenter()) show->CameraShake(0.5f, power ? 2.0f : 1.0f);
         } else if (!TargetPlayer) {
             ShotDirection = facing;
-            float lift = 5;
+            float lift = k.looseKickLift;
             if (ShotType == ShotTypes::Pass) {
-                ShotPower = 10 + 10 * ShotChargePower;
-                lift = 4;
+                ShotPower = k.loosePassSpeed + k.loosePassChargeSpeed * ShotChargePower;
+                lift = k.loosePassLift;
             } else {
-                ShotPower = 20;
+                ShotPower = k.looseKickSpeed;
             }
             ShotDirection = ShotDirection.normalized();
             velocity = ShotDirection * ShotPower + Vector3{0, lift, 0};
-            angular = spin(-186);
+            angular = spin(-k.looseTopspin);
             ball->CreateKickParticle();
         } else {
-            Player* receiver = TargetPlayer;
+            Player* receiver = TargetPlayer.get();
             const Vector3 t = receiver->transform().position();
             if (ShotType == ShotTypes::Pass) {
                 float d = Distance(t, transform().position());
                 float attack = PlayerTeam ? PlayerTeam->AttackDirection.x : 1.0f;
-                // A forward pass leads the receiver by one unit.
+                // A forward pass leads the receiver towards the attacked goal.
                 if (engine::Mathf::Sign(t.x - b.x) == attack)
-                    ShotDirection = t + (PlayerTeam ? PlayerTeam->AttackDirection : Vector3{}) - b;
+                    ShotDirection =
+                        t + (PlayerTeam ? PlayerTeam->AttackDirection * k.passLead : Vector3{}) - b;
                 else
                     ShotDirection = t - b;
-                ShotPower = 20 + 0.3f * d + 20 * ShotChargePower;
+                ShotPower = k.passSpeed + k.passDistanceSpeed * d + k.passChargeSpeed * ShotChargePower;
                 ShotDirection = ShotDirection.normalized();
-                velocity = ShotDirection * ShotPower + Vector3{0, 1, 0};
-                angular = spin(-20);
+                velocity = ShotDirection * ShotPower + Vector3{0, k.passLift, 0};
+                angular = spin(-k.passTopspin);
             } else {
                 float d = Distance(t, b);
-                float v0 = 4 + 3 * std::min(d / 20, 1.0f);
-                angular = spin(-15);
+                float v0 = k.crossSpeed + k.crossDistanceSpeed * std::min(d / k.crossFullDistance, 1.0f);
+                angular = spin(-k.crossTopspin);
                 velocity = ball->CalculateVelocityToLandOnPoint(t, v0);
             }
             ShotDirection = ShotDirection.normalized();
@@ -136,7 +139,8 @@ void Player::UpdateAim() {
     }
     float e = f.x != 0 ? (g.x - b.x) / f.x : 0.0f;
     Vector3 h = b + f * e;
-    ShotTarget = {g.x, h.y, std::clamp(0.3f * h.z, -5.5f, 5.5f)};
+    const KickTuning& k = Tuning().kick;
+    ShotTarget = {g.x, h.y, std::clamp(k.aimPull * h.z, -k.aimWidth, k.aimWidth)};
     ShotDirection = ShotTarget - b;
 }
 

@@ -21,26 +21,30 @@ bool Shown(const engine::GameObject* obj) { return obj && obj->activeSelf(); }
 }  // namespace
 
 void Player::UpdateMarkersVisibility() {
-    engine::GameObject* arrow = PlayerIndicatorArrow ? &PlayerIndicatorArrow->gameObject() : nullptr;
+    // One look-up of each marker's handle a frame.
+    engine::GameObject* mine = PlayerIndicator.get();
+    engine::GameObject* target = TargetPlayerIndicator.get();
+    PlayerDirectionArrow* pointer = PlayerIndicatorArrow.get();
+    engine::GameObject* arrow = pointer ? &pointer->gameObject() : nullptr;
     switch (ControlType) {
         case ControlTypes::AI:
-            Show(PlayerIndicator, false);
+            Show(mine, false);
             Show(arrow, false);
-            Show(TargetPlayerIndicator, PlayerTeam && PlayerTeam->m_TargetPlayer == this);
+            Show(target, PlayerTeam && PlayerTeam->m_TargetPlayer == this);
             break;
         case ControlTypes::Player:
             if (OwnBall) {
-                Show(TargetPlayerIndicator, false);
-                Show(PlayerIndicator, true);
+                Show(target, false);
+                Show(mine, true);
                 Show(arrow, true);
-                if (PlayerIndicatorArrow && PlayerIndicatorArrow->m_PowerBase) {
+                if (pointer && pointer->m_PowerBase) {
                     bool charging = ShotChargePower > 0;
-                    Show(&PlayerIndicatorArrow->m_PowerBase->gameObject(), charging);
-                    if (charging) PlayerIndicatorArrow->SetPower(ShotChargePower);
+                    Show(&pointer->m_PowerBase->gameObject(), charging);
+                    if (charging) pointer->SetPower(ShotChargePower);
                 }
             } else {
-                Show(TargetPlayerIndicator, true);
-                Show(PlayerIndicator, false);
+                Show(target, true);
+                Show(mine, false);
                 Show(arrow, false);
             }
             break;
@@ -52,24 +56,25 @@ void Player::UpdateMarkersVisibility() {
 void Player::PlaceMarkers() {
     const Vector3 p = transform().position();
     const Vector3 ground{p.x, 0.02f, p.z};
-    if (Shown(PlayerIndicator)) {
-        PlayerIndicator->transform().SetPosition(ground);
-        if (PlayerIndicatorArrow) {
-            engine::Transform& arrow = PlayerIndicatorArrow->transform();
+    if (engine::GameObject* mine = PlayerIndicator.get(); Shown(mine)) {
+        mine->transform().SetPosition(ground);
+        if (PlayerDirectionArrow* pointer = PlayerIndicatorArrow.get()) {
+            engine::Transform& arrow = pointer->transform();
             arrow.SetPosition(ground);
             Vector3 dir = transform().forward();
             GameControl* gc = GameControl::m_Main.get();
             if (gc && gc->GameState == GameStates::FoulFreeKick) {
                 dir = AimDirection;
                 world().log.Write("free kick");
-            } else if (TargetPlayer) {
-                Vector3 t = TargetPlayer->transform().position();
+            } else if (Player* mate = TargetPlayer.get()) {
+                Vector3 t = mate->transform().position();
                 dir = Vector3{t.x - p.x, 0, t.z - p.z}.normalized();
             }
             if (dir.sqrMagnitude() > 0) arrow.SetForward(dir);
         }
     }
-    if (Shown(TargetPlayerIndicator)) TargetPlayerIndicator->transform().SetPosition(ground);
+    if (engine::GameObject* target = TargetPlayerIndicator.get(); Shown(target))
+        target->transform().SetPosition(ground);
 }
 
 }  // namespace Gameplay

@@ -16,7 +16,7 @@ public:
     float m_AutoMoveRadius = 1;
     bool m_IsInTargetRange = false;
     bool m_OnStaticMovement = false;
-    PlayerPhysics* m_PlayerPhysics = nullptr;
+    PlayerPhysics* m_PlayerPhysics = nullptr;  // components of its own object: they die with it
     Player* m_Player = nullptr;
 
     void Awake() override;

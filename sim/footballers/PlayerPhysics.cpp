@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "footballers/FootballerTuning.h"
 
 using engine::Vector3;
 
@@ -27,7 +28,8 @@ void PlayerPhysics::Integrate(float dt) {
         if (m_Velocity.x * m_Velocity.x + m_Velocity.z * m_Velocity.z > m_MaxSpeed * m_MaxSpeed)
             m_Velocity = m_Velocity.normalized() * m_MaxSpeed;
         // Without input the body stops quickly; with input it keeps losing a little.
-        float k = (m_MoveInput.magnitude() < 0.1f ? 8.0f : 2.0f) * dt;
+        const RunTuning& run = Tuning().run;
+        float k = (m_MoveInput.magnitude() < 0.1f ? run.stopGrip : run.runGrip) * dt;
         m_Velocity -= m_Velocity * k;
         MoveBody(Vector3{m_Velocity.x, m_Velocity.y - kGroundPush, m_Velocity.z} * dt);
     }

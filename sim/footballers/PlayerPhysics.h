@@ -15,8 +15,8 @@ public:
     engine::CharacterController* CharControl = nullptr;  // taken from the same object
     engine::Vector3 m_Velocity;                          // y stays 0
     engine::Vector3 m_MoveInput;                         // length 0 or 1; cleared at the end of every update
-    float m_MaxSpeed = 100;                              // written every frame by the footballer (10 or 20)
-    float m_RunSpeed = 100;                              // acceleration; the footballer writes 50
+    float m_MaxSpeed = 100;  // written every frame by the footballer (content's run speeds)
+    float m_RunSpeed = 100;  // acceleration; the footballer writes the content's
     bool m_DisablePhysics = false;
 
     static constexpr float kGroundPush = 10.0f;  // units per second, never accumulated

@@ -10,7 +10,7 @@ class Player;
 class PlayerTargetLine : public engine::Behaviour {
 public:
     Player* m_Player = nullptr;                    // taken from the same object
-    engine::Transform* m_LineTransform = nullptr;  // the line object, authored
+    engine::Transform* m_LineTransform = nullptr;  // the line object, a child of the footballer
 
     void Start() override;
     void Update() override;

@@ -248,8 +248,8 @@ void TeamControl::TintSecondPersonMarkers() {
     m_MarkersTinted = true;
     for (int i = 0; i < PlayerCount; ++i)
         if (Player* p = PlayerAt(i)) {
-            TintMarker(p->PlayerIndicator);
-            TintMarker(p->TargetPlayerIndicator);
+            TintMarker(p->PlayerIndicator.get());
+            TintMarker(p->TargetPlayerIndicator.get());
         }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "footballers/FootballerTuning.h"
 #include "footballers/Player.h"
 #include "footballers/PlayerMovement.h"
 #include "footballers/PlayerPhysics.h"
@@ -28,6 +29,9 @@ protected:
 
     void SetUp() override {
         world.log.echo = false;
+        // The shipped figures (speeds, grip), as a session reads them at start.
+        Gameplay::SetFootballerTuning(
+            Gameplay::LoadFootballerTuning(std::string(TOOP_SOURCE_DIR) + "/content"));
         auto* court = world.CreateGameObject("Court")->AddComponent<Gameplay::Court>();
         court->FieldSize = {20, 0, 12};
         engine::GameObject* obj = world.CreateGameObject("Footballer");

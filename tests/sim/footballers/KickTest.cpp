@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/physics/Physics.h"
+#include "footballers/FootballerTuning.h"
 #include "presentation/CameraControl.h"
 #include "tests/sim/footballers/FootballerFixture.h"
 
@@ -275,6 +276,35 @@ TEST_F(Kick, KickWithoutTheBallChangesNothing) {
     EXPECT_FLOAT_EQ(other.ShotChargePower, 0.7f);
     EXPECT_EQ(ball().Owner.get(), &owner);
     EXPECT_TRUE(ball().isKinematic());
+}
+
+// The launch follows the figures of content/footballers.json, not numbers of its own.
+TEST_F(Kick, LaunchFollowsTheKickFigures) {
+    const Gameplay::FootballerTuning shipped = Gameplay::Tuning();
+    Gameplay::FootballerTuning t = shipped;
+    t.kick.shotSpeed = 30;
+    t.kick.powerShotChargeSpeed = 4;
+    t.kick.shotLift = 9;
+    t.kick.shotBackspin = 0.5f;
+    t.kick.loosePassSpeed = 7;
+    t.kick.loosePassLift = 2;
+    t.kick.looseTopspin = 50;
+    Gameplay::SetFootballerTuning(t);
+    Player& k = Kicker({0, 0, 0}, {1, 0, 0});
+    k.ShotType = ShotTypes::PowerShot;
+    k.ShotChargePower = 1;
+    k.ShotDirection = {1, 0, 0};
+    k.KickBall();
+    EXPECT_NEAR(Flat(Velocity()).magnitude(), 34, 2e-3f);
+    EXPECT_NEAR(Velocity().y, 9, 2e-3f);
+    EXPECT_NEAR(Spin().z, 0.5f, 1e-4f);
+    Kicker({0, 0, 0}, {1, 0, 0});
+    k.ShotType = ShotTypes::Pass;
+    k.KickBall();
+    EXPECT_NEAR(Flat(Velocity()).magnitude(), 7, 2e-3f);
+    EXPECT_NEAR(Velocity().y, 2, 2e-3f);
+    EXPECT_NEAR(Spin().z, -50, 1e-3f);
+    Gameplay::SetFootballerTuning(shipped);
 }
 
 TEST_F(Kick, ReachOfALooseBall) {

@@ -21,6 +21,10 @@ protected:
     }
     static bool Shown(const engine::GameObject* o) { return o && o->activeSelf(); }
     static bool Shown(const Gameplay::PlayerDirectionArrow* a) { return a && a->gameObject().activeSelf(); }
+    template <class T>
+    static bool Shown(const engine::Ref<T>& r) {
+        return Shown(r.get());
+    }
     engine::GameObject& Line(Player& p) {
         return p.gameObject().GetComponent<Gameplay::PlayerTargetLine>()->m_LineTransform->gameObject();
     }
@@ -37,7 +41,7 @@ TEST_F(Markers, ChargeBarLengthAndColour) {
         {1, 1.4f, {1, 0, 0, 1}},
         {3, 1.4f, {1, 0, 0, 1}},  // limited to a full charge
     };
-    auto* arrow = at(1, 1).PlayerIndicatorArrow;
+    auto* arrow = at(1, 1).PlayerIndicatorArrow.get();
     ASSERT_NE(arrow, nullptr);
     for (const Case& c : cases) {
         arrow->SetPower(c.power);
