@@ -130,7 +130,7 @@ ScriptedUser::Keys ScriptedUser::Decide(engine::World& w) {
     const Vector3 here = p->transform().position(), b = ball->transform().position();
     const Vector3 goal = them.GoalCenter;
     Player* owner = ball->Owner.get();
-    if (owner != p) chargeUntil_ = -1;
+    if (owner != p) chargeFrom_ = -1;
     if (owner == p) {
         if (style_ == Style::AllRound) {
             AllRoundAttack(keys, now, *p, me, them);
@@ -166,12 +166,6 @@ void ScriptedUser::AllRoundAttack(Keys& keys, float now, Player& p, TeamControl&
     const Vector3 b = Gameplay::Ball::MainBall->transform().position();
     const Vector3 goal = them.GoalCenter;
     const float attack = goal.x > here.x ? 1.0f : -1.0f;
-    if (chargeUntil_ > now) {
-        // A shot being charged: the facing it leaves along stays held.
-        Arrows(keys, aimX_, aimZ_);
-        keys[Shoot] = true;
-        return;
-    }
     if (passTo_) {
         // Turned towards the team-mate a moment ago: now the pass.
         const Vector3 m = passTo_->transform().position();
@@ -190,28 +184,36 @@ void ScriptedUser::AllRoundAttack(Keys& keys, float now, Player& p, TeamControl&
         if (const Player* o = them.PlayerAt(i);
             o && engine::FlatDistance(o->transform().position(), here) < 3)
             pressed = true;
-    if (toGoal < 18 && now >= nextKick_ && !p.m_BallInHand) {
-        // Of the three facings towards goal, the one whose shot goes in and
-        // passes farthest from the keeper, through no defender.
-        const float halfWidth = GoalHalfWidth(*gc, goal);
-        float best = -1, bestZ = 0;
-        for (float fz : {0.0f, 1.0f, -1.0f}) {
-            const float lands = ShotLandsAt(b, attack, fz, goal);
-            if (std::fabs(lands - goal.z) > halfWidth - 0.8f) continue;
-            const Vector3 end{goal.x, 0, lands};
-            if (LineClearance(them, 1, b, end) < 1.2f) continue;
-            const float fromKeeper = keeper ? ToSegment(keeper->transform().position(), b, end) : 9;
-            if (fromKeeper > best) best = fromKeeper, bestZ = fz;
-        }
-        if (best >= 1.6f || (best >= 0 && (toGoal < 8 || pressed))) {
-            aimX_ = attack, aimZ_ = bestZ;
-            // Closed down, a quick shot; with time, a charged power shot.
-            chargeUntil_ = now + (pressed ? 0.3f : 0.85f);
-            nextKick_ = now + 1.5f;
-            keys[Shoot] = true;
-            Arrows(keys, aimX_, aimZ_);
-            return;
-        }
+    // Of the three facings towards goal, the one whose shot goes in and
+    // passes farthest from the keeper, through no defender (-1: none).
+    const float halfWidth = GoalHalfWidth(*gc, goal);
+    float best = -1, bestZ = 0;
+    for (float fz : {0.0f, 1.0f, -1.0f}) {
+        const float lands = ShotLandsAt(b, attack, fz, goal);
+        if (std::fabs(lands - goal.z) > halfWidth - 0.8f) continue;
+        const Vector3 end{goal.x, 0, lands};
+        if (LineClearance(them, 1, b, end) < 1.2f) continue;
+        const float fromKeeper = keeper ? ToSegment(keeper->transform().position(), b, end) : 9;
+        if (fromKeeper > best) best = fromKeeper, bestZ = fz;
+    }
+    if (chargeFrom_ >= 0) {
+        // Charging: the aim follows the best facing; the shot goes once the
+        // charge is full and the keeper is beaten, or at once when closed down.
+        const float charged = now - chargeFrom_;
+        if (best >= 0) aimX_ = attack, aimZ_ = bestZ;
+        Arrows(keys, aimX_, aimZ_);
+        const bool release = (charged >= 0.85f && best >= 1.6f) || (pressed && charged >= 0.2f) ||
+                             (toGoal < 7 && charged >= 0.2f);
+        keys[Shoot] = !release;
+        if (release) chargeFrom_ = -1, nextKick_ = now + 1;
+        return;
+    }
+    if (toGoal < 20 && now >= nextKick_ && !p.m_BallInHand && best >= 0) {
+        chargeFrom_ = now;
+        aimX_ = attack, aimZ_ = bestZ;
+        keys[Shoot] = true;
+        Arrows(keys, aimX_, aimZ_);
+        return;
     }
     Vector3 dir{goal.x - here.x, 0, goal.z - here.z};
     dir = dir.normalized();

@@ -47,7 +47,7 @@ private:
     std::array<float, KeyCount> holdUntil_{};
     float nextKick_ = 0;  // no new tap before this
     float nextSwitch_ = 0;
-    float chargeUntil_ = -1;
+    float chargeFrom_ = -1;                     // when the shot being charged began (-1: none)
     float aimX_ = 0, aimZ_ = 0;                 // the arrows held while a shot is charged
     const Gameplay::Player* passTo_ = nullptr;  // the team-mate a pass is being lined up for
     float passAt_ = 0;
