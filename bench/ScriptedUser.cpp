@@ -253,15 +253,14 @@ void ScriptedUser::AllRoundDefend(Keys& keys, float now, Player& p, TeamControl&
     const float goalDistance = toGoal.magnitude();
     toGoal = goalDistance > 1e-3f ? toGoal / goalDistance : Vector3{};
     auto goalSide = [&](Vector3 q) { return (q.x - c.x) * toGoal.x + (q.z - c.z) * toGoal.z > 0.3f; };
-    // A team-mate already goal-side and nearer the carrier takes over (Z switches).
-    if (!goalSide(here) && now >= nextSwitch_) {
-        for (Player* other : mine.ClosestPlayersToBall)
-            if (other && other != &p && goalSide(other->transform().position()) &&
-                engine::FlatDistance(other->transform().position(), c) < 6) {
-                Tap(Pass, now, 0.05f);
-                nextSwitch_ = now + 1;
-                break;
-            }
+    // Z hands the control to the team-mate nearest the ball (the next nearest
+    // when this one is): worth it when he is goal-side and near the carrier.
+    const Player* next =
+        mine.ClosestPlayersToBall[0] == &p ? mine.ClosestPlayersToBall[1] : mine.ClosestPlayersToBall[0];
+    if (!goalSide(here) && now >= nextSwitch_ && next && goalSide(next->transform().position()) &&
+        engine::FlatDistance(next->transform().position(), c) < 6) {
+        Tap(Pass, now, 0.05f);
+        nextSwitch_ = now + 1;
     }
     // Between the carrier and the goal, a step ahead of his run.
     Vector3 target = c + v * 0.3f + toGoal * 1.2f;
