@@ -4,12 +4,18 @@
 // answers with the keys a person has, a reaction time late. Three styles:
 // one who stands still (only taking kick-offs so the match goes on), one
 // who runs at goal and shoots, and an all-round player who sprints, passes
-// when blocked, charges shots at the far corner and presses and tackles.
+// to a free team-mate when closed down, shoots where the keeper is not, and
+// defends goal-side of the carrier.
 #include <array>
 #include <deque>
 #include <string>
 
 #include "engine/core/World.h"
+
+namespace Gameplay {
+class Player;
+class TeamControl;
+}  // namespace Gameplay
 
 namespace bench {
 
@@ -29,13 +35,22 @@ private:
     Keys Decide(engine::World& w);
     void Tap(Key k, float now, float seconds);
     void Arrows(Keys& keys, float dx, float dz) const;
+    // The all-round player with the ball, and without it while the computer has it.
+    void AllRoundAttack(Keys& keys, float now, Gameplay::Player& me, Gameplay::TeamControl& mine,
+                        Gameplay::TeamControl& them);
+    void AllRoundDefend(Keys& keys, float now, Gameplay::Player& me, Gameplay::TeamControl& mine,
+                        Gameplay::Player& carrier);
 
     Style style_;
     float reaction_;
     std::deque<std::pair<float, Keys>> pending_;  // decisions waiting for the reaction time
     std::array<float, KeyCount> holdUntil_{};
     float nextKick_ = 0;  // no new tap before this
-    float chargeUntil_ = -1;
+    float nextSwitch_ = 0;
+    float chargeFrom_ = -1;                     // when the shot being charged began (-1: none)
+    float aimX_ = 0, aimZ_ = 0;                 // the arrows held while a shot is charged
+    const Gameplay::Player* passTo_ = nullptr;  // the team-mate a pass is being lined up for
+    float passAt_ = 0;
     Keys last_{};
 };
 

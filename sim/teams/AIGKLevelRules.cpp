@@ -18,11 +18,8 @@ using engine::Vector3;
 namespace Gameplay {
 
 namespace {
-// Slower balls are walked to; the dive is for shots.
-constexpr float kShotSpeed = 12;
-// A dive takes this long to get going (GKDive's wait and half its slide).
-constexpr float kDiveLatency = 0.2f;
-constexpr float kDiveLookAhead = 1.2f;
+// How long a dive lasts (GKPlayer::Co_GKDive).
+constexpr float kDiveLength = 1.2f;
 // How far a tackle slides (Player::Co_Tackle).
 constexpr float kTackleSlide = 5;
 
@@ -55,9 +52,10 @@ void AIGKController::ConsiderDive() {
     if (!keeper || keeper->PlayerState != PlayerStates::FreeWalk || !keeper->CanTackle) return;
     const DifficultyRules& rules = ActiveRules();
     const Vector3 b = ball->transform().position(), v = ball->HorVelocity, k = Position(), g = GoalCentre();
-    if (std::hypot(v.x, v.z) < kShotSpeed || v.x * (g.x - b.x) <= 0 || std::fabs(v.x) < 1e-3f) return;
+    if (std::hypot(v.x, v.z) < rules.diveShotSpeed || v.x * (g.x - b.x) <= 0 || std::fabs(v.x) < 1e-3f)
+        return;
     const float t = (k.x - b.x) / v.x;  // when the ball passes the keeper
-    if (t < kDiveLatency || t > kDiveLookAhead) return;
+    if (t < rules.diveSoonest || t > rules.diveLatest) return;
     float halfWidth = 3;
     if (GameControl* gc = Match())
         for (const Goal* goal : {gc->Goal1, gc->Goal2})
@@ -66,14 +64,14 @@ void AIGKController::ConsiderDive() {
     // A dive never carries the keeper out past its post.
     const float dz = std::clamp(crossZ, g.z - halfWidth, g.z + halfWidth) - k.z;
     // Off target, within the hands already, or out of reach: no dive.
-    if (std::fabs(crossZ - g.z) > halfWidth + 0.5f || std::fabs(dz) <= GKPlayer::kCatchReach ||
-        std::fabs(dz) > rules.diveReach)
+    if (std::fabs(crossZ - g.z) > halfWidth + rules.diveWideMargin ||
+        std::fabs(dz) <= GKPlayer::kCatchReach || std::fabs(dz) > rules.diveReach)
         return;
     // One decision for each shot.
-    if (Now() - m_LastDiveLook < kDiveLookAhead) return;
+    if (Now() - m_LastDiveLook < rules.diveLatest) return;
     m_LastDiveLook = Now();
     if (world().random.value() >= rules.diveChance) return;
-    StartJob(Jobs::GoalKeepDive, 1.2f);
+    StartJob(Jobs::GoalKeepDive, kDiveLength);
     keeper->DiveForBall({0, 0, dz});
 }
 
@@ -88,7 +86,7 @@ void AIGKController::ConsiderRush(Player& carrier) {
     for (int i = 1; through && team && i < team->PlayerCount; ++i)
         if (Player* mate = team->PlayerAt(i))
             if (std::fabs(mate->transform().position().x - g.x) < toGoal - 0.5f &&
-                std::fabs(mate->transform().position().z - c.z) < 4)
+                std::fabs(mate->transform().position().z - c.z) < rules.rushCoverWidth)
                 through = false;
     if (!through) {
         if (Job == Jobs::Rush) StartJob(Jobs::GoalKeepDefence, 2);
@@ -102,7 +100,7 @@ void AIGKController::ConsiderRush(Player& carrier) {
     SteerTo({aim.x, 0, aim.z}, 0.3f);
     Face(aim);
     if (engine::FlatDistance(Position(), b) > rules.keeperTackleReach) {
-        m_NextTackleTry = Now() + rules.tackleReaction * 0.5f;
+        m_NextTackleTry = Now() + rules.keeperTackleReaction;
         return;
     }
     if (Now() < m_NextTackleTry) return;

@@ -22,9 +22,8 @@ namespace Gameplay {
 
 namespace {
 
+// A ball higher than this cannot be tackled (as in the plain brain's press).
 constexpr float kHighBall = 2;
-// A carrier slower than this stands: he is the easy one to tackle.
-constexpr float kStandingSpeed = 1.5f;
 
 // The side's outfield footballers nearest and next-nearest to a point.
 void NearestTwo(const TeamControl& team, Vector3 p, Player*& first, Player*& second) {
@@ -111,7 +110,8 @@ void AIPlayerControl::ApplyLevelRules() {
         m_CoverSpot += (wanted - m_CoverSpot) * std::min(1.0f, time().deltaTime * rules.coverFollow);
         const Vector3 spot = m_CoverSpot;
         SteerTo(spot, 1);
-        if (engine::FlatDistance(Position(), spot) > 3) self->SetCommand(PlayerCommandes::Sprint);
+        if (engine::FlatDistance(Position(), spot) > rules.coverSprintDistance)
+            self->SetCommand(PlayerCommandes::Sprint);
         Face(carrier);
     } else if (Job == Jobs::DistanceFromAttacker) {
         StartJob(Jobs::None, 0);
@@ -135,7 +135,7 @@ void AIPlayerControl::LevelChaseBallOwner() {
     const Vector3 aim = b + owner->PhysicsVelocity() * rules.tackleLead;
     SteerTo({aim.x, 0, aim.z}, 0.3f);
     const float reach = engine::FlatDistance(Position(), b);
-    if (reach > 4) self->SetCommand(PlayerCommandes::Sprint);
+    if (reach > rules.pressSprintDistance) self->SetCommand(PlayerCommandes::Sprint);
     if (reach > rules.tackleReach || b.y > kHighBall) {
         // The first try comes a reaction time after the ball came in reach.
         m_NextTackleTry = std::max(m_NextTackleTry, Now() + rules.tackleReaction);
@@ -145,13 +145,14 @@ void AIPlayerControl::LevelChaseBallOwner() {
     Face(aim);
     if (Now() < m_NextTackleTry) return;
     m_NextTackleTry = Now() + rules.tackleReaction;
-    const bool standing = owner->PhysicsVelocity().magnitude() < kStandingSpeed;
+    const bool standing = owner->PhysicsVelocity().magnitude() < rules.standingSpeed;
     if (world().random.value() >= (standing ? rules.standingTackleChance : rules.tackleChance)) return;
     // A good tackle slides to where the ball will be; a poor one is late,
     // to where it was, and a moving carrier is gone by then.
     const Vector3 p = Position();
-    const Vector3 to =
-        world().random.value() < rules.tackleSuccess ? aim : b - owner->PhysicsVelocity() * 0.3f;
+    const Vector3 to = world().random.value() < rules.tackleSuccess
+                           ? aim
+                           : b - owner->PhysicsVelocity() * rules.lateTackleLag;
     self->MoveDirection = Vector3{to.x - p.x, 0, to.z - p.z}.normalized();
     self->SetCommand(PlayerCommandes::Tackle);
 }
@@ -165,7 +166,8 @@ void AIPlayerControl::LevelCarrierRules() {
     const DifficultyRules& rules = ActiveRules();
     const bool slow = self->PhysicsVelocity().magnitude() < rules.blockedSpeed;
     Player* blocker = self->IsOpponentInFront();
-    if (!slow || !blocker || engine::FlatDistance(blocker->transform().position(), Position()) > 3) {
+    if (!slow || !blocker ||
+        engine::FlatDistance(blocker->transform().position(), Position()) > rules.blockedReach) {
         m_BlockedSince = -1;
         return;
     }
@@ -174,7 +176,8 @@ void AIPlayerControl::LevelCarrierRules() {
     m_BlockedSince = -1;
     // Blocked: the nearest team-mate gets the ball; alone, the carrier goes round.
     Player* mate = self->ClosestPlayer();
-    if (mate && mate->PlayerRole != PlayerRoles::GoalKeeper && Now() - m_LastGoRound < 3) {
+    if (mate && mate->PlayerRole != PlayerRoles::GoalKeeper &&
+        Now() - m_LastGoRound < rules.blockedAgainTime) {
         StopAllCoroutines();
         m_KeepSprinting = false;
         self->TargetPlayer = mate;
@@ -188,7 +191,9 @@ void AIPlayerControl::LevelCarrierRules() {
     const Vector3 side{-away.z, 0, away.x};
     const float sign = p.z > 0 ? -1.0f : 1.0f;
     const Vector3 attack = self->PlayerTeam ? self->PlayerTeam->AttackDirection : Vector3{1, 0, 0};
-    SteerTo(p + side * (4 * sign * (side.z >= 0 ? 1.0f : -1.0f)) + attack * 2, 1);
+    SteerTo(
+        p + side * (rules.goRoundStep * sign * (side.z >= 0 ? 1.0f : -1.0f)) + attack * rules.goRoundForward,
+        1);
 }
 
 Vector3 AIPlayerControl::LevelBestShotTarget(float& clearance) const {
@@ -241,7 +246,9 @@ void AIPlayerControl::LevelWorkAngle() {
     // Across, towards the middle and a little nearer the goal.
     const Vector3 p = Position(), goal = team->OtherTeam->GoalCenter;
     const float across = p.z > goal.z ? -1.0f : 1.0f;
-    SteerTo(p + Vector3{team->AttackDirection.x * 1.5f, 0, across * 3}, 0.5f);
+    const DifficultyRules& rules = ActiveRules();
+    SteerTo(p + Vector3{team->AttackDirection.x * rules.angleStepForward, 0, across * rules.angleStepAcross},
+            0.5f);
 }
 
 void AIPlayerControl::LevelShotDirection() {

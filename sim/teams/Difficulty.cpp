@@ -44,6 +44,23 @@ DifficultyRules ReadRules(ScriptableObjects::content::ObjectReader r) {
     d.angleTime = InRange(r, "angleTime", 0, 5);
     d.blockedSpeed = InRange(r, "blockedSpeed", 0, 10);
     d.blockedTime = InRange(r, "blockedTime", 0, 10);
+    d.blockedReach = InRange(r, "blockedReach", 0, 10);
+    d.blockedAgainTime = InRange(r, "blockedAgainTime", 0, 30);
+    d.goRoundStep = InRange(r, "goRoundStep", 0, 10);
+    d.goRoundForward = InRange(r, "goRoundForward", 0, 10);
+    d.standingSpeed = InRange(r, "standingSpeed", 0, 10);
+    d.pressSprintDistance = InRange(r, "pressSprintDistance", 0, 40);
+    d.coverSprintDistance = InRange(r, "coverSprintDistance", 0, 40);
+    d.lateTackleLag = InRange(r, "lateTackleLag", 0, 2);
+    d.angleStepForward = InRange(r, "angleStepForward", 0, 10);
+    d.angleStepAcross = InRange(r, "angleStepAcross", 0, 10);
+    d.diveShotSpeed = InRange(r, "diveShotSpeed", 0, 60);
+    d.diveSoonest = InRange(r, "diveSoonest", 0, 2);
+    d.diveLatest = InRange(r, "diveLatest", 0, 3);
+    if (d.diveLatest < d.diveSoonest) r.Fail("diveLatest", "is below diveSoonest");
+    d.diveWideMargin = InRange(r, "diveWideMargin", 0, 3);
+    d.rushCoverWidth = InRange(r, "rushCoverWidth", 0, 20);
+    d.keeperTackleReaction = InRange(r, "keeperTackleReaction", 0, 5);
     r.Finish();
     return d;
 }

@@ -32,13 +32,29 @@ struct DifficultyRules {
     float keeperTackleReach = 0;     // the rushing keeper tackles from this near
     float shotChargeMin = 0;         // a shot's charge is drawn between these two
     float shotChargeMax = 0;
-    float powerShotChance = 0;  // chance that a shot is a power shot
-    float farPostChance = 0;    // chance that a shot aims at the post away from the keeper
-    float postInset = 0;        // how far inside the post that aim is
-    float clearLine = 0;        // a line to goal this far from every opponent is open
-    float angleTime = 0;        // a shooter without an open line works an angle this long
-    float blockedSpeed = 0;     // a carrier slower than this with an opponent in front ...
-    float blockedTime = 0;      // ... for this long passes back or goes round
+    float powerShotChance = 0;       // chance that a shot is a power shot
+    float farPostChance = 0;         // chance that a shot aims at the post away from the keeper
+    float postInset = 0;             // how far inside the post that aim is
+    float clearLine = 0;             // a line to goal this far from every opponent is open
+    float angleTime = 0;             // a shooter without an open line works an angle this long
+    float blockedSpeed = 0;          // a carrier slower than this with an opponent in front ...
+    float blockedTime = 0;           // ... for this long passes back or goes round
+    float blockedReach = 0;          // an opponent in front this near blocks the carrier
+    float blockedAgainTime = 0;      // blocked again this soon after going round: he passes
+    float goRoundStep = 0;           // going round, he steps this far sideways off the blocker ...
+    float goRoundForward = 0;        // ... and this far on towards the goal
+    float standingSpeed = 0;         // a carrier slower than this stands (standingTackleChance)
+    float pressSprintDistance = 0;   // the presser sprints while farther than this from the ball
+    float coverSprintDistance = 0;   // the cover sprints while farther than this from his spot
+    float lateTackleLag = 0;         // a poor tackle slides to where the ball was this long ago
+    float angleStepForward = 0;      // working an angle: a step this far towards the goal ...
+    float angleStepAcross = 0;       // ... and this far across, towards the middle
+    float diveShotSpeed = 0;         // the keeper dives only for balls faster than this
+    float diveSoonest = 0;           // ... passing it no sooner than this (its dive's start) ...
+    float diveLatest = 0;            // ... and no later than this from now
+    float diveWideMargin = 0;        // a shot this far wide of the post still counts as on target
+    float rushCoverWidth = 0;        // a team-mate goal-side within this across: not through on goal
+    float keeperTackleReaction = 0;  // the rushing keeper's first try, after the ball came in reach
 };
 
 // How the match feels, the same at every level.

@@ -54,6 +54,7 @@ TEST(Difficulty, ABrokenLevelFileStopsTheGameNamingTheField) {
         {"\"tackleChance\": 0.4", "\"tackleChance\": 2", "difficulty.json: normal.tackleChance: 2"},
         {"\"hard\": {", "\"tough\": {", "difficulty.json"},
         {"\"netGrip\": 10", "\"netGrip\": \"x\"", "feel.netGrip"},
+        {"\"diveLatest\": 1.2", "\"diveLatest\": 0.1", "normal.diveLatest: is below diveSoonest"},
     };
     const std::filesystem::path shipped = std::filesystem::path(TOOP_SOURCE_DIR) / "content";
     for (const Case& c : cases) {
