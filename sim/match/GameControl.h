@@ -34,6 +34,7 @@ public:
     float MatchTime = 0;
     float MatchLimitTime = 0;
     int MaxScore = 0;
+    // The sides, raw: they belong to the match scene, as this does (see TeamControl).
     TeamControl* Team1 = nullptr;
     TeamControl* Team2 = nullptr;
     TeamControl* OwnerTeam = nullptr;

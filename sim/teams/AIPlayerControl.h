@@ -19,7 +19,8 @@ class TeamControl;
 
 class AIPlayerControl : public engine::Behaviour {
 public:
-    Player* Owner = nullptr;  // the footballer this brain drives
+    // The footballer this brain drives: a component of the same object, gone with it.
+    Player* Owner = nullptr;
     Jobs Job = Jobs::None;
     float JobStartTime = 0;
     float JobDelay = 0;       // its meaning depends on the job

@@ -54,6 +54,7 @@ public:
 class Joystick : public engine::Behaviour {
 public:
     static engine::Ref<Joystick> GeneralJoystick;
+    // The stick's own parts: children of its object, gone with it.
     Joystick_Stick* LeftStick = nullptr;
     JoystickButton* ButtonA = nullptr;
     JoystickButton* ButtonB = nullptr;

@@ -21,7 +21,7 @@ constexpr int kPass = 0, kShoot = 1, kSprint = 2, kPressOrCross = 3;
 // The input of the footballer's side: each side that a person plays has its own.
 InputControl* SideInput(const Player* footballer) {
     if (footballer && footballer->PlayerTeam && footballer->PlayerTeam->inputControl)
-        return footballer->PlayerTeam->inputControl;
+        return footballer->PlayerTeam->inputControl.get();
     return InputControl::m_Current.get();
 }
 }  // namespace

@@ -10,7 +10,7 @@ class Player;
 
 class PlayerController : public engine::Behaviour {
 public:
-    Player* m_Player = nullptr;
+    Player* m_Player = nullptr;  // a component of the same object, gone with it
 
     // Called by the footballer every frame while the user controls it.
     void UpdateControl();

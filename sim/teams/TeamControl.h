@@ -20,8 +20,11 @@ class TeamControl : public engine::Behaviour {
 public:
     ControlTypes ControlType = ControlTypes::None;
     ControlInputTypes InputType = ControlInputTypes::None;
-    InputControl* inputControl = nullptr;  // taken before the first frame
+    engine::Ref<InputControl> inputControl;  // taken before the first frame
     int PlayerCount = 0;
+    // Sides and footballers point at each other raw (Players, m_TargetPlayer,
+    // OtherTeam, ClosestPlayersToBall, the match's sides): they belong to the
+    // match scene and are destroyed only with it, never mid-scene.
     std::vector<Player*> Players;  // by place; place 0 is the goalkeeper
     int InControlPlayer = 0;
     engine::Ref<Player> LastBallPlayer;
@@ -30,8 +33,8 @@ public:
     bool Attack = false;
     engine::Vector3 AttackDirection{1, 0, 0};
     TeamControl* OtherTeam = nullptr;
-    engine::Vector3 GoalCenter;  // of the goal this side defends
-    ScriptableObjects::Kit* m_KitData = nullptr;
+    engine::Vector3 GoalCenter;                   // of the goal this side defends
+    ScriptableObjects::Kit* m_KitData = nullptr;  // data assets, kept for the run
     std::vector<ScriptableObjects::Player*> m_PlayerData;
     std::array<Player*, 2> ClosestPlayersToBall{};
     // Width over height of the match view, for PlayerInsideView.
