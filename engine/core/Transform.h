@@ -62,6 +62,13 @@ public:
     // Grows on every change of this transform or any parent (re-parenting
     // included): lets physics see that game code has moved a body.
     uint64_t worldVersion() const;
+    // Grows on every change of any transform in this one's tree (the whole
+    // tree under its root): while it holds, nothing there has moved, so
+    // neither has any worldVersion in it. On a root only, read where the tree
+    // is known (parentingVersion tells when roots may have changed).
+    uint64_t treeVersion() const { return treeVersion_; }
+    // Grows whenever a transform is given another parent (roots change).
+    static uint64_t parentingVersion() { return parentingVersion_; }
 
 private:
     friend class GameObject;
@@ -74,6 +81,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    uint64_t treeVersion_ = 0;  // on a root: the newest version_ of its tree
+    static inline uint64_t parentingVersion_ = 0;
 };
 
 }  // namespace engine

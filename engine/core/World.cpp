@@ -73,6 +73,7 @@ void World::Destroy(GameObject* obj, float delay) {
 void World::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     c->destroyed_ = true;
+    HierarchyChanged();  // lookups skip it from now on
     if (c->enabledNotified_) {
         c->enabledNotified_ = false;
         c->OnDisable();

@@ -84,6 +84,19 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
+    // The same answer, for a lookup made every frame: searched again only once
+    // the hierarchy has changed (what FindObjectOfType reads changes with it).
+    template <class T>
+    T* FindObjectOfTypeCached() const {
+        static const char key = 0;  // one per type
+        for (CachedFind& f : cachedFinds_)
+            if (f.key == &key) {
+                if (f.version != hierarchyVersion_) f = {&key, hierarchyVersion_, FindObjectOfType<T>()};
+                return static_cast<T*>(f.found);
+            }
+        cachedFinds_.push_back({&key, hierarchyVersion_, FindObjectOfType<T>()});
+        return static_cast<T*>(cachedFinds_.back().found);
+    }
     std::vector<GameObject*> RootObjects() const;
 
     // --- templates ---
@@ -183,6 +196,12 @@ private:
     double fixedAccumulator_ = 0;
     double gameTime_ = 0, realTime_ = 0, levelTime_ = 0;
     uint64_t hierarchyVersion_ = 1;
+    struct CachedFind {
+        const void* key;
+        uint64_t version;
+        void* found;
+    };
+    mutable std::vector<CachedFind> cachedFinds_;
 };
 
 }  // namespace engine
