@@ -154,6 +154,7 @@ struct PhysicsWorld::Impl {
     uint64_t treesParenting = ~0ull;  // Transform::parentingVersion when the trees were found
     bool treesStale = true;           // colliders came or went since
     std::vector<Collider*> moved;     // ReadMovedTrees: the colliders of the moved trees, by order
+    std::vector<btCollisionObject*> moveNeighbours;  // a controller move's (MoveNeighbours)
     void FindTrees();
     // Sets seenVersion of every collider in a tree that has moved since the
     // last sync, and lists those colliders in `moved`.
