@@ -278,3 +278,25 @@ TEST_F(FrameLoop, TemplatesAwakeAfterWholeTreeIsBuilt) {
 }
 
 }  // namespace
+
+// The cached lookup answers as FindObjectOfType does after every change that
+// one reads: a component added, an object switched off or on, a component or
+// an object destroyed.
+TEST_F(FrameLoop, CachedLookupFollowsEveryChangeOfWhatItFinds) {
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), nullptr);
+    GameObject* first = world.CreateGameObject("First");
+    auto* a = first->AddComponent<Probe>("a");
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), a);
+    auto* b = world.CreateGameObject("Second")->AddComponent<Probe>("b");
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), a);  // the first made, as FindObjectOfType
+    first->SetActive(false);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), b);
+    first->SetActive(true);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), a);
+    world.Destroy(a);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), b);
+    world.Destroy(&b->gameObject());
+    world.Frame(0.02f);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), nullptr);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Behaviour>(), nullptr);  // one answer kept per type
+}
