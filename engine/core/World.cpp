@@ -222,6 +222,19 @@ void World::Frame(float realDelta) {
     EndOfFrame();
 }
 
+inline bool World::ActiveCached(Component* c) {
+    if (c->activeCacheVersion_ != hierarchyVersion_) {
+        c->activeCache_ = c->gameObject_->activeInHierarchy();
+        c->activeCacheVersion_ = hierarchyVersion_;
+    }
+    return c->activeCache_;
+}
+
+inline bool World::TakesHooks(Component* c) {
+    if (!c->started_ || !c->enabled_ || c->destroyed_) return false;
+    return ActiveCached(c);
+}
+
 void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t hookBit) {
     // Components added while this runs wait for the next frame (and their Start).
     const size_t n = list.size();
@@ -236,19 +249,6 @@ void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), ui
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [hookBit](Component* c) { return (c->lacksHooks_ & hookBit) != 0; }),
                    list.end());
-}
-
-bool World::ActiveCached(Component* c) {
-    if (c->activeCacheVersion_ != hierarchyVersion_) {
-        c->activeCache_ = c->gameObject_->activeInHierarchy();
-        c->activeCacheVersion_ = hierarchyVersion_;
-    }
-    return c->activeCache_;
-}
-
-bool World::TakesHooks(Component* c) {
-    if (!c->started_ || !c->enabled_ || c->destroyed_) return false;
-    return ActiveCached(c);
 }
 
 void World::StepPhysics() {

@@ -183,7 +183,6 @@ void MoveNeighbours::Find(const btVector3& lo, const btVector3& hi) {
 }
 
 void MoveNeighbours::Sweep(const btVector3& from, const btVector3& to, ControllerSweep& sweep) {
-    const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
     // The capsule's bounds at both ends (upright, so its extent is the same anywhere).
     btVector3 lo = from - extent_, hi = from + extent_;
     lo.setMin(to - extent_);
@@ -197,9 +196,10 @@ void MoveNeighbours::Sweep(const btVector3& from, const btVector3& to, Controlle
         if (sweep.m_closestHitFraction == btScalar(0)) return;  // nothing can come nearer
         const btBroadphaseProxy* proxy = other->getBroadphaseHandle();
         if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
-        if (sweep.needsCollision(other->getBroadphaseHandle()))
-            btCollisionWorld::objectQuerySingle(&shape_, start, end, other, other->getCollisionShape(),
-                                                other->getWorldTransform(), sweep, 0);
+        if (!sweep.needsCollision(other->getBroadphaseHandle())) continue;
+        const btTransform start(btMatrix3x3::getIdentity(), from), end(btMatrix3x3::getIdentity(), to);
+        btCollisionWorld::objectQuerySingle(&shape_, start, end, other, other->getCollisionShape(),
+                                            other->getWorldTransform(), sweep, 0);
     }
 }
 
