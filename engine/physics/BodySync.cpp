@@ -275,13 +275,12 @@ void PhysicsWorld::Impl::SyncAll() {
     for (Collider* c : colliders) {
         auto& in = *c->internal;
         const uint64_t version = in.seenVersion;
-        const ShapeInputs inputs = ShapeInputsOf(*c, in.shapeKind);
-        if (version != in.shapeVersion || !(inputs == in.shapeInputs)) {
+        if (version != in.shapeVersion || !ShapeInputsHold(*c, in.shapeKind, in.shapeInputs)) {
             // Measured with the scale of the whole parent chain: only when it may have changed.
             ShapeParams p = MeasureShape(*c, in.shapeKind);
             if (!(p == in.params)) RebuildShape(*c, p);
             in.shapeVersion = version;
-            in.shapeInputs = inputs;
+            in.shapeInputs = ShapeInputsOf(*c, in.shapeKind);
         }
         const bool trigger = c->isTrigger && in.shapeKind != ShapeKind::Controller;
         if (trigger != in.trigger) {

@@ -61,6 +61,42 @@ ShapeParams MeasureShape(const Collider& c, ShapeKind kind) {
     return p;
 }
 
+ShapeInputs ShapeInputsOf(const Collider& c, ShapeKind kind) {
+    ShapeInputs in;
+    switch (kind) {
+        case ShapeKind::Box: {
+            auto& b = static_cast<const BoxCollider&>(c);
+            in.center = b.center;
+            in.size = b.size;
+            break;
+        }
+        case ShapeKind::Sphere: {
+            auto& b = static_cast<const SphereCollider&>(c);
+            in.center = b.center;
+            in.radius = b.radius;
+            break;
+        }
+        case ShapeKind::Capsule: {
+            auto& b = static_cast<const CapsuleCollider&>(c);
+            in.center = b.center;
+            in.radius = b.radius;
+            in.height = b.height;
+            break;
+        }
+        case ShapeKind::Controller: {
+            auto& b = static_cast<const CharacterController&>(c);
+            in.center = b.center;
+            in.radius = b.radius;
+            in.height = b.height;
+            in.skin = b.skinWidth;
+            break;
+        }
+        case ShapeKind::Plane:
+            break;
+    }
+    return in;
+}
+
 float InnerRadius(ShapeKind kind, const ShapeParams& p) {
     if (kind == ShapeKind::Box) return std::min({p.halfExtents.x, p.halfExtents.y, p.halfExtents.z});
     return p.radius;

@@ -11,42 +11,33 @@ constexpr float kMinShapeSize = 1e-3f;
 
 ShapeKind ShapeKindOf(const Collider& c);
 ShapeParams MeasureShape(const Collider& c, ShapeKind kind);
-// The collider's own fields that MeasureShape reads (here: every sync reads
-// them for every collider).
-inline ShapeInputs ShapeInputsOf(const Collider& c, ShapeKind kind) {
-    ShapeInputs in;
+// The collider's own fields that MeasureShape reads.
+ShapeInputs ShapeInputsOf(const Collider& c, ShapeKind kind);
+// Whether they are still `was` (the same as ShapeInputsOf(c, kind) == was,
+// compared in place: every sync asks it of every collider).
+inline bool ShapeInputsHold(const Collider& c, ShapeKind kind, const ShapeInputs& was) {
     switch (kind) {
         case ShapeKind::Box: {
             auto& b = static_cast<const BoxCollider&>(c);
-            in.center = b.center;
-            in.size = b.size;
-            break;
+            return b.center == was.center && b.size == was.size;
         }
         case ShapeKind::Sphere: {
             auto& b = static_cast<const SphereCollider&>(c);
-            in.center = b.center;
-            in.radius = b.radius;
-            break;
+            return b.center == was.center && b.radius == was.radius;
         }
         case ShapeKind::Capsule: {
             auto& b = static_cast<const CapsuleCollider&>(c);
-            in.center = b.center;
-            in.radius = b.radius;
-            in.height = b.height;
-            break;
+            return b.center == was.center && b.radius == was.radius && b.height == was.height;
         }
         case ShapeKind::Controller: {
             auto& b = static_cast<const CharacterController&>(c);
-            in.center = b.center;
-            in.radius = b.radius;
-            in.height = b.height;
-            in.skin = b.skinWidth;
-            break;
+            return b.center == was.center && b.radius == was.radius && b.height == was.height &&
+                   b.skinWidth == was.skin;
         }
         case ShapeKind::Plane:
             break;
     }
-    return in;
+    return true;
 }
 // Radius of the sphere that fits inside the shape.
 float InnerRadius(ShapeKind kind, const ShapeParams& p);
