@@ -90,9 +90,8 @@ Transform* Transform::root() {
 void Transform::Touch() {
     static uint64_t counter = 0;
     version_ = ++counter;
-    Transform* top = this;
-    while (top->parent_) top = top->parent_;
-    top->treeVersion_ = version_;
+    treeRoot();
+    root_->treeVersion_ = version_;
 }
 
 uint64_t Transform::worldVersion() const {

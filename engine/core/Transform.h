@@ -67,6 +67,15 @@ public:
     // neither has any worldVersion in it. On a root only, read where the tree
     // is known (parentingVersion tells when roots may have changed).
     uint64_t treeVersion() const { return treeVersion_; }
+    // The top of this transform's tree (itself when it has no parent).
+    const Transform& treeRoot() const {
+        if (rootAt_ != parentingVersion_) {
+            root_ = const_cast<Transform*>(this);
+            while (root_->parent_) root_ = root_->parent_;
+            rootAt_ = parentingVersion_;
+        }
+        return *root_;
+    }
     // Grows whenever a transform is given another parent (roots change).
     static uint64_t parentingVersion() { return parentingVersion_; }
 
@@ -82,6 +91,8 @@ private:
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
     uint64_t treeVersion_ = 0;  // on a root: the newest version_ of its tree
+    mutable Transform* root_ = nullptr;
+    mutable uint64_t rootAt_ = ~0ull;  // parentingVersion_ when root_ was found
     static inline uint64_t parentingVersion_ = 0;
 };
 

@@ -320,8 +320,7 @@ void PhysicsWorld::Impl::SyncForMove(int frame) {
 void PhysicsWorld::Impl::FindTrees() {
     trees.clear();
     for (Collider* c : colliders) {
-        const Transform* root = &c->transform();
-        while (root->parent()) root = root->parent();
+        const Transform* root = &c->transform().treeRoot();
         auto tree =
             std::find_if(trees.begin(), trees.end(), [&](const ColliderTree& t) { return t.root == root; });
         if (tree == trees.end()) {
