@@ -148,6 +148,13 @@ public:
 
 private:
     struct RoutineState;
+    struct HookList {
+        std::vector<Component*> components;
+        // next[i]: the first component from i on that took hooks when the
+        // skips were made, for these versions.
+        std::vector<uint32_t> next;
+        uint64_t skipsHierarchy = ~0ull, skipsState = ~0ull;
+    };
     struct DelayedCall {
         Ref<Component> owner;
         bool hasOwner = false;
@@ -161,7 +168,7 @@ private:
     bool ActiveCached(Component* c);
     // Calls one frame hook on the components of its list, then drops those
     // found not to override it.
-    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t hookBit);
+    void RunHook(HookList& hooks, void (Component::*hook)(), uint8_t hookBit);
     void StepPhysics();
     void RunStarts();
     void RunRoutines();
@@ -177,7 +184,12 @@ private:
     std::vector<Component*> components_;
     // In creation order, as components_: the components that (as far as is
     // known) override each frame hook, and those not yet started.
-    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
+    HookList fixedUpdates_, updates_, lateUpdates_;
+    // Grows whenever a component is added, woken, started, switched on or
+    // off, or a hook list changes: with hierarchyVersion, all TakesHooks reads.
+    uint64_t hookStateVersion_ = 0;
+    // The versions at which RunStarts last found nothing to start.
+    uint64_t nothingToStartHierarchy_ = ~0ull, nothingToStartState_ = ~0ull;
     std::vector<Component*> unstarted_;
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
