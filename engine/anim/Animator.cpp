@@ -191,8 +191,8 @@ void Animator::BlendWeights(int state, std::vector<float>& w) const {
 
 double Animator::StateLength(int state) const {
     const AnimatorController::State& s = controller_->states()[state];
-    std::vector<float> w;
-    BlendWeights(state, w);
+    BlendWeights(state, lengthWeights_);
+    const std::vector<float>& w = lengthWeights_;
     double len = 0;
     for (size_t i = 0; i < s.clips.size(); ++i) len += w[i] * s.clips[i].clip->length;
     return len;
@@ -246,17 +246,17 @@ bool Animator::CanFire(const AnimatorController::Transition& t) const {
 }
 
 void Animator::EvaluateTransitions() {
-    const auto& all = controller_->transitions();
+    // Those from any state come first.
     const AnimatorController::Transition* chosen = nullptr;
-    for (int pass = 0; pass < 2 && !chosen; ++pass)
-        for (const auto& t : all) {
-            bool fromAny = t.from < 0;
-            if ((pass == 0) != fromAny || (!fromAny && t.from != current_.state)) continue;
-            if (CanFire(t)) {
-                chosen = &t;
+    for (const auto* list :
+         {&controller_->transitionsFromAny(), &controller_->transitionsFrom(current_.state)}) {
+        for (const AnimatorController::Transition* t : *list)
+            if (CanFire(*t)) {
+                chosen = t;
                 break;
             }
-        }
+        if (chosen) break;
+    }
     if (!chosen) return;
     for (int trig : chosen->triggers) values_[trig] = 0;
     // Time run past an exit time belongs to the new state and the fade, so a

@@ -129,6 +129,7 @@ private:
     float fadeSeconds_ = 0, fadeElapsed_ = 0;
     Pose pose_, scratch_, scratchChild_;
     std::vector<float> weights_;
+    mutable std::vector<float> lengthWeights_;  // StateLength's, kept to save an allocation a call
     std::vector<std::string> events_;
     std::vector<BoundTransform> bound_;
     std::vector<std::string> posedNames_;

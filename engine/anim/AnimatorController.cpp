@@ -226,6 +226,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Build(const Animat
         }
         c->transitions_.push_back(std::move(t));
     }
+    c->fromState_.resize(c->states_.size());
+    for (const Transition& t : c->transitions_)
+        (t.from < 0 ? c->fromAny_ : c->fromState_[t.from]).push_back(&t);
     return c;
 }
 

@@ -132,6 +132,10 @@ public:
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::vector<State>& states() const { return states_; }
     const std::vector<Transition>& transitions() const { return transitions_; }
+    // The transitions from any state, and those from each state, in the
+    // order of transitions(): what an animator tries each frame.
+    const std::vector<const Transition*>& transitionsFromAny() const { return fromAny_; }
+    const std::vector<const Transition*>& transitionsFrom(int state) const { return fromState_[state]; }
     int defaultState() const { return defaultState_; }
     int FindState(const std::string& stateName) const;
     int FindParameter(const std::string& parameterName) const;
@@ -143,6 +147,8 @@ private:
     std::vector<AnimatorParameter> parameters_;
     std::vector<State> states_;
     std::vector<Transition> transitions_;
+    std::vector<const Transition*> fromAny_;
+    std::vector<std::vector<const Transition*>> fromState_;  // by state
     int defaultState_ = 0;
 };
 

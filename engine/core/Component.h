@@ -27,8 +27,8 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
-    World& world() const;
+    Transform& transform() const { return *transform_; }
+    World& world() const { return *world_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -56,6 +56,8 @@ private:
     static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
     uint8_t lacksHooks_ = 0;  // frame hooks found not overridden
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, read often enough to keep here
+    World* world_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -7,6 +7,8 @@ namespace engine {
 GameObject::GameObject(World* world, std::string n) : name(std::move(n)), world_(world) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->transform_ = t.get();
+    t->world_ = world;
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -24,6 +26,8 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     world_->HierarchyChanged();  // what the scene holds changed (a canvas, say)
     c->gameObject_ = this;
+    c->transform_ = transform_;
+    c->world_ = world_;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     world_->RegisterComponent(raw);

@@ -2,11 +2,6 @@
 
 namespace engine {
 
-ObjectTable& ObjectTable::Instance() {
-    static ObjectTable table;
-    return table;
-}
-
 ObjectId ObjectTable::Allocate(Object* obj) {
     uint32_t index;
     if (!free_.empty()) {

@@ -18,7 +18,10 @@ class Object;
 
 class ObjectTable {
 public:
-    static ObjectTable& Instance();
+    static ObjectTable& Instance() {  // here, for every Ref read to take it without a call
+        static ObjectTable table;
+        return table;
+    }
     ObjectId Allocate(Object* obj);
     void Release(ObjectId id);
     Object* Get(ObjectId id) const {

@@ -59,6 +59,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++parentingVersion_;
     world().HierarchyChanged();
     if (worldPositionStays) {
         SetPosition(wp);
@@ -89,6 +90,8 @@ Transform* Transform::root() {
 void Transform::Touch() {
     static uint64_t counter = 0;
     version_ = ++counter;
+    treeRoot();
+    root_->treeVersion_ = version_;
 }
 
 uint64_t Transform::worldVersion() const {

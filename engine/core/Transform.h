@@ -62,6 +62,22 @@ public:
     // Grows on every change of this transform or any parent (re-parenting
     // included): lets physics see that game code has moved a body.
     uint64_t worldVersion() const;
+    // Grows on every change of any transform in this one's tree (the whole
+    // tree under its root): while it holds, nothing there has moved, so
+    // neither has any worldVersion in it. On a root only, read where the tree
+    // is known (parentingVersion tells when roots may have changed).
+    uint64_t treeVersion() const { return treeVersion_; }
+    // The top of this transform's tree (itself when it has no parent).
+    const Transform& treeRoot() const {
+        if (rootAt_ != parentingVersion_) {
+            root_ = const_cast<Transform*>(this);
+            while (root_->parent_) root_ = root_->parent_;
+            rootAt_ = parentingVersion_;
+        }
+        return *root_;
+    }
+    // Grows whenever a transform is given another parent (roots change).
+    static uint64_t parentingVersion() { return parentingVersion_; }
 
 private:
     friend class GameObject;
@@ -74,6 +90,10 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    uint64_t treeVersion_ = 0;  // on a root: the newest version_ of its tree
+    mutable Transform* root_ = nullptr;
+    mutable uint64_t rootAt_ = ~0ull;  // parentingVersion_ when root_ was found
+    static inline uint64_t parentingVersion_ = 0;
 };
 
 }  // namespace engine

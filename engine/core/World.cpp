@@ -77,6 +77,7 @@ void World::Destroy(GameObject* obj, float delay) {
 void World::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     c->destroyed_ = true;
+    HierarchyChanged();  // lookups and hooks skip it from now on
     if (c->enabledNotified_) {
         c->enabledNotified_ = false;
         c->OnDisable();
@@ -107,8 +108,11 @@ std::vector<GameObject*> World::RootObjects() const {
 }
 
 void World::RegisterComponent(Component* c) {
+    ++hookStateVersion_;
     components_.push_back(c);
-    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &unstarted_}) list->push_back(c);
+    for (auto* list :
+         {&fixedUpdates_.components, &updates_.components, &lateUpdates_.components, &unstarted_})
+        list->push_back(c);
     if (building_ > 0)
         pendingAwake_.push_back(c);
     else
@@ -116,6 +120,7 @@ void World::RegisterComponent(Component* c) {
 }
 
 void World::UpdateEnabledState(Component* c) {
+    ++hookStateVersion_;  // it may be woken, switched on or off
     if (c->destroyed_) return;
     bool active = c->gameObject_->activeInHierarchy();
     if (!c->awoken_) {
@@ -225,23 +230,7 @@ void World::Frame(float realDelta) {
     EndOfFrame();
 }
 
-void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t hookBit) {
-    // Components added while this runs wait for the next frame (and their Start).
-    const size_t n = list.size();
-    bool found = false;
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!TakesHooks(c)) continue;
-        (c->*hook)();
-        found |= (c->lacksHooks_ & hookBit) != 0;
-    }
-    if (found)
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [hookBit](Component* c) { return (c->lacksHooks_ & hookBit) != 0; }),
-                   list.end());
-}
-
-bool World::ActiveCached(Component* c) {
+inline bool World::ActiveCached(Component* c) {
     if (c->activeCacheVersion_ != hierarchyVersion_) {
         c->activeCache_ = c->gameObject_->activeInHierarchy();
         c->activeCacheVersion_ = hierarchyVersion_;
@@ -249,9 +238,48 @@ bool World::ActiveCached(Component* c) {
     return c->activeCache_;
 }
 
-bool World::TakesHooks(Component* c) {
+inline bool World::TakesHooks(Component* c) {
     if (!c->started_ || !c->enabled_ || c->destroyed_) return false;
     return ActiveCached(c);
+}
+
+void World::RunHook(HookList& hooks, void (Component::*hook)(), uint8_t hookBit) {
+    std::vector<Component*>& list = hooks.components;
+    // Components added while this runs wait for the next frame (and their Start).
+    const size_t n = list.size();
+    // While nothing TakesHooks reads has changed, the components that took no
+    // hooks when the skips were made take none now: jump over them.
+    if (hooks.skipsHierarchy != hierarchyVersion_ || hooks.skipsState != hookStateVersion_ ||
+        hooks.next.size() != n + 1) {
+        hooks.next.resize(n + 1);
+        hooks.next[n] = static_cast<uint32_t>(n);
+        for (size_t i = n; i-- > 0;)
+            hooks.next[i] = TakesHooks(list[i]) ? static_cast<uint32_t>(i) : hooks.next[i + 1];
+        hooks.skipsHierarchy = hierarchyVersion_;
+        hooks.skipsState = hookStateVersion_;
+    }
+    bool skipping = true;
+    bool found = false;
+    for (size_t i = 0; i < n; ++i) {
+        if (skipping) {
+            if (hierarchyVersion_ == hooks.skipsHierarchy && hookStateVersion_ == hooks.skipsState) {
+                i = hooks.next[i];
+                if (i >= n) break;
+            } else {
+                skipping = false;  // a hook changed what they read: look at every one from here
+            }
+        }
+        Component* c = list[i];
+        if (!TakesHooks(c)) continue;
+        (c->*hook)();
+        found |= (c->lacksHooks_ & hookBit) != 0;
+    }
+    if (found) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [hookBit](Component* c) { return (c->lacksHooks_ & hookBit) != 0; }),
+                   list.end());
+        ++hookStateVersion_;
+    }
 }
 
 void World::StepPhysics() {
@@ -273,6 +301,9 @@ void World::StepPhysics() {
 }
 
 void World::RunStarts() {
+    // Nothing can start while nothing a start depends on has changed since a
+    // look found nothing to start.
+    if (nothingToStartHierarchy_ == hierarchyVersion_ && nothingToStartState_ == hookStateVersion_) return;
     // Components made by a Start wait for the next frame.
     const size_t n = unstarted_.size();
     bool any = false;
@@ -280,14 +311,19 @@ void World::RunStarts() {
         Component* c = unstarted_[i];
         if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyed_ && ActiveCached(c)) {
             c->started_ = true;
+            ++hookStateVersion_;
             c->Start();
             any = true;
         }
     }
-    if (any)
-        unstarted_.erase(
-            std::remove_if(unstarted_.begin(), unstarted_.end(), [](Component* c) { return c->started_; }),
-            unstarted_.end());
+    if (!any) {
+        nothingToStartHierarchy_ = hierarchyVersion_;
+        nothingToStartState_ = hookStateVersion_;
+        return;
+    }
+    unstarted_.erase(
+        std::remove_if(unstarted_.begin(), unstarted_.end(), [](Component* c) { return c->started_; }),
+        unstarted_.end());
 }
 
 void World::EndOfFrame() {
@@ -338,8 +374,10 @@ void World::FlushDestroys() {
     CompactRoutines();
     if (!destroyedSinceFlush_) return;  // nothing to sweep out of the lists
     destroyedSinceFlush_ = false;
+    ++hookStateVersion_;
     // Drop freed components from the hook lists.
-    for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_, &unstarted_})
+    for (auto* list : {&components_, &fixedUpdates_.components, &updates_.components,
+                       &lateUpdates_.components, &unstarted_})
         list->erase(std::remove_if(list->begin(), list->end(),
                                    [](Component* c) { return c->gameObject_->destroyed_; }),
                     list->end());

@@ -89,6 +89,19 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
+    // The same answer, for a lookup made every frame: searched again only once
+    // the hierarchy has changed (what FindObjectOfType reads changes with it).
+    template <class T>
+    T* FindObjectOfTypeCached() const {
+        static const char key = 0;  // one per type
+        for (CachedFind& f : cachedFinds_)
+            if (f.key == &key) {
+                if (f.version != hierarchyVersion_) f = {&key, hierarchyVersion_, FindObjectOfType<T>()};
+                return static_cast<T*>(f.found);
+            }
+        cachedFinds_.push_back({&key, hierarchyVersion_, FindObjectOfType<T>()});
+        return static_cast<T*>(cachedFinds_.back().found);
+    }
     std::vector<GameObject*> RootObjects() const;
 
     // --- templates ---
@@ -140,6 +153,13 @@ public:
 
 private:
     struct RoutineState;
+    struct HookList {
+        std::vector<Component*> components;
+        // next[i]: the first component from i on that took hooks when the
+        // skips were made, for these versions.
+        std::vector<uint32_t> next;
+        uint64_t skipsHierarchy = ~0ull, skipsState = ~0ull;
+    };
     struct DelayedCall {
         Ref<Component> owner;
         bool hasOwner = false;
@@ -153,7 +173,7 @@ private:
     bool ActiveCached(Component* c);
     // Calls one frame hook on the components of its list, then drops those
     // found not to override it.
-    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t hookBit);
+    void RunHook(HookList& hooks, void (Component::*hook)(), uint8_t hookBit);
     void StepPhysics();
     void RunStarts();
     void RunRoutines();
@@ -169,7 +189,12 @@ private:
     std::vector<Component*> components_;
     // In creation order, as components_: the components that (as far as is
     // known) override each frame hook, and those not yet started.
-    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
+    HookList fixedUpdates_, updates_, lateUpdates_;
+    // Grows whenever a component is added, woken, started, switched on or
+    // off, or a hook list changes: with hierarchyVersion, all TakesHooks reads.
+    uint64_t hookStateVersion_ = 0;
+    // The versions at which RunStarts last found nothing to start.
+    uint64_t nothingToStartHierarchy_ = ~0ull, nothingToStartState_ = ~0ull;
     std::vector<Component*> unstarted_;
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
@@ -188,6 +213,12 @@ private:
     double fixedAccumulator_ = 0;
     double gameTime_ = 0, realTime_ = 0, levelTime_ = 0;
     uint64_t hierarchyVersion_ = 1;
+    struct CachedFind {
+        const void* key;
+        uint64_t version;
+        void* found;
+    };
+    mutable std::vector<CachedFind> cachedFinds_;
 };
 
 }  // namespace engine

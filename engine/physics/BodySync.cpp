@@ -95,6 +95,7 @@ void PhysicsWorld::Impl::Register(Collider& c) {
     auto& in = *c.internal;
     if (in.world) return;
     in.world = this;
+    treesStale = true;
     if (in.order == 0) {
         in.order = nextOrder++;
         in.shapeKind = ShapeKindOf(c);
@@ -129,6 +130,7 @@ void PhysicsWorld::Impl::Unregister(Collider& c) {
     Detach(c);
     SetKind(c, in.shapeKind == ShapeKind::Controller ? BodyKind::Controller : BodyKind::Static, nullptr);
     colliders.erase(std::find(colliders.begin(), colliders.end(), &c));
+    treesStale = true;
     in.world = nullptr;
     RebindObject(c.gameObject());
 }
@@ -140,6 +142,7 @@ void PhysicsWorld::Impl::Forget(Collider& c) {
     contacts.Forget(in.order);
     Detach(c);
     colliders.erase(std::find(colliders.begin(), colliders.end(), &c));
+    treesStale = true;
     if (in.rigidbody && in.rigidbody->internal->collider == &c) in.rigidbody->internal->collider = nullptr;
     in.rigidbody = nullptr;
     in.world = nullptr;
@@ -268,16 +271,16 @@ void PhysicsWorld::Impl::ApplyBodySettings(Collider& c, const Rigidbody& rb) {
 }
 
 void PhysicsWorld::Impl::SyncAll() {
+    ReadMovedTrees();
     for (Collider* c : colliders) {
         auto& in = *c->internal;
-        const uint64_t version = c->transform().worldVersion();
-        const ShapeInputs inputs = ShapeInputsOf(*c, in.shapeKind);
-        if (version != in.shapeVersion || !(inputs == in.shapeInputs)) {
+        const uint64_t version = in.seenVersion;
+        if (version != in.shapeVersion || !ShapeInputsHold(*c, in.shapeKind, in.shapeInputs)) {
             // Measured with the scale of the whole parent chain: only when it may have changed.
             ShapeParams p = MeasureShape(*c, in.shapeKind);
             if (!(p == in.params)) RebuildShape(*c, p);
             in.shapeVersion = version;
-            in.shapeInputs = inputs;
+            in.shapeInputs = ShapeInputsOf(*c, in.shapeKind);
         }
         const bool trigger = c->isTrigger && in.shapeKind != ShapeKind::Controller;
         if (trigger != in.trigger) {
@@ -307,10 +310,47 @@ void PhysicsWorld::Impl::SyncForMove(int frame) {
         SyncAll();
         return;
     }
-    for (Collider* c : colliders) {
-        const uint64_t version = c->transform().worldVersion();
-        if (version != c->internal->poseVersion) PlaceFromTransform(*c, version);
+    ReadMovedTrees();
+    for (Collider* c : moved) {
+        auto& in = *c->internal;
+        if (in.seenVersion != in.poseVersion) PlaceFromTransform(*c, in.seenVersion);
     }
+}
+
+void PhysicsWorld::Impl::FindTrees() {
+    trees.clear();
+    for (Collider* c : colliders) {
+        const Transform* root = &c->transform().treeRoot();
+        auto tree =
+            std::find_if(trees.begin(), trees.end(), [&](const ColliderTree& t) { return t.root == root; });
+        if (tree == trees.end()) {
+            trees.push_back({root, ~0ull, {}});
+            tree = trees.end() - 1;
+        }
+        tree->members.push_back(c);
+    }
+    treesParenting = Transform::parentingVersion();
+    treesStale = false;
+}
+
+void PhysicsWorld::Impl::ReadMovedTrees() {
+    if (treesStale || treesParenting != Transform::parentingVersion()) FindTrees();
+    moved.clear();
+    int movedTrees = 0;
+    for (ColliderTree& tree : trees) {
+        if (tree.root->treeVersion() == tree.seen) continue;
+        tree.seen = tree.root->treeVersion();
+        ++movedTrees;
+        for (Collider* c : tree.members) {
+            c->internal->seenVersion = c->transform().worldVersion();
+            moved.push_back(c);
+        }
+    }
+    // Placed in the colliders' order, as a sync of every collider would.
+    if (movedTrees > 1)
+        std::sort(moved.begin(), moved.end(), [](const Collider* a, const Collider* b) {
+            return a->internal->order < b->internal->order;
+        });
 }
 
 void PhysicsWorld::Impl::PlaceFromTransform(Collider& c) {

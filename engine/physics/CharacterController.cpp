@@ -29,8 +29,8 @@ enum class Pass { Sideways, Vertical };
 
 // Sweeps the capsule centre from `pos` along `remaining`, sliding along what it
 // meets; returns where it ends.
-btVector3 Slide(const btDiscreteDynamicsWorld& world, const Collider::Internal& in, btVector3 pos,
-                btVector3 remaining, Pass pass, float walkableNormalY, CollisionFlags& flags) {
+btVector3 Slide(MoveNeighbours& near, const Collider::Internal& in, btVector3 pos, btVector3 remaining,
+                Pass pass, float walkableNormalY, CollisionFlags& flags) {
     btVector3 lastPlane(0, 0, 0);
     for (int i = 0; i < kMaxSlides && remaining.length2() > kMinMove * kMinMove; ++i) {
         SweptCapsule capsule;
@@ -40,7 +40,7 @@ btVector3 Slide(const btDiscreteDynamicsWorld& world, const Collider::Internal& 
         capsule.halfSegment = std::max(btScalar(0.5) * in.params.height - in.params.radius, btScalar(0));
         capsule.skin = in.params.skin;
         ControllerSweep sweep(in.body.get(), capsule);
-        SweepAgainstNearObjects(world, *in.sweepShape, pos, pos + remaining, sweep);
+        near.Sweep(pos, pos + remaining, sweep);
         btScalar f = 1;
         btVector3 n;
         if (!sweep.Nearest(f, n)) return pos + remaining;
@@ -95,10 +95,14 @@ CollisionFlags CharacterController::Move(Vector3 displacement) {
     const float walkableNormalY = std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDeg2Rad);
     // Across first, then up or down, so that the downward push that keeps a
     // character grounded never drags it down a slope it is walking up.
-    const btDiscreteDynamicsWorld& bullet = *physics->dynamics;
-    btVector3 end = Slide(bullet, in, centre, btVector3(displacement.x, 0, displacement.z), Pass::Sideways,
-                          walkableNormalY, flags);
-    end = Slide(bullet, in, end, btVector3(0, displacement.y, 0), Pass::Vertical, walkableNormalY, flags);
+    const btVector3 across(displacement.x, 0, displacement.z), upOrDown(0, displacement.y, 0);
+    // Each slide goes no further than what was left of its pass, so the whole
+    // move stays within the two passes' lengths of where it starts.
+    const btScalar reach = across.length() + std::fabs(displacement.y);
+    MoveNeighbours near(*physics->dynamics, static_cast<const btCapsuleShape&>(*in.sweepShape), centre,
+                        reach * btScalar(1.001) + btScalar(1e-4), physics->moveNeighbours);
+    btVector3 end = Slide(near, in, centre, across, Pass::Sideways, walkableNormalY, flags);
+    end = Slide(near, in, end, upOrDown, Pass::Vertical, walkableNormalY, flags);
 
     Transform& t = transform();
     const Vector3 start = t.position();

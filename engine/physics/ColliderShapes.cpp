@@ -149,7 +149,7 @@ bool TooSmall(ShapeKind kind, const ShapeParams& p) {
 btTransform PoseOf(const Collider& c, const ShapeParams& p, ShapeKind kind) {
     const Transform& t = c.transform();
     if (kind == ShapeKind::Controller)  // always upright
-        return btTransform(btQuaternion::getIdentity(), ToBt(t.position() + p.offset));
+        return btTransform(btMatrix3x3::getIdentity(), ToBt(t.position() + p.offset));
     Quaternion q = t.rotation();
     return btTransform(ToBt(q), ToBt(t.position() + q * p.offset));
 }

@@ -13,6 +13,32 @@ ShapeKind ShapeKindOf(const Collider& c);
 ShapeParams MeasureShape(const Collider& c, ShapeKind kind);
 // The collider's own fields that MeasureShape reads.
 ShapeInputs ShapeInputsOf(const Collider& c, ShapeKind kind);
+// Whether they are still `was` (the same as ShapeInputsOf(c, kind) == was,
+// compared in place: every sync asks it of every collider).
+inline bool ShapeInputsHold(const Collider& c, ShapeKind kind, const ShapeInputs& was) {
+    switch (kind) {
+        case ShapeKind::Box: {
+            auto& b = static_cast<const BoxCollider&>(c);
+            return b.center == was.center && b.size == was.size;
+        }
+        case ShapeKind::Sphere: {
+            auto& b = static_cast<const SphereCollider&>(c);
+            return b.center == was.center && b.radius == was.radius;
+        }
+        case ShapeKind::Capsule: {
+            auto& b = static_cast<const CapsuleCollider&>(c);
+            return b.center == was.center && b.radius == was.radius && b.height == was.height;
+        }
+        case ShapeKind::Controller: {
+            auto& b = static_cast<const CharacterController&>(c);
+            return b.center == was.center && b.radius == was.radius && b.height == was.height &&
+                   b.skinWidth == was.skin;
+        }
+        case ShapeKind::Plane:
+            break;
+    }
+    return true;
+}
 // Radius of the sphere that fits inside the shape.
 float InnerRadius(ShapeKind kind, const ShapeParams& p);
 std::unique_ptr<btCollisionShape> MakeShape(ShapeKind kind, const ShapeParams& p);

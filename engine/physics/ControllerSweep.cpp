@@ -3,7 +3,6 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -133,79 +132,75 @@ bool ControllerSweep::AgainstUprightCapsule(const btCollisionObject& other) cons
 
 namespace {
 
-// The objects whose bounds meet the sweep's: a handful of a scene's few
-// hundred. Bullet's own tree query allocates its stack on every call.
-class NearObjects {
-public:
-    NearObjects(const btVector3& lo, const btVector3& hi)
-        : box_(btDbvtVolume::FromMM(lo, hi)), lo_(lo), hi_(hi) {}
-
-    void Collect(const btDbvtNode* node) {
-        if (!node || !Intersect(node->volume, box_)) return;
-        if (node->isinternal()) {
-            Collect(node->childs[0]);
-            Collect(node->childs[1]);
-            return;
-        }
-        // A leaf's volume may be larger than its object's bounds: test those.
-        const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
-        if (!TestAabbAgainstAabb2(lo_, hi_, proxy->m_aabbMin, proxy->m_aabbMax)) return;
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (count_ < kInline)
-            inline_[count_] = object;
-        else
-            more_.push_back(object);
-        ++count_;
+// Every object whose bounds meet the box, down one of the broadphase's trees.
+// Bullet's own tree query allocates its stack on every call.
+template <class Found>
+void Collect(const btDbvtNode* node, const btDbvtVolume& box, const btVector3& lo, const btVector3& hi,
+             Found& found) {
+    if (!node || !Intersect(node->volume, box)) return;
+    if (node->isinternal()) {
+        Collect(node->childs[0], box, lo, hi, found);
+        Collect(node->childs[1], box, lo, hi, found);
+        return;
     }
+    // A leaf's volume may be larger than its object's bounds: test those.
+    const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+    if (TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax))
+        found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+}
 
-    // In the order the objects were made, so that of two met at the same
-    // fraction the first made counts, whatever the shape of the tree.
-    template <class Visit>
-    void InOrder(Visit&& visit) {
-        btCollisionObject** first = inline_.data();
-        if (count_ > kInline) {
-            more_.insert(more_.begin(), inline_.begin(), inline_.end());
-            first = more_.data();
-        }
-        btCollisionObject** last = first + count_;
-        std::sort(first, last, [](const btCollisionObject* a, const btCollisionObject* b) {
-            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
-        });
-        for (btCollisionObject** o = first; o != last; ++o)
-            if (!visit(*o)) return;
-    }
-
-private:
-    static constexpr size_t kInline = 32;
-    btDbvtVolume box_;
-    btVector3 lo_, hi_;
-    std::array<btCollisionObject*, kInline> inline_{};
-    std::vector<btCollisionObject*> more_;
-    size_t count_ = 0;
-};
+bool Inside(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, const btVector3& outerHi) {
+    return lo.x() >= outerLo.x() && lo.y() >= outerLo.y() && lo.z() >= outerLo.z() && hi.x() <= outerHi.x() &&
+           hi.y() <= outerHi.y() && hi.z() <= outerHi.z();
+}
 
 }  // namespace
 
-void SweepAgainstNearObjects(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& from,
-                             const btVector3& to, ControllerSweep& sweep) {
-    const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
-    btVector3 lo, hi, endLo, endHi;
-    shape.getAabb(start, lo, hi);
-    shape.getAabb(end, endLo, endHi);
-    lo.setMin(endLo);
-    hi.setMax(endHi);
+MoveNeighbours::MoveNeighbours(const btCollisionWorld& world, const btCapsuleShape& shape,
+                               const btVector3& centre, btScalar reach,
+                               std::vector<btCollisionObject*>& found)
+    : world_(world), shape_(shape), found_(found) {
+    btVector3 lo;
+    shape.getAabb(btTransform::getIdentity(), lo, extent_);
+    const btVector3 grow(reach, reach, reach);
+    lo_ = centre - extent_ - grow;
+    hi_ = centre + extent_ + grow;
+    Find(lo_, hi_);
+}
+
+void MoveNeighbours::Find(const btVector3& lo, const btVector3& hi) {
+    found_.clear();
     // The world is always made with the tree broadphase (PhysicsWorld).
-    const auto& tree = static_cast<const btDbvtBroadphase&>(*world.getBroadphase());
-    NearObjects near(lo, hi);
-    near.Collect(tree.m_sets[0].m_root);  // objects that have moved
-    near.Collect(tree.m_sets[1].m_root);  // objects that have not
-    near.InOrder([&](btCollisionObject* other) {
-        if (sweep.m_closestHitFraction == btScalar(0)) return false;  // nothing can come nearer
-        if (sweep.needsCollision(other->getBroadphaseHandle()))
-            btCollisionWorld::objectQuerySingle(&shape, start, end, other, other->getCollisionShape(),
-                                                other->getWorldTransform(), sweep, 0);
-        return true;
+    const auto& tree = static_cast<const btDbvtBroadphase&>(*world_.getBroadphase());
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    Collect(tree.m_sets[0].m_root, box, lo, hi, found_);  // objects that have moved
+    Collect(tree.m_sets[1].m_root, box, lo, hi, found_);  // objects that have not
+    // In the order the objects were made, so that of two met at the same
+    // fraction the first made counts, whatever the shape of the tree.
+    std::sort(found_.begin(), found_.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
     });
+}
+
+void MoveNeighbours::Sweep(const btVector3& from, const btVector3& to, ControllerSweep& sweep) {
+    // The capsule's bounds at both ends (upright, so its extent is the same anywhere).
+    btVector3 lo = from - extent_, hi = from + extent_;
+    lo.setMin(to - extent_);
+    hi.setMax(to + extent_);
+    if (!Inside(lo, hi, lo_, hi_)) {  // beyond the move's reach (rounding): look again
+        lo_ = lo;
+        hi_ = hi;
+        Find(lo_, hi_);
+    }
+    for (btCollisionObject* other : found_) {
+        if (sweep.m_closestHitFraction == btScalar(0)) return;  // nothing can come nearer
+        const btBroadphaseProxy* proxy = other->getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (!sweep.needsCollision(other->getBroadphaseHandle())) continue;
+        const btTransform start(btMatrix3x3::getIdentity(), from), end(btMatrix3x3::getIdentity(), to);
+        btCollisionWorld::objectQuerySingle(&shape_, start, end, other, other->getCollisionShape(),
+                                            other->getWorldTransform(), sweep, 0);
+    }
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 // another upright capsule, are answered exactly here, without Bullet's convex
 // cast, which is most of the cost of moving characters about.
 // Only engine/physics sources include this.
+#include <vector>
+
 #include "engine/physics/PhysicsInternal.h"
 
 namespace engine {
@@ -42,13 +44,29 @@ private:
     mutable btVector3 exactNormal_{0, 1, 0};
 };
 
-// Sweeps `shape` from `from` to `to` (no turn) against every collision object
-// of `world` whose bounds the sweep's bounds meet, found down the
-// broadphase's two trees. The results are those of
-// btCollisionWorld::convexSweepTest, but for which of two objects met at the
-// very same fraction (a character pressed between two others) counts: here
-// the one made first.
-void SweepAgainstNearObjects(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& from,
-                             const btVector3& to, ControllerSweep& sweep);
+// What the sweeps of one controller move may meet: the collision objects
+// whose bounds meet a box round the move's start, grown by how far the move
+// can take the capsule's centre, found once down the broadphase's two trees.
+// Each sweep then takes those whose bounds meet its own. The results are those
+// of btCollisionWorld::convexSweepTest, but for which of two objects met at
+// the very same fraction (a character pressed between two others) counts:
+// here the one made first. Nothing may move in the world between the sweeps.
+class MoveNeighbours {
+public:
+    // `found` is storage kept between moves.
+    MoveNeighbours(const btCollisionWorld& world, const btCapsuleShape& shape, const btVector3& centre,
+                   btScalar reach, std::vector<btCollisionObject*>& found);
+    // Sweeps the capsule (upright, no turn) from `from` to `to`.
+    void Sweep(const btVector3& from, const btVector3& to, ControllerSweep& sweep);
+
+private:
+    void Find(const btVector3& lo, const btVector3& hi);
+
+    const btCollisionWorld& world_;
+    const btCapsuleShape& shape_;
+    btVector3 extent_;  // of the capsule's bounds from its centre
+    btVector3 lo_, hi_;
+    std::vector<btCollisionObject*>& found_;  // by the order they were made
+};
 
 }  // namespace engine

@@ -85,8 +85,9 @@ struct Collider::Internal {
     uint64_t shapeVersion = ~0ull;
     PhysicMaterial appliedMaterial{-1, -1, -1};  // as last given to Bullet
     uint64_t poseVersion = ~0ull;                // Transform::worldVersion when the pose was last taken
-    Vector3 preStepVelocity;                     // simulated bodies: velocity before the current substep
-    int lastMoveFrame = -1000;                   // controllers: frame of the last Move
+    uint64_t seenVersion = 0;   // the Transform's worldVersion as last read by a sync (see ReadMovedTrees)
+    Vector3 preStepVelocity;    // simulated bodies: velocity before the current substep
+    int lastMoveFrame = -1000;  // controllers: frame of the last Move
     // Simulated bodies: the position before the last step and after it, and
     // while a frame is drawn between the two, the position to put back.
     Vector3 posePrev, poseNow, poseDrawnBack;
@@ -139,6 +140,25 @@ struct PhysicsWorld::Impl {
     // between).
     void SyncForMove(int frame);
     int fullSyncFrame = -1;
+    // The colliders by the tree of Transforms they are in (everything under
+    // one root), found again when roots may have changed or colliders came or
+    // went. A sync reads the worldVersion only of colliders in trees where
+    // something has moved since the last sync: each Transform change stamps
+    // its root (Transform::treeVersion).
+    struct ColliderTree {
+        const Transform* root = nullptr;
+        uint64_t seen = ~0ull;           // its treeVersion when its colliders were last read
+        std::vector<Collider*> members;  // by order
+    };
+    std::vector<ColliderTree> trees;
+    uint64_t treesParenting = ~0ull;  // Transform::parentingVersion when the trees were found
+    bool treesStale = true;           // colliders came or went since
+    std::vector<Collider*> moved;     // ReadMovedTrees: the colliders of the moved trees, by order
+    std::vector<btCollisionObject*> moveNeighbours;  // a controller move's (MoveNeighbours)
+    void FindTrees();
+    // Sets seenVersion of every collider in a tree that has moved since the
+    // last sync, and lists those colliders in `moved`.
+    void ReadMovedTrees();
     void PlaceFromTransform(Collider& c);
     void PlaceFromTransform(Collider& c, uint64_t worldVersion);  // the Transform's, just read
     void WriteBackPoses();

@@ -22,7 +22,7 @@ T* InParents(GameObject* obj) {
 
 }  // namespace
 
-EventSystem* EventSystem::Find(const World& world) { return world.FindObjectOfType<EventSystem>(); }
+EventSystem* EventSystem::Find(const World& world) { return world.FindObjectOfTypeCached<EventSystem>(); }
 
 EventSystem& EventSystem::Ensure(World& world) {
     if (EventSystem* es = Find(world)) return *es;

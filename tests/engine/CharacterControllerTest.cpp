@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,111 @@ TEST_F(Controllers, SlidesAlongAWall) {
     EXPECT_TRUE(w->cc->isGrounded());
     EXPECT_NEAR(w->cc->velocity().x, 0, 0.05f);
     EXPECT_NEAR(w->cc->velocity().z, 10, 0.5f);
+}
+
+// Two moves in one frame with something changed in between: the second move
+// sees the world as it is then, although its sync reads only the trees of
+// Transforms in which something moved since the first.
+class TwoMoves : public Behaviour {
+public:
+    CharacterController* cc = nullptr;
+    std::function<void()> between;
+    void Update() override {
+        cc->Move({0.01f, 0, 0});
+        if (between) between();
+        between = nullptr;
+        cc->Move({5, 0, 0});
+    }
+};
+
+TEST_F(Controllers, AFurtherMoveInAFrameSeesWhatMovedSinceTheFirst) {
+    struct Case {
+        const char* what;
+        // Builds the wall (0.2 thick) and returns the change made between the moves.
+        std::function<std::function<void()>(World&, BoxCollider& wall)> build;
+        float endX;  // where the controller ends
+    };
+    const float stopped = 2 - kRadius - kSkin;  // against a face at x = 2
+    auto rig = [](World& w, const char* name, Vector3 at, Transform* parent = nullptr) {
+        Transform& t = w.CreateGameObject(name, parent)->transform();
+        t.SetLocalPosition(at);
+        return &t;
+    };
+    const std::vector<Case> cases = {
+        {"nothing: the wall stays out of reach",
+         [](World&, BoxCollider& wall) {
+             wall.transform().SetPosition({10.1f, 0, 0});
+             return [] {};
+         },
+         5.01f},
+        {"the wall itself",
+         [](World&, BoxCollider& wall) {
+             wall.transform().SetPosition({10.1f, 0, 0});
+             return [&wall] { wall.transform().SetPosition({2.1f, 0, 0}); };
+         },
+         stopped},
+        {"the wall out of the way",
+         [](World&, BoxCollider& wall) {
+             wall.transform().SetPosition({2.1f, 0, 0});
+             return [&wall] { wall.transform().SetPosition({10.1f, 0, 0}); };
+         },
+         5.01f},
+        {"its parent",
+         [&](World& w, BoxCollider& wall) {
+             Transform* parent = rig(w, "Parent", {8, 0, 0});
+             wall.transform().SetParent(parent, false);
+             wall.transform().SetLocalPosition({2.1f, 0, 0});
+             return [parent] { parent->SetPosition({0, 0, 0}); };
+         },
+         stopped},
+        {"its grandparent",
+         [&](World& w, BoxCollider& wall) {
+             Transform* top = rig(w, "Top", {8, 0, 0});
+             wall.transform().SetParent(rig(w, "Middle", {}, top), false);
+             wall.transform().SetLocalPosition({2.1f, 0, 0});
+             return [top] { top->SetPosition({0, 0, 0}); };
+         },
+         stopped},
+        {"given another parent",
+         [&](World& w, BoxCollider& wall) {
+             Transform* away = rig(w, "Away", {8, 0, 0});
+             Transform* near = rig(w, "Near", {});
+             wall.transform().SetParent(away, false);
+             wall.transform().SetLocalPosition({2.1f, 0, 0});
+             return [&wall, near] { wall.transform().SetParent(near, false); };
+         },
+         stopped},
+        {"the parent it was given",
+         [&](World& w, BoxCollider& wall) {
+             Transform* near = rig(w, "Near", {});
+             wall.transform().SetPosition({10.1f, 0, 0});
+             return [&wall, near] {
+                 near->SetPosition({8, 0, 0});
+                 wall.transform().SetParent(near, false);
+                 wall.transform().SetLocalPosition({2.1f, 0, 0});
+                 near->SetPosition({0, 0, 0});
+             };
+         },
+         stopped},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.log.echo = false;
+        w.Frame(0.02f);
+        auto* wall = w.CreateGameObject("Wall")->AddComponent<BoxCollider>();
+        wall->size = {0.2f, 4, 40};
+        GameObject* o = w.CreateGameObject("Footballer");
+        auto* cc = o->AddComponent<CharacterController>();
+        cc->radius = kRadius;
+        cc->height = kHeight;
+        cc->center = {0, kHeight / 2, 0};
+        cc->skinWidth = kSkin;
+        auto* mover = o->AddComponent<TwoMoves>();
+        mover->cc = cc;
+        mover->between = c.build(w, *wall);
+        w.Frame(0.02f);
+        EXPECT_NEAR(o->transform().position().x, c.endX, 0.01f) << c.what;
+    }
 }
 
 TEST_F(Controllers, NeverPassesThroughObstacles) {

@@ -1,6 +1,9 @@
 // Frame order, lifecycle hooks, routines, delayed calls, destroy and scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 
@@ -278,3 +281,70 @@ TEST_F(FrameLoop, TemplatesAwakeAfterWholeTreeIsBuilt) {
 }
 
 }  // namespace
+
+// The cached lookup answers as FindObjectOfType does after every change that
+// one reads: a component added, an object switched off or on, a component or
+// an object destroyed.
+TEST_F(FrameLoop, CachedLookupFollowsEveryChangeOfWhatItFinds) {
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), nullptr);
+    GameObject* first = world.CreateGameObject("First");
+    auto* a = first->AddComponent<Probe>("a");
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), a);
+    auto* b = world.CreateGameObject("Second")->AddComponent<Probe>("b");
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), a);  // the first made, as FindObjectOfType
+    first->SetActive(false);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), b);
+    first->SetActive(true);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), a);
+    world.Destroy(a);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), b);
+    world.Destroy(&b->gameObject());
+    world.Frame(0.02f);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Probe>(), nullptr);
+    EXPECT_EQ(world.FindObjectOfTypeCached<Behaviour>(), nullptr);  // one answer kept per type
+}
+
+// The hook loops jump over components that took no hooks while nothing they
+// depend on changes; a hook that switches others on or off mid-loop is still
+// seen at once by the ones after it, as by a loop that looks at every one.
+class Switcher : public Probe {
+public:
+    using Probe::Probe;
+    std::function<void()> inUpdate;
+    void Update() override {
+        Probe::Update();
+        if (inUpdate) inUpdate();
+        inUpdate = nullptr;
+    }
+};
+
+TEST_F(FrameLoop, HooksSeeSwitchesMadeByEarlierHooksOfTheSameLoop) {
+    world.BeginBuild();
+    auto* first = world.CreateGameObject("first")->AddComponent<Switcher>("first");
+    world.EndBuild();
+    Probe* later = MakeProbe("later");
+    Probe* off = MakeProbe("off");
+    Probe* disabled = MakeProbe("disabled");
+    world.Frame(0.02f);
+    later->gameObject().SetActive(false);
+    disabled->SetEnabled(false);
+    world.Frame(0.02f);
+    world.Frame(0.02f);  // the same loops again, nothing changed
+    events.clear();
+    first->inUpdate = [&] {
+        later->gameObject().SetActive(true);
+        off->gameObject().SetActive(false);
+        disabled->SetEnabled(true);
+    };
+    world.Frame(0.02f);
+    auto has = [&](const std::string& e) { return std::count(events.begin(), events.end(), e) > 0; };
+    EXPECT_TRUE(has("later:Update"));
+    EXPECT_TRUE(has("disabled:Update"));
+    EXPECT_FALSE(has("off:Update"));
+    EXPECT_TRUE(has("later:LateUpdate"));
+    EXPECT_FALSE(has("off:LateUpdate"));
+    events.clear();
+    world.Frame(0.02f);
+    EXPECT_TRUE(has("later:Update") && has("disabled:Update") && has("first:Update"));
+    EXPECT_FALSE(has("off:Update"));
+}
