@@ -113,7 +113,7 @@ void GLRenderer::Impl::UseMaterialState(const Material& m, gl::Program& p, const
 void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
     const Material& m = item.material ? *item.material : defaultMaterial;
     const int cutout = !m.transparent() && m.alphaCutoff > 0 ? 1 : 0;
-    gl::Program& p = m.shader == ShaderKind::Lit ? *cameraLit[cutout] : *cameraUnlit[cutout];
+    gl::Program& p = CameraProgram(m.shader == ShaderKind::Lit, cutout);
     UseMaterialState(m, p, white.get());
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, item.model.data());
     float normal[9];
@@ -130,7 +130,7 @@ void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
 
 void GLRenderer::Impl::DrawBatch(const std::vector<Vertex>& worldVertices, const Material& m) {
     const int cutout = !m.transparent() && m.alphaCutoff > 0 ? 1 : 0;
-    gl::Program& p = m.shader == ShaderKind::Lit ? *cameraLit[cutout] : *cameraUnlit[cutout];
+    gl::Program& p = CameraProgram(m.shader == ShaderKind::Lit, cutout);
     UseMaterialState(m, p, white.get());
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
     glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
@@ -168,7 +168,7 @@ void GLRenderer::Impl::DrawOpaque(const std::vector<DrawItem>& items) {
 void GLRenderer::Impl::DrawTriangles(const std::vector<Vertex>& vertices, const Material& m,
                                      const Texture* texture) {
     if (vertices.empty()) return;
-    gl::Program& p = *cameraUnlit[0];  // blended: nothing to cut out
+    gl::Program& p = CameraProgram(false, 0);  // blended: nothing to cut out
     UseMaterialState(m, p, texture);
     glDisable(GL_CULL_FACE);  // ribbons and billboards have no back
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
@@ -231,13 +231,8 @@ void GLRenderer::Impl::DrawCamera(const SceneContents& scene, Camera& camera, fl
     }
 
     Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    const int fog = scene.light && scene.light->fog ? 1 : 0;
-    for (int cutout = 0; cutout < 2; ++cutout) {
-        cameraLit[cutout] = MeshProgram(true, fog, cutout);
-        cameraUnlit[cutout] = MeshProgram(false, fog, cutout);
-        SetFrameUniforms(*cameraLit[cutout], viewProj, camera, scene.light);
-        SetFrameUniforms(*cameraUnlit[cutout], viewProj, camera, scene.light);
-    }
+    cameraPass = {viewProj, &camera, scene.light, scene.light && scene.light->fog ? 1 : 0};
+    for (int cutout = 0; cutout < 2; ++cutout) cameraLit[cutout] = cameraUnlit[cutout] = nullptr;
     current = nullptr;
     CameraQueue q = BuildQueue(scene, camera);
 
