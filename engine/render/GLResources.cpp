@@ -96,7 +96,9 @@ void BindTexture(const Texture& t) {
         if (mips) glGenerateMipmap(GL_TEXTURE_2D);
         GLint mag = t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
         GLint min = t.filter == FilterMode::Point ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
-        GLint wrap = t.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        GLint wrap = t.wrap == WrapMode::Repeat   ? GL_REPEAT
+                     : t.wrap == WrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                                  : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -14,7 +14,9 @@
 namespace engine {
 
 enum class FilterMode { Point, Bilinear, Trilinear };
-enum class WrapMode { Clamp, Repeat };
+// Mirror repeats the picture flipped every other time: a symmetric surface
+// (a pitch) is painted a quarter of it.
+enum class WrapMode { Clamp, Repeat, Mirror };
 
 class Texture {
 public:
