@@ -134,7 +134,7 @@ void GLRenderer::Impl::DrawBatch(const std::vector<Vertex>& worldVertices, const
     UseMaterialState(m, p, white.get());
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
     glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
-    effects.Upload(worldVertices.data(), worldVertices.size() * sizeof(Vertex));
+    effects.Upload(worldVertices);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldVertices.size()));
     ++stats->drawCalls;
     stats->triangles += static_cast<int>(worldVertices.size() / 3);
@@ -173,7 +173,7 @@ void GLRenderer::Impl::DrawTriangles(const std::vector<Vertex>& vertices, const 
     glDisable(GL_CULL_FACE);  // ribbons and billboards have no back
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
     glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
-    effects.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
+    effects.Upload(vertices);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++stats->drawCalls;
     stats->triangles += static_cast<int>(vertices.size() / 3);
