@@ -85,6 +85,10 @@ void GLRenderer::Render(World& world) {
     im.overlay.Clear();
     im.overlay.SetScreenSize(im.width, im.height);
     im.drewFrame = true;
+    if (gl::DroppedPictures() != im.droppedPictures) {  // pictures painted and let go this frame
+        im.droppedPictures = gl::DroppedPictures();
+        gl::ReturnFreedMemory();
+    }
 }
 
 bool GLRenderer::ReadPixels(Image& out) const {

@@ -1,6 +1,9 @@
 #include "engine/render/GLResources.h"
 
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +66,17 @@ void OverlayAttributes() {
 // Names made in an earlier context are meaningless now: start afresh.
 bool Stale(uint64_t context) { return context != CurrentContextSerial(); }
 
+uint64_t droppedPictures = 0;
+
 }  // namespace
+
+uint64_t DroppedPictures() { return droppedPictures; }
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void PackVertices(const Vertex* vertices, size_t count, std::vector<PackedVertex>& out) {
     out.resize(count);
@@ -150,7 +163,9 @@ void BindTexture(const Texture& t) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         h.uploadedVersion = t.version();
+        const size_t held = t.heldBytes();
         t.DropPixels();  // a deferred picture can be painted again should the CPU need it
+        if (t.heldBytes() < held) ++droppedPictures;
     }
 }
 
