@@ -85,10 +85,9 @@ void GLRenderer::Render(World& world) {
     im.overlay.Clear();
     im.overlay.SetScreenSize(im.width, im.height);
     im.drewFrame = true;
-    if (gl::DroppedPictures() != im.droppedPictures) {  // pictures painted and let go this frame
-        im.droppedPictures = gl::DroppedPictures();
-        gl::ReturnFreedMemory();
-    }
+    // Every two seconds or so: what the first frames of a scene painted and
+    // compiled has left the heap full of holes by then.
+    if (++im.frames % 120 == 0) gl::ReturnFreedMemory(size_t{1} << 20);
 }
 
 bool GLRenderer::ReadPixels(Image& out) const {

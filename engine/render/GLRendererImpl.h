@@ -43,7 +43,7 @@ struct GLRenderer::Impl {
     RenderStats* stats = nullptr;
     int width = 0, height = 0;
     bool drewFrame = false;
-    uint64_t droppedPictures = 0;  // gl::DroppedPictures() at the end of the last frame
+    int frames = 0;
 
     explicit Impl(Window& w) : window(w) {}
 

@@ -66,15 +66,13 @@ void OverlayAttributes() {
 // Names made in an earlier context are meaningless now: start afresh.
 bool Stale(uint64_t context) { return context != CurrentContextSerial(); }
 
-uint64_t droppedPictures = 0;
-
 }  // namespace
 
-uint64_t DroppedPictures() { return droppedPictures; }
-
-void ReturnFreedMemory() {
+void ReturnFreedMemory(size_t atLeast) {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    if (mallinfo2().fordblks >= atLeast) malloc_trim(0);
+#else
+    (void)atLeast;
 #endif
 }
 
@@ -163,9 +161,7 @@ void BindTexture(const Texture& t) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         h.uploadedVersion = t.version();
-        const size_t held = t.heldBytes();
         t.DropPixels();  // a deferred picture can be painted again should the CPU need it
-        if (t.heldBytes() < held) ++droppedPictures;
     }
 }
 

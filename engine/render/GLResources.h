@@ -24,11 +24,10 @@ void PackVertices(const Vertex* vertices, size_t count, std::vector<PackedVertex
 void BindMesh(const Mesh& mesh);
 // Binds the texture to unit 0, uploading it first if needed.
 void BindTexture(const Texture& texture);
-// How many uploads have let go of their picture's CPU copy so far.
-uint64_t DroppedPictures();
-// Gives the pages of freed heap back to the system (glibc keeps the holes a
-// picture's painting leaves, megabytes of them, until asked).
-void ReturnFreedMemory();
+// Gives the pages of freed heap back to the system when at least `atLeast`
+// bytes lie free in it: glibc keeps the holes that painting pictures and the
+// driver's shader compiles leave, megabytes of them, until asked.
+void ReturnFreedMemory(size_t atLeast);
 
 // A vertex array for geometry rewritten every frame (effects, the overlay).
 class StreamBuffer {
