@@ -92,9 +92,10 @@ void PackVertices(const Vertex* vertices, size_t count, std::vector<PackedVertex
     }
 }
 
-void BindMesh(const Mesh& mesh) {
+bool BindMesh(const Mesh& mesh) {
     GpuMesh& h = mesh.gpu();
     if (Stale(h.context)) {
+        if (mesh.dataDropped()) return false;
         h = GpuMesh{};
         h.context = CurrentContextSerial();
         glGenVertexArrays(1, &h.vao);
@@ -117,6 +118,7 @@ void BindMesh(const Mesh& mesh) {
                      GL_STATIC_DRAW);
         h.uploadedVersion = mesh.version();
     }
+    return true;
 }
 
 void BindTexture(const Texture& t) {

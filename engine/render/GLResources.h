@@ -20,8 +20,10 @@ struct PackedVertex {
 };
 void PackVertices(const Vertex* vertices, size_t count, std::vector<PackedVertex>& out);
 
-// Binds the mesh's vertex array, uploading it first if needed.
-void BindMesh(const Mesh& mesh);
+// Binds the mesh's vertex array, uploading it first if needed. False when
+// there is nothing to draw: a mesh whose CPU copy was dropped, asked of a GL
+// context that never had it.
+bool BindMesh(const Mesh& mesh);
 // Binds the texture to unit 0, uploading it first if needed.
 void BindTexture(const Texture& texture);
 // Gives the pages of freed heap back to the system when at least `atLeast`

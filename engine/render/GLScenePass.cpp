@@ -48,6 +48,16 @@ MaterialState StateOf(const Material& m) {
             m.textureScale, m.textureOffset, m.mainTexture.get(), m.doubleSided};
 }
 
+// No part of the mesh small enough to be put together with others (which
+// reads the CPU copy).
+bool DrawnWholeOnly(const Mesh& mesh) {
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        const uint32_t n = mesh.GetSubMesh(s).indexCount;
+        if (n > 0 && n <= kBatchedIndexLimit) return false;
+    }
+    return true;
+}
+
 void AppendWorldTriangles(const DrawItem& item, std::vector<Vertex>& out) {
     const MeshData& d = item.mesh->mesh->data();
     const SubMesh sm = d.GetSubMesh(item.subMesh);
@@ -119,9 +129,11 @@ void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
     float normal[9];
     NormalMatrix(item.model, normal);
     glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
-    const Mesh& mesh = *item.mesh->mesh;
-    gl::BindMesh(mesh);
-    SubMesh sm = mesh.data().GetSubMesh(item.subMesh);
+    Mesh& mesh = *item.mesh->mesh;
+    if (!gl::BindMesh(mesh)) return;
+    // A mesh only ever drawn whole needs no CPU copy once uploaded.
+    if (!mesh.dataDropped() && DrawnWholeOnly(mesh)) mesh.DropData();
+    SubMesh sm = mesh.GetSubMesh(item.subMesh);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
     ++stats->drawCalls;
@@ -147,7 +159,7 @@ void GLRenderer::Impl::DrawOpaque(const std::vector<DrawItem>& items) {
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& it = items[i];
         states[i] = StateOf(it.material ? *it.material : defaultMaterial);
-        batchable[i] = it.mesh->mesh->data().GetSubMesh(it.subMesh).indexCount <= kBatchedIndexLimit;
+        batchable[i] = it.mesh->mesh->GetSubMesh(it.subMesh).indexCount <= kBatchedIndexLimit;
     }
     for (size_t i = 0; i < items.size(); ++i) {
         if (drawn[i]) continue;
