@@ -19,9 +19,10 @@ using engine::Vector2;
 
 namespace {
 
-// The pitch picture's resolution: a line is over three pixels wide, and a
-// quarter of the biggest pitch takes 660 x 396 pixels.
-constexpr float kPitchPixelsPerMetre = 24;
+// The pitch picture's resolution, about what the match camera shows of the
+// middle of the pitch: a line is three pixels wide, and a quarter of the
+// biggest pitch takes 564 x 320 pixels (0.96 MB with its mipmaps).
+constexpr float kPitchPixelsPerMetre = 20;
 
 const Color kLineColor = Hex("#F7F7F2");
 
