@@ -178,6 +178,9 @@ int main(int argc, char** argv) {
             window->Swap();
         });
     }
+    // The floor's tile is the bench's, not the match's (whose pitch has a
+    // picture of its own): let it go so that the match's memory is its own.
+    engine::TextureLibrary::Release("Floor1");
 
     const double rssFloor = ResidentMegabytes(), ownFloor = OwnMegabytes();
     session.world().hooks.render = [&](engine::World& w) {

@@ -26,7 +26,7 @@
 #include "scenes/RewardedVideos.h"
 #include "scenes/SceneEffects.h"
 #include "scenes/TouchControls.h"
-#include "scenes/art/FloorArt.h"
+#include "scenes/art/PitchArt.h"
 #include "scenes/art/StadiumArt.h"
 #include "screens/UISystem.h"
 #include "sound/SoundGallery.h"
@@ -144,8 +144,9 @@ void BuildStadiumScene(World& w, GameAssets& a, const StadiumLayout& L) {
     court->m_DataStorage = &a.storage;
     court->GoalTrigger1 = BuildGoal(w, L, -1, &pitch->transform());
     court->GoalTrigger2 = BuildGoal(w, L, +1, &pitch->transform());
-    court->applyFloorTexture = [](GameObject* f, const std::string& texture) {
-        art::ApplyFloorTexture(f, texture);
+    court->applyFloorTexture = [layout = L, light = art::FlatGroundLight(art::MoodFor(L))](
+                                   GameObject* f, const std::string& texture) {
+        art::ApplyPitchTexture(f, layout, texture, light);
     };
 
     GameObject* cam = w.CreateGameObject("MainCamera");

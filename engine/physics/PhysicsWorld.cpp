@@ -39,7 +39,13 @@ void ForEachComponent(Collider* self, Fn fn) {
 }  // namespace
 
 PhysicsWorld::Impl::Impl(World& w) : world(w) {
-    config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4 096 contact manifolds and as many pair
+    // algorithms, 4.4 MB written through at start; a stadium's few moving
+    // bodies meet far fewer pairs, and past a pool Bullet allocates as it goes.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -19,12 +19,12 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(Window& window, std::string& erro
     std::unique_ptr<GLRenderer> r(new GLRenderer(window));
     Impl& im = *r->impl_;
     im.dialect = window.api() == GLApi::Es ? gl::ShaderDialect::Es300 : gl::ShaderDialect::Desktop330;
-    // The programs with every feature are built now, so that a shader that
-    // does not compile stops the start; the lighter ones when first used.
-    im.lit[1][1] = gl::Program::Build(gl::ShaderId::Lit, im.dialect, error);
-    if (!im.lit[1][1]) return nullptr;
-    im.unlit[1][1] = gl::Program::Build(gl::ShaderId::Unlit, im.dialect, error);
-    if (!im.unlit[1][1]) return nullptr;
+    // The mesh programs with every feature are built now, so that a shader
+    // that does not compile stops the start, then let go: no scene draws with
+    // fog and cut-outs together today, and llvmpipe keeps megabytes for each
+    // program it holds. The variants a camera uses are built when first wanted.
+    for (gl::ShaderId id : {gl::ShaderId::Lit, gl::ShaderId::Unlit})
+        if (!gl::Program::Build(id, im.dialect, error)) return nullptr;
     im.overlayProgram = gl::Program::Build(gl::ShaderId::Overlay, im.dialect, error);
     if (!im.overlayProgram) return nullptr;
     im.white = TextureLibrary::Get("engine.white");
@@ -42,11 +42,23 @@ gl::Program* GLRenderer::Impl::MeshProgram(bool litShader, int fog, int cutout) 
     std::unique_ptr<gl::Program>& p = (litShader ? lit : unlit)[fog][cutout];
     if (!p) {
         std::string error;
-        p = gl::Program::Build(litShader ? gl::ShaderId::Lit : gl::ShaderId::Unlit, dialect, error,
-                               {fog == 1, cutout == 1});
+        const gl::ShaderId id = litShader ? gl::ShaderId::Lit : gl::ShaderId::Unlit;
+        p = gl::Program::Build(id, dialect, error, {fog == 1, cutout == 1});
+        // Should a lighter variant not build, the full one (it built at the
+        // start) draws the same picture.
+        if (!p) p = gl::Program::Build(id, dialect, error);
     }
-    // Should a lighter variant not build, the full one draws the same picture.
-    return p ? p.get() : (litShader ? lit : unlit)[1][1].get();
+    return p.get();
+}
+
+gl::Program& GLRenderer::Impl::CameraProgram(bool litShader, int cutout) {
+    gl::Program*& p = (litShader ? cameraLit : cameraUnlit)[cutout];
+    if (!p) {  // the first draw of the camera with it
+        p = MeshProgram(litShader, cameraPass.fog, cutout);
+        SetFrameUniforms(*p, cameraPass.viewProj, *cameraPass.camera, cameraPass.light);
+        current = p;
+    }
+    return *p;
 }
 
 void GLRenderer::Render(World& world) {
@@ -73,6 +85,9 @@ void GLRenderer::Render(World& world) {
     im.overlay.Clear();
     im.overlay.SetScreenSize(im.width, im.height);
     im.drewFrame = true;
+    // Every two seconds or so: what the first frames of a scene painted and
+    // compiled has left the heap full of holes by then.
+    if (++im.frames % 120 == 0) gl::ReturnFreedMemory(size_t{1} << 20);
 }
 
 bool GLRenderer::ReadPixels(Image& out) const {

@@ -22,8 +22,17 @@ struct GLRenderer::Impl {
     // driver time and memory); a camera draws with those of its scene's fog.
     std::unique_ptr<gl::Program> lit[2][2], unlit[2][2], overlayProgram;
     gl::Program* MeshProgram(bool litShader, int fog, int cutout);
-    gl::Program* cameraLit[2] = {};    // by cutout
-    gl::Program* cameraUnlit[2] = {};  // by cutout
+    // The camera being drawn: its programs by cutout, each set up with the
+    // frame's uniforms when the camera first draws with it.
+    struct CameraPass {
+        Matrix4 viewProj;
+        const Camera* camera = nullptr;
+        const Light* light = nullptr;
+        int fog = 0;
+    } cameraPass;
+    gl::Program* cameraLit[2] = {};
+    gl::Program* cameraUnlit[2] = {};
+    gl::Program& CameraProgram(bool litShader, int cutout);
     gl::StreamBuffer effects{gl::StreamBuffer::Layout::Mesh};
     gl::StreamBuffer overlayBuffer{gl::StreamBuffer::Layout::Overlay};
     Material defaultMaterial{ShaderKind::Lit, Color{0.8f, 0.8f, 0.8f, 1}};
@@ -34,6 +43,7 @@ struct GLRenderer::Impl {
     RenderStats* stats = nullptr;
     int width = 0, height = 0;
     bool drewFrame = false;
+    int frames = 0;
 
     explicit Impl(Window& w) : window(w) {}
 

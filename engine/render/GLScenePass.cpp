@@ -48,6 +48,16 @@ MaterialState StateOf(const Material& m) {
             m.textureScale, m.textureOffset, m.mainTexture.get(), m.doubleSided};
 }
 
+// No part of the mesh small enough to be put together with others (which
+// reads the CPU copy).
+bool DrawnWholeOnly(const Mesh& mesh) {
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        const uint32_t n = mesh.GetSubMesh(s).indexCount;
+        if (n > 0 && n <= kBatchedIndexLimit) return false;
+    }
+    return true;
+}
+
 void AppendWorldTriangles(const DrawItem& item, std::vector<Vertex>& out) {
     const MeshData& d = item.mesh->mesh->data();
     const SubMesh sm = d.GetSubMesh(item.subMesh);
@@ -113,15 +123,17 @@ void GLRenderer::Impl::UseMaterialState(const Material& m, gl::Program& p, const
 void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
     const Material& m = item.material ? *item.material : defaultMaterial;
     const int cutout = !m.transparent() && m.alphaCutoff > 0 ? 1 : 0;
-    gl::Program& p = m.shader == ShaderKind::Lit ? *cameraLit[cutout] : *cameraUnlit[cutout];
+    gl::Program& p = CameraProgram(m.shader == ShaderKind::Lit, cutout);
     UseMaterialState(m, p, white.get());
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, item.model.data());
     float normal[9];
     NormalMatrix(item.model, normal);
     glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
-    const Mesh& mesh = *item.mesh->mesh;
-    gl::BindMesh(mesh);
-    SubMesh sm = mesh.data().GetSubMesh(item.subMesh);
+    Mesh& mesh = *item.mesh->mesh;
+    if (!gl::BindMesh(mesh)) return;
+    // A mesh only ever drawn whole needs no CPU copy once uploaded.
+    if (!mesh.dataDropped() && DrawnWholeOnly(mesh)) mesh.DropData();
+    SubMesh sm = mesh.GetSubMesh(item.subMesh);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
     ++stats->drawCalls;
@@ -130,11 +142,11 @@ void GLRenderer::Impl::DrawMeshItem(const DrawItem& item) {
 
 void GLRenderer::Impl::DrawBatch(const std::vector<Vertex>& worldVertices, const Material& m) {
     const int cutout = !m.transparent() && m.alphaCutoff > 0 ? 1 : 0;
-    gl::Program& p = m.shader == ShaderKind::Lit ? *cameraLit[cutout] : *cameraUnlit[cutout];
+    gl::Program& p = CameraProgram(m.shader == ShaderKind::Lit, cutout);
     UseMaterialState(m, p, white.get());
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
     glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
-    effects.Upload(worldVertices.data(), worldVertices.size() * sizeof(Vertex));
+    effects.Upload(worldVertices);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldVertices.size()));
     ++stats->drawCalls;
     stats->triangles += static_cast<int>(worldVertices.size() / 3);
@@ -147,7 +159,7 @@ void GLRenderer::Impl::DrawOpaque(const std::vector<DrawItem>& items) {
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& it = items[i];
         states[i] = StateOf(it.material ? *it.material : defaultMaterial);
-        batchable[i] = it.mesh->mesh->data().GetSubMesh(it.subMesh).indexCount <= kBatchedIndexLimit;
+        batchable[i] = it.mesh->mesh->GetSubMesh(it.subMesh).indexCount <= kBatchedIndexLimit;
     }
     for (size_t i = 0; i < items.size(); ++i) {
         if (drawn[i]) continue;
@@ -168,12 +180,12 @@ void GLRenderer::Impl::DrawOpaque(const std::vector<DrawItem>& items) {
 void GLRenderer::Impl::DrawTriangles(const std::vector<Vertex>& vertices, const Material& m,
                                      const Texture* texture) {
     if (vertices.empty()) return;
-    gl::Program& p = *cameraUnlit[0];  // blended: nothing to cut out
+    gl::Program& p = CameraProgram(false, 0);  // blended: nothing to cut out
     UseMaterialState(m, p, texture);
     glDisable(GL_CULL_FACE);  // ribbons and billboards have no back
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, Matrix4::Identity().data());
     glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, kIdentity3);
-    effects.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
+    effects.Upload(vertices);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++stats->drawCalls;
     stats->triangles += static_cast<int>(vertices.size() / 3);
@@ -231,13 +243,8 @@ void GLRenderer::Impl::DrawCamera(const SceneContents& scene, Camera& camera, fl
     }
 
     Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    const int fog = scene.light && scene.light->fog ? 1 : 0;
-    for (int cutout = 0; cutout < 2; ++cutout) {
-        cameraLit[cutout] = MeshProgram(true, fog, cutout);
-        cameraUnlit[cutout] = MeshProgram(false, fog, cutout);
-        SetFrameUniforms(*cameraLit[cutout], viewProj, camera, scene.light);
-        SetFrameUniforms(*cameraUnlit[cutout], viewProj, camera, scene.light);
-    }
+    cameraPass = {viewProj, &camera, scene.light, scene.light && scene.light->fog ? 1 : 0};
+    for (int cutout = 0; cutout < 2; ++cutout) cameraLit[cutout] = cameraUnlit[cutout] = nullptr;
     current = nullptr;
     CameraQueue q = BuildQueue(scene, camera);
 

@@ -93,8 +93,20 @@ MeshData FlatShaded(const MeshData& smooth) {
     return out;
 }
 
-Mesh::Mesh(MeshData data, std::string name) : data_(std::move(data)), name_(std::move(name)) {
+Mesh::Mesh(MeshData data, std::string name) : data_(std::move(data)), name_(std::move(name)) { Measure(); }
+
+void Mesh::Measure() {
     bounds_ = data_.CalculateBounds();
+    indexCount_ = static_cast<uint32_t>(data_.indices.size());
+    ranges_.clear();
+    for (int i = 0; i < data_.subMeshCount(); ++i) ranges_.push_back(data_.GetSubMesh(i));
+}
+
+void Mesh::DropData() {
+    std::vector<SubMesh>().swap(data_.submeshes);
+    std::vector<Vertex>().swap(data_.vertices);
+    std::vector<uint32_t>().swap(data_.indices);
+    dropped_ = true;
 }
 
 Mesh::~Mesh() { gpu::Release(gpu_); }
@@ -105,7 +117,8 @@ std::shared_ptr<Mesh> Mesh::Create(MeshData data, std::string name) {
 
 void Mesh::SetData(MeshData data) {
     data_ = std::move(data);
-    bounds_ = data_.CalculateBounds();
+    dropped_ = false;
+    Measure();
     ++version_;
 }
 

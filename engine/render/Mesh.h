@@ -68,18 +68,33 @@ public:
     static std::shared_ptr<Mesh> Create(MeshData data, std::string name = {});
 
     const std::string& name() const { return name_; }
+    // The geometry on the CPU: empty once dropped (see DropData).
     const MeshData& data() const { return data_; }
     // Replaces the geometry; the GPU copy follows on the next draw.
     void SetData(MeshData data);
+    // Lets go of the CPU copy once the GPU holds it (the renderer does so for
+    // a mesh it only ever draws whole); the bounds and the submeshes' index
+    // ranges stay. A GL context made later cannot draw it then, so it suits
+    // the assets of one window's life, such as a stadium's.
+    void DropData();
+    bool dataDropped() const { return dropped_; }
+    // The index ranges, kept when the data goes.
+    int subMeshCount() const { return static_cast<int>(ranges_.size()); }
+    SubMesh GetSubMesh(int i) const { return ranges_.at(static_cast<size_t>(i)); }
+    bool empty() const { return indexCount_ == 0; }
     const Bounds& bounds() const { return bounds_; }
     uint64_t version() const { return version_; }
 
     GpuMesh& gpu() const { return gpu_; }
 
 private:
+    void Measure();
     MeshData data_;
     std::string name_;
     Bounds bounds_;
+    std::vector<SubMesh> ranges_;
+    uint32_t indexCount_ = 0;
+    bool dropped_ = false;
     uint64_t version_ = 1;
     mutable GpuMesh gpu_;
 };

@@ -57,7 +57,7 @@ CameraQueue BuildQueue(const SceneContents& scene, const Camera& camera) {
     const Frustum view =
         Frustum::FromViewProjection(camera.projectionMatrix() * camera.worldToCameraMatrix());
     for (const MeshRenderer* r : scene.meshes) {
-        if (!r->mesh || r->mesh->data().indices.empty() || !OnLayer(camera, *r)) continue;
+        if (!r->mesh || r->mesh->empty() || !OnLayer(camera, *r)) continue;
         const Transform& t = r->transform();
         Matrix4 model = Matrix4::TRS(t.position(), t.rotation(), t.lossyScale());
         if (!view.MaySee(WorldBounds(r->mesh->bounds(), model))) {
@@ -65,8 +65,8 @@ CameraQueue BuildQueue(const SceneContents& scene, const Camera& camera) {
             continue;
         }
         float d = (model.MultiplyPoint3x4(r->mesh->bounds().center) - eye).sqrMagnitude();
-        for (int s = 0; s < r->mesh->data().subMeshCount(); ++s) {
-            if (r->mesh->data().GetSubMesh(s).indexCount == 0) continue;
+        for (int s = 0; s < r->mesh->subMeshCount(); ++s) {
+            if (r->mesh->GetSubMesh(s).indexCount == 0) continue;
             DrawItem item;
             item.mesh = r;
             item.subMesh = s;

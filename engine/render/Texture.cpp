@@ -45,6 +45,16 @@ std::shared_ptr<Texture> Texture::Deferred(std::function<std::shared_ptr<Texture
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Viewing(int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
+    auto t = std::make_shared<Texture>(1, 1);
+    t->width_ = width;
+    t->height_ = height;
+    std::vector<uint8_t>().swap(t->pixels_);
+    t->view_ = &rgba;
+    return t;
+}
+
 void Texture::MakeNow() const {
     auto make = std::move(make_);
     make_ = nullptr;
@@ -55,6 +65,7 @@ void Texture::MakeNow() const {
     width_ = made->width_;
     height_ = made->height_;
     pixels_ = std::move(made->pixels_);
+    view_ = made->view_;
     auto* self = const_cast<Texture*>(this);
     self->filter = made->filter;
     self->wrap = made->wrap;
@@ -85,7 +96,7 @@ Color Texture::GetPixel(int x, int y) const {
     MakePixels();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
@@ -95,7 +106,9 @@ void Texture::CopyRegion(const uint8_t* source, int sourceWidth, int x, int y, i
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, std::min(width_, sourceWidth)), y1 = std::min(y + height, height_);
     if (!source || x1 <= x0 || y1 <= y0) return;
-    for (int row = y0; row < y1; ++row)
+    const bool inPlace = view_ && source == view_->data() && sourceWidth == width_;  // already there
+    if (!inPlace) Detach();
+    for (int row = y0; row < y1 && !inPlace; ++row)
         std::copy_n(source + (static_cast<size_t>(row) * sourceWidth + x0) * 4,
                     static_cast<size_t>(x1 - x0) * 4, &pixels_[(static_cast<size_t>(row) * width_ + x0) * 4]);
     ++version_;
@@ -118,6 +131,7 @@ bool Texture::TakeChanges(Region& changed) const {
 
 void Texture::SetPixel(int x, int y, Color c) {
     MakePixels();
+    Detach();
     edited_ = true;
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];

@@ -14,7 +14,9 @@
 namespace engine {
 
 enum class FilterMode { Point, Bilinear, Trilinear };
-enum class WrapMode { Clamp, Repeat };
+// Mirror repeats the picture flipped every other time: a symmetric surface
+// (a pitch) is painted a quarter of it.
+enum class WrapMode { Clamp, Repeat, Mirror };
 
 class Texture {
 public:
@@ -34,6 +36,10 @@ public:
     // draws it (a headless run) never paints it. A `make` that gives nothing
     // leaves one white pixel.
     static std::shared_ptr<Texture> Deferred(std::function<std::shared_ptr<Texture>()> make);
+    // A picture whose pixels stay where they are (an atlas page, which must
+    // outlive it): read from there, not copied. CopyRegion from those very
+    // pixels marks what changed; any other edit takes a copy of its own.
+    static std::shared_ptr<Texture> Viewing(int width, int height, const std::vector<uint8_t>& rgba);
     bool made() const { return !make_; }
     // Frees the CPU copy of a deferred picture that nothing has edited, once the
     // GPU has it (the upload calls this); a later reader of its pixels has it
@@ -58,10 +64,11 @@ public:
     void SetPixel(int x, int y, Color c);  // out-of-range pixels are ignored
     const std::vector<uint8_t>& pixels() const {
         MakePixels();
-        return pixels_;
+        return view_ ? *view_ : pixels_;
     }
     std::vector<uint8_t>& mutablePixels() {
         MakePixels();
+        Detach();
         edited_ = true;
         Apply();
         return pixels_;
@@ -101,10 +108,15 @@ private:
             Repaint();
     }
     void Repaint() const;
+    void Detach() const {
+        if (view_) pixels_ = *view_;
+        view_ = nullptr;
+    }
 
     // Mutable so that a deferred picture can be made by the first reader.
     mutable int width_, height_;
     mutable std::vector<uint8_t> pixels_;
+    mutable const std::vector<uint8_t>* view_ = nullptr;  // pixels held elsewhere, see Viewing
     mutable std::function<std::shared_ptr<Texture>()> make_;
     mutable std::function<std::shared_ptr<Texture>()> remake_;  // a deferred picture's, once made
     mutable bool dropped_ = false, edited_ = false;

@@ -30,10 +30,14 @@ void PublishAtlasPages(const GlyphAtlas& atlas, const std::string& prefix, Filte
         const AtlasPage& page = pages[i];
         const std::string name = AtlasPageTextureName(prefix, static_cast<int>(i));
         if (!TextureLibrary::Has(name)) {
-            int w = page.width, h = page.height;
-            TextureLibrary::Register(name, [w, h, filter] {
-                auto t = Texture::Create(w, h, Color(1, 1, 1, 0));
-                t->filter = filter;
+            // The texture reads the page's own pixels instead of a copy: pages
+            // never move, the interface font lives as long as the program and
+            // a picture atlas unregisters its pages' names when it goes.
+            const int w = page.width, h = page.height;
+            const std::vector<uint8_t>* rgba = &page.rgba;
+            TextureLibrary::Register(name, [w, h, rgba, filter] {
+                auto t = Texture::Viewing(w, h, *rgba);
+                if (t) t->filter = filter;
                 return t;
             });
         }
@@ -47,7 +51,7 @@ void PublishAtlasPages(const GlyphAtlas& atlas, const std::string& prefix, Filte
                 if (wr.version > p.version)
                     tex->CopyRegion(page.rgba.data(), page.width, wr.x, wr.y, wr.width, wr.height);
         } else {
-            tex->mutablePixels() = page.rgba;
+            tex->CopyRegion(page.rgba.data(), page.width, 0, 0, page.width, page.height);
         }
         p = {tex.get(), page.version};
     }

@@ -20,7 +20,9 @@ using engine::Vector2;
 namespace {
 
 const char* const kBoardTexture = "art.boards";
-constexpr int kPanelW = 256, kPanelH = 64;
+// A panel is drawn at most about 130 pixels wide in a match: half that is
+// enough for its picture, a quarter of the memory.
+constexpr int kPanelW = 128, kPanelH = 32;
 
 // A made-up wordmark: rounded bars standing in for letters.
 void Wordmark(engine::UIPainter& p, float x, float y, float h, int letters, Color c, int seed) {

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureLibrary.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/PixelArt.h"
@@ -109,30 +107,10 @@ float FloorTileSize(const std::string& textureName) {
     return 0;
 }
 
-bool ApplyFloorTexture(engine::GameObject* floor, const std::string& textureName) {
-    if (!floor) return false;
-    RegisterFloorTextures();
-    auto* renderer = floor->GetComponent<engine::MeshRenderer>();
-    std::string error;
-    auto texture = engine::TextureLibrary::GetDeferred(textureName, &error);  // painted when first drawn
-    if (!renderer || !renderer->mesh || !texture) {
-        floor->world().log.Write("art: floor " + floor->name + " keeps its look: " +
-                                 (texture ? std::string("it has no mesh renderer") : error));
-        return false;
-    }
-    engine::Material& m = renderer->UniqueMaterial(0);
-    m.mainTexture = texture;  // the colour stays: the ground's light
-    float tile = FloorTileSize(textureName);
-    if (tile <= 0) tile = 8;
-    const engine::Vector3 size = renderer->mesh->bounds().extents * 2.0f;
-    m.textureScale = {size.x / tile, size.z / tile};
-    // The plane's uv runs 0..1 corner to corner: shift it so that a seam lies on the centre.
-    auto seam = [](float scale) {
-        float h = scale * 0.5f;
-        return std::ceil(h) - h;
-    };
-    m.textureOffset = {seam(m.textureScale.x), seam(m.textureScale.y)};
-    return true;
+std::shared_ptr<engine::Texture> PaintFloorTile(const std::string& textureName) {
+    for (const FloorStyle& f : kFloors)
+        if (textureName == f.name) return f.paint();
+    return nullptr;
 }
 
 }  // namespace toop::art

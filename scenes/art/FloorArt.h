@@ -1,11 +1,13 @@
 #pragma once
 // The pitch floors: "Floor1" striped grass, "Floor2" artificial turf,
 // "Floor3" asphalt court, "Floor4" parquet. Each is a repeating tile made on
-// first use; the floor's material repeats it at the tile's size in the world.
+// first use (the shop's icons read them); the pitch's picture repeats it at
+// the tile's size in the world under its markings (see PitchArt.h).
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 
 namespace toop::art {
 
@@ -14,11 +16,8 @@ const std::vector<std::string>& FloorTextureNames();
 void RegisterFloorTextures();
 // World units one repeat of the texture spans; 0 for a name that is no floor.
 float FloorTileSize(const std::string& textureName);
-
-// Gives the floor's renderer its own copy of its material with the named
-// texture, repeated at the floor's tile size across the floor's mesh (the
-// halfway line on a tile seam). Returns false, logs the name and leaves the
-// floor as it was when the texture or the renderer is missing.
-bool ApplyFloorTexture(engine::GameObject* floor, const std::string& textureName);
+// A fresh picture of the named floor's tile, apart from the library's (for
+// pictures painted from it); nullptr for a name that is no floor.
+std::shared_ptr<engine::Texture> PaintFloorTile(const std::string& textureName);
 
 }  // namespace toop::art

@@ -210,7 +210,7 @@ StadiumArtObjects BuildStadiumArt(engine::World& w, const StadiumLayout& L, engi
 
     engine::Transform* floorT = parent ? parent->Find("CourtFloor") : nullptr;
     out.floor = floorT ? &floorT->gameObject() : w.CreateGameObject("CourtFloor", parent);
-    BuildPitch(w, L, out.floor, root, FlatGroundLight(mood));
+    BuildPitch(L, out.floor, FlatGroundLight(mood));
     BuildGoals(w, L, root);
     BuildBoards(w, L, root);
 

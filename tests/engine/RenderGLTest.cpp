@@ -163,6 +163,14 @@ TEST_F(RenderGLTest, GpuCopiesAreMadeOnFirstDrawAndOutliveTheWindowSafely) {
         ASSERT_TRUE(renderer->ReadPixels(img));
         Color c = PixelAt(img, cam->GetComponent<Camera>()->WorldToScreenPoint({0, 0, 4.5f}));
         EXPECT_GT(c.g, 0.9f) << "the texture is on the box";
+        // Drawn whole, it needs no CPU copy once uploaded, and draws again without one.
+        EXPECT_TRUE(mesh->dataDropped());
+        EXPECT_TRUE(mesh->data().vertices.empty());
+        EXPECT_GT(mesh->GetSubMesh(0).indexCount, 3000u);
+        renderer->Render(world);
+        EXPECT_EQ(renderer->stats().drawCalls, 1);
+        ASSERT_TRUE(renderer->ReadPixels(img));
+        EXPECT_GT(PixelAt(img, cam->GetComponent<Camera>()->WorldToScreenPoint({0, 0, 4.5f})).g, 0.9f);
     }
     // The assets outlive the window (as library textures do): freeing them afterwards
     // must not touch a context that is gone.
@@ -194,6 +202,7 @@ TEST_F(RenderGLTest, SmallPartsOfOneMaterialAreDrawnTogetherWhereEachBelongs) {
     }
     renderer->Render(world);
     EXPECT_EQ(renderer->stats().drawCalls, 2) << "the greens in one draw, the red in another";
+    EXPECT_FALSE(box->dataDropped()) << "put together on the CPU each frame";
     EXPECT_EQ(renderer->stats().triangles, 9 * 12);
     Image img;
     ASSERT_TRUE(renderer->ReadPixels(img));

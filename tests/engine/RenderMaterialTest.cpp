@@ -213,5 +213,29 @@ TEST(RenderTexture, EditsBumpTheVersionSoTheGpuCopyFollows) {
     EXPECT_EQ(Texture::FromPixels(2, 2, std::vector<uint8_t>(15)), nullptr) << "wrong buffer size";
 }
 
+TEST(RenderTexture, AViewingTextureReadsItsSourceAndCopiesOnlyWhenEditedItself) {
+    std::vector<uint8_t> page(4 * 2 * 4, 0);
+    auto t = Texture::Viewing(4, 2, page);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->heldBytes(), 0u) << "no copy of its own";
+    page[(1 * 4 + 2) * 4 + 1] = 255;  // the source written, then marked in place
+    const uint64_t v = t->version();
+    t->CopyRegion(page.data(), 4, 2, 1, 1, 1);
+    EXPECT_GT(t->version(), v);
+    EXPECT_EQ(t->heldBytes(), 0u);
+    EXPECT_EQ(t->GetPixel(2, 1).g, 1.0f);
+    Texture::Region r;
+    t->TakeChanges(r);
+    EXPECT_EQ(r.x, 2);
+    EXPECT_EQ(r.width, 1);
+    // An edit of its own leaves the source alone.
+    t->SetPixel(0, 0, {1, 1, 1, 1});
+    EXPECT_EQ(t->heldBytes(), page.size());
+    EXPECT_EQ(page[0], 0);
+    EXPECT_EQ(t->GetPixel(0, 0), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(t->GetPixel(2, 1).g, 1.0f);
+    EXPECT_EQ(Texture::Viewing(3, 2, page), nullptr) << "wrong buffer size";
+}
+
 }  // namespace
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureLibrary.h"
 #include "scenes/Enclosure.h"
-#include "scenes/art/FloorArt.h"
 #include "scenes/art/GoalArt.h"
 #include "scenes/art/PitchArt.h"
 #include "tests/scenes/ArtSceneBits.h"
@@ -20,50 +19,46 @@
 namespace toop::art {
 namespace {
 
-// The vertex of `mesh` nearest to `p` in the ground plane.
-float NearestGroundDistance(const engine::MeshData& mesh, engine::Vector3 p) {
-    float best = 1e9f;
-    for (const auto& v : mesh.vertices)
-        best = std::min(best, std::hypot(v.position.x - p.x, v.position.z - p.z));
-    return best;
-}
-
 class ArtPitchTest : public ::testing::TestWithParam<StadiumLayout> {};
 
 TEST_P(ArtPitchTest, MarkingsFollowTheField) {
     const StadiumLayout& L = GetParam();
     const PitchMarkings m = MarkingsFor(L);
-    const engine::MeshData mesh = BuildMarkingsMesh(m);
-    const engine::Bounds b = mesh.CalculateBounds();
-    const float hw = m.lineWidth / 2;
-    // The outer lines are centred on the field's edges.
-    EXPECT_NEAR(b.extents.x, L.fieldSize.x + hw, 1e-3f);
-    EXPECT_NEAR(b.extents.z, L.fieldSize.z + hw, 1e-3f);
-    EXPECT_NEAR(b.center.x, 0, 1e-3f);
-    EXPECT_NEAR(b.center.z, 0, 1e-3f);
-    // Flat and just above the floor.
-    for (const auto& v : mesh.vertices) {
-        ASSERT_NEAR(v.position.y, m.height, 1e-5f);
-        ASSERT_GT(v.normal.y, 0.99f);
-    }
-    // The goal areas reach goalAreaRadius into the pitch from each goal centre,
-    // and stay on the pitch side of the goal line.
-    for (float side : {-1.0f, 1.0f}) {
-        const float gx = side * L.fieldSize.x;
-        EXPECT_LT(NearestGroundDistance(mesh, {gx - side * (L.goalAreaRadius + hw), 0, 0}), 0.02f)
-            << L.sceneName;
-        EXPECT_LT(NearestGroundDistance(mesh, {gx - side * (L.goalAreaRadius - hw), 0, 0}), 0.02f)
-            << L.sceneName;
-        EXPECT_LT(NearestGroundDistance(mesh, {gx, 0, L.goalAreaRadius + hw}), 0.05f) << L.sceneName;
-        for (const auto& v : mesh.vertices) ASSERT_LE(v.position.x * side, L.fieldSize.x + hw + 1e-3f);
-    }
-    // The centre circle.
-    EXPECT_LT(NearestGroundDistance(mesh, {0, 0, m.centreCircleRadius + hw}), 0.02f);
+    const float hx = L.fieldSize.x, hz = L.fieldSize.z, hw = m.lineWidth / 2, px = 0.04f;
+    auto on = [&](float x, float z) { return MarkingCoverage(m, x, z, px) > 0.99f; };
+    auto off = [&](float x, float z) { return MarkingCoverage(m, x, z, px) < 0.01f; };
+    for (float sx : {-1.0f, 1.0f})
+        for (float sz : {-1.0f, 1.0f}) {
+            // The outer lines are centred on the field's edges, square at the corners.
+            EXPECT_TRUE(on(sx * hx, sz * 0.5f * hz)) << L.sceneName;
+            EXPECT_TRUE(on(sx * 0.5f * hx, sz * hz)) << L.sceneName;
+            EXPECT_TRUE(on(sx * (hx + hw * 0.4f), sz * (hz + hw * 0.4f))) << L.sceneName;
+            EXPECT_TRUE(off(sx * (hx + hw + px), 0)) << L.sceneName;
+            EXPECT_TRUE(off(0, sz * (hz + hw + px))) << L.sceneName;
+            // The halfway line and the centre circle.
+            EXPECT_TRUE(on(0, sz * 0.5f * hz));
+            const float c = m.centreCircleRadius * 0.7071f;
+            EXPECT_TRUE(on(sx * c, sz * c));
+            // The goal areas reach goalAreaRadius into the pitch from each goal centre.
+            const float r = L.goalAreaRadius;
+            EXPECT_TRUE(on(sx * (hx - r), 0)) << L.sceneName;
+            EXPECT_TRUE(on(sx * (hx - r * 0.7071f), sz * r * 0.7071f)) << L.sceneName;
+            EXPECT_TRUE(off(sx * (hx - r - hw - px), 0)) << L.sceneName;
+            EXPECT_TRUE(off(sx * (hx - r + hw + px), sz * 0.3f)) << L.sceneName;
+            // Nothing between the areas, and nothing of them beyond the goal line.
+            EXPECT_TRUE(off(sx * 0.5f * hx, sz * 0.5f * hz)) << L.sceneName;
+            EXPECT_TRUE(off(sx * (hx + r * 0.5f), sz * r * 0.5f)) << L.sceneName;
+        }
+    // The spots, filled, and soft only over the pixel at their rim.
+    EXPECT_TRUE(on(0, 0));
+    EXPECT_TRUE(on(hx - m.penaltySpotDistance, 0));
+    const float rim = MarkingCoverage(m, hx - m.penaltySpotDistance + m.spotRadius, 0, px);
+    EXPECT_NEAR(rim, 0.5f, 0.01f);
     EXPECT_GT(m.centreCircleRadius, 0.2f * L.fieldSize.z);
     EXPECT_LT(m.centreCircleRadius + hw, L.fieldSize.x - L.goalAreaRadius);
 }
 
-TEST_P(ArtPitchTest, FloorCoversTheEnclosureAndTakesItsOwnTexture) {
+TEST_P(ArtPitchTest, FloorCoversTheEnclosureAndTakesItsOwnPicture) {
     const StadiumLayout& L = GetParam();
     engine::World w;
     w.log.echo = false;
@@ -79,23 +74,43 @@ TEST_P(ArtPitchTest, FloorCoversTheEnclosureAndTakesItsOwnTexture) {
     EXPECT_GE(b.extents.x, EnclosureInnerExtent(L).x);
     EXPECT_GE(b.extents.z, EnclosureInnerExtent(L).y);
 
-    // Two floors given textures never share a material.
+    // Two floors given pictures never share a material; the picture is a
+    // quarter of the pitch, mirrored, its lines where the field's are.
     engine::GameObject* other = w.CreateGameObject("Other");
     auto* r2 = other->AddComponent<engine::MeshRenderer>();
     r2->mesh = r->mesh;
     r2->SetMaterial(r->materials[0]);
-    ASSERT_TRUE(ApplyFloorTexture(art.floor, "Floor4"));
-    ASSERT_TRUE(ApplyFloorTexture(other, "Floor2"));
+    const engine::Color light{0.9f, 0.85f, 1.2f, 1};
+    ASSERT_TRUE(ApplyPitchTexture(art.floor, L, "Floor4", light));
+    ASSERT_TRUE(ApplyPitchTexture(other, L, "Floor2", light));
     EXPECT_NE(r->material(), r2->material());
-    EXPECT_EQ(r->material()->mainTexture, engine::TextureLibrary::Get("Floor4"));
-    EXPECT_EQ(r2->material()->mainTexture, engine::TextureLibrary::Get("Floor2"));
-    // The parquet's planks keep their size in the world whatever the pitch.
-    EXPECT_NEAR(r->material()->textureScale.x, 2 * b.extents.x / FloorTileSize("Floor4"), 1e-3f);
+    const auto picture = r->material()->mainTexture;
+    ASSERT_TRUE(picture);
+    EXPECT_NE(picture, r2->material()->mainTexture);
+    EXPECT_FALSE(picture->made()) << "painted before it is drawn";
+    EXPECT_EQ(r->material()->textureScale, (engine::Vector2{2, 2}));
+    const engine::Vector2 half = PitchSurfaceSize(L) * 0.5f;
+    auto pixelAt = [&](float x, float z) {  // x, z >= 0: u = 0 is the pitch's end
+        return picture->GetPixel(static_cast<int>((1 - x / half.x) * picture->width()),
+                                 static_cast<int>((1 - z / half.y) * picture->height()));
+    };
+    auto seen = [&](engine::Color c) {
+        const engine::Color tint = r->material()->color;
+        return engine::Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, 1};
+    };
+    // A line reads white #F7F7F2 in the ground's light, whatever that light.
+    const engine::Color line = seen(pixelAt(0.01f, L.fieldSize.z * 0.5f));
+    EXPECT_NEAR(line.r, 0xF7 / 255.0f, 0.02f);
+    EXPECT_NEAR(line.g, 0xF7 / 255.0f, 0.02f);
+    EXPECT_NEAR(line.b, 0xF2 / 255.0f, 0.02f);
+    EXPECT_EQ(picture->wrap, engine::WrapMode::Mirror);  // known once painted
+    // The grass between is the floor's tile in that light.
+    const engine::Color floor = seen(pixelAt(L.fieldSize.x * 0.5f, L.fieldSize.z * 0.5f));
+    EXPECT_LT(floor.r + floor.g + floor.b, line.r + line.g + line.b - 0.5f);
 
-    // A name that is no texture leaves the floor as it was and says so.
-    auto before = r->material()->mainTexture;
-    EXPECT_FALSE(ApplyFloorTexture(art.floor, "Floor9"));
-    EXPECT_EQ(r->material()->mainTexture, before);
+    // A name that is no floor leaves the pitch as it was and says so.
+    EXPECT_FALSE(ApplyPitchTexture(art.floor, L, "Floor9", light));
+    EXPECT_EQ(r->material()->mainTexture, picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stadiums, ArtPitchTest, ::testing::ValuesIn(StadiumLayouts()),

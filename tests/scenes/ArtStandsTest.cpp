@@ -23,7 +23,7 @@ TEST(ArtStandsTest, EachStandIsAFewCardsAndTheStadiumsPicturesWaitToBeDrawn) {
         // Pictures that other tests of this process drew stay made: start these afresh.
         for (const char* name : {"StandFar", "StandNear", "StandEast", "StandWest"})
             engine::TextureLibrary::Release("art.crowd." + layout.sceneName + "." + name);
-        engine::TextureLibrary::Release("Floor1");
+        engine::TextureLibrary::Release("art.pitch." + layout.sceneName + ".Floor1");
         engine::TextureLibrary::Release("art.boards");
         engine::World w;
         w.log.echo = false;
