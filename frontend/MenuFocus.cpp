@@ -101,9 +101,20 @@ std::string MenuFocus::FocusedPath() const {
 
 MenuFocus::Screen MenuFocus::Collect() {
     Screen out;
+    collected_ = false;
     UISystem* ui = UISystem::m_Main.get();
     engine::EventSystem* es = engine::EventSystem::Find(world());
     if (!ui || !es) return out;
+    // Taken after the snapshot below has run the layouts, before anything
+    // the focus does (a press, a scroll) changes the interface.
+    struct Remember {
+        MenuFocus& f;
+        engine::EventSystem& es;
+        ~Remember() {
+            f.collectedPrint_ = f.watch_.Fingerprint(f.world(), es.screenPixels);
+            f.collected_ = true;
+        }
+    } remember{*this, *es};
     std::vector<GameObject*> screens;
     for (auto& r : ui->m_UIStack)
         if (GameObject* s = r.get(); s && s->activeInHierarchy() && !ScreenTakesNoFocus(s->name))
@@ -294,6 +305,11 @@ bool MenuFocus::Back() {
     return false;
 }
 
+bool MenuFocus::ChangedSinceCollect() {
+    engine::EventSystem* es = engine::EventSystem::Find(world());
+    return !collected_ || !es || watch_.Fingerprint(world(), es->screenPixels) != collectedPrint_;
+}
+
 bool MenuFocus::PointerUsed() {
     const engine::Input& in = world().input;
     const Vector2 m = in.mousePosition();
@@ -369,7 +385,7 @@ void MenuFocus::Update() {
         } else {
             Move(d);
         }
-    } else if (ringShown_) {
+    } else if (ringShown_ && ChangedSinceCollect()) {
         Settle(Collect());
     }
     if (ringShown_) DrawRing();

@@ -93,18 +93,21 @@ void FindRootCanvases(GameObject& obj, std::vector<Canvas*>& out) {
 
 }  // namespace
 
+const std::vector<Canvas*>& RootCanvases(World& world, RootCanvasCache& cache) {
+    if (cache.hierarchyVersion != world.hierarchyVersion()) {
+        cache.canvases.clear();
+        for (GameObject* r : world.RootObjects()) FindRootCanvases(*r, cache.canvases);
+        cache.hierarchyVersion = world.hierarchyVersion();
+    }
+    return cache.canvases;
+}
+
 UIFrame BuildUIFrame(World& world, Vector2 screenPixels, RootCanvasCache* cache) {
     UIFrame frame;
     frame.screen = screenPixels;
     RootCanvasCache local;
-    RootCanvasCache& found = cache ? *cache : local;
-    if (!cache || found.hierarchyVersion != world.hierarchyVersion()) {
-        found.canvases.clear();
-        for (GameObject* r : world.RootObjects()) FindRootCanvases(*r, found.canvases);
-        found.hierarchyVersion = world.hierarchyVersion();
-    }
     std::vector<Canvas*> canvases;
-    for (Canvas* c : found.canvases)
+    for (Canvas* c : RootCanvases(world, cache ? *cache : local))
         if (c->enabled()) canvases.push_back(c);
     for (Canvas* c : canvases) RebuildLayouts(c->gameObject());
     Walker w{frame, {}, {}};
