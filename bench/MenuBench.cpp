@@ -58,6 +58,15 @@ void CloseEveryScreen() {
         UISystem::RemoveUI(UISystem::m_Main->m_UIStack.front().get());
 }
 
+// Opens the screen and draws its first frame; a function of its own so that
+// a profiler can take it alone (valgrind --toggle-collect='*OpenScreen*').
+template <class F>
+[[gnu::noinline]] bool OpenScreen(const std::string& name, F&& frame) {
+    const bool shown = UISystem::ShowUI(name) != nullptr;
+    frame();
+    return shown;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,10 +136,7 @@ int main(int argc, char** argv) {
         CloseEveryScreen();
         for (int i = 0; i < 5; ++i) frame();
         bool shown = true;
-        const Cost open = Measure(1, [&] {
-            shown = UISystem::ShowUI(name) != nullptr;
-            frame();
-        });
+        const Cost open = Measure(1, [&] { shown = OpenScreen(name, frame); });
         if (!shown) {
             std::fprintf(stderr, "toop_menu_bench: no screen %s\n", name.c_str());
             continue;
