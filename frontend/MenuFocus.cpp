@@ -92,6 +92,15 @@ struct Placement {
 
 MenuFocus* MenuFocus::Find(const engine::World& world) { return world.FindObjectOfType<MenuFocus>(); }
 
+engine::EventSystem* MenuFocus::Events() {
+    // Looked for again only when the hierarchy changed: a search of the scene.
+    if (eventsVersion_ != world().hierarchyVersion()) {
+        events_ = engine::EventSystem::Find(world());
+        eventsVersion_ = world().hierarchyVersion();
+    }
+    return events_.get();
+}
+
 std::string MenuFocus::FocusedPath() const {
     Button* b = focus_.get();
     GameObject* s = focusScreen_.get();
@@ -103,7 +112,7 @@ MenuFocus::Screen MenuFocus::Collect() {
     Screen out;
     collected_ = false;
     UISystem* ui = UISystem::m_Main.get();
-    engine::EventSystem* es = engine::EventSystem::Find(world());
+    engine::EventSystem* es = Events();
     if (!ui || !es) return out;
     // Taken after the snapshot below has run the layouts, before anything
     // the focus does (a press, a scroll) changes the interface.
@@ -306,7 +315,7 @@ bool MenuFocus::Back() {
 }
 
 bool MenuFocus::ChangedSinceCollect() {
-    engine::EventSystem* es = engine::EventSystem::Find(world());
+    engine::EventSystem* es = Events();
     return !collected_ || !es || watch_.Fingerprint(world(), es->screenPixels) != collectedPrint_;
 }
 
@@ -392,7 +401,7 @@ void MenuFocus::Update() {
 }
 
 void MenuFocus::DrawRing() {
-    engine::EventSystem* es = engine::EventSystem::Find(world());
+    engine::EventSystem* es = Events();
     const Rect r = focusRect_;
     if (!es || !focus_ || r.width <= 0) return;
     const float H = es->screenPixels.y;

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class EventSystem;
 class ScrollRect;
 }  // namespace engine
 
@@ -71,6 +72,7 @@ private:
     // only when something changed since.
     Screen Collect();
     bool ChangedSinceCollect();
+    engine::EventSystem* Events();
     // Keeps the focus on a button of `s` (the one remembered for the screen,
     // else its default); returns its index there, -1 when there is none.
     int Settle(const Screen& s);
@@ -84,6 +86,8 @@ private:
     engine::Ref<engine::GameObject> focusScreen_;
     engine::Rect focusRect_;
     engine::UIChangeWatch watch_;
+    engine::Ref<engine::EventSystem> events_;
+    uint64_t eventsVersion_ = 0;
     uint64_t collectedPrint_ = 0;
     bool collected_ = false;  // collectedPrint_ holds the last Collect's
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::Button>>> remembered_;

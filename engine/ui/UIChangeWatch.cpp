@@ -32,10 +32,11 @@ struct Hash {
 
 }  // namespace
 
-void UIChangeWatch::Gather(const GameObject& obj) {
+void UIChangeWatch::Gather(const GameObject& obj, int parent) {
     if (!obj.activeSelf() || obj.destroyed()) return;
     Watched w;
     w.transform = &obj.transform();
+    w.parent = parent;
     for (const auto& c : obj.components()) {
         const Component* comp = c.get();
         if (auto* r = dynamic_cast<const RectTransform*>(comp))
@@ -53,31 +54,46 @@ void UIChangeWatch::Gather(const GameObject& obj) {
             w.text = dynamic_cast<const Text*>(gr);
         }
     }
+    const int here = static_cast<int>(watched_.size());
     watched_.push_back(w);
-    for (const Transform* ch : obj.transform().children()) Gather(ch->gameObject());
+    for (const Transform* ch : obj.transform().children()) Gather(ch->gameObject(), here);
 }
 
 uint64_t UIChangeWatch::Fingerprint(World& world, Vector2 screenPixels) {
     if (gatheredAt_ != world.hierarchyVersion()) {
         watched_.clear();
-        for (Canvas* c : RootCanvases(world, canvases_)) Gather(c->gameObject());
+        for (Canvas* c : RootCanvases(world, canvases_)) Gather(c->gameObject(), -1);
         gatheredAt_ = world.hierarchyVersion();
     }
+    // Under a button (parents come first), then what holds any of it (children come after).
+    const size_t n = watched_.size();
+    placed_.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const Watched& w = watched_[i];
+        const bool underButton = w.parent >= 0 && (placed_[w.parent] & 2);
+        placed_[i] = (w.button || underButton ? 2 : 0) |
+                     (w.button || underButton || (w.graphic && w.graphic->raycastTarget) ? 1 : 0);
+    }
+    for (size_t i = n; i-- > 0;)
+        if (watched_[i].parent >= 0 && (placed_[i] & 1)) placed_[watched_[i].parent] |= 1;
     Hash h;
     h.Word(static_cast<uint32_t>(gatheredAt_));
     h.Word(static_cast<uint32_t>(gatheredAt_ >> 32));
     h.Vec(screenPixels);
-    for (const Watched& w : watched_) {
-        const Vector3 p = w.transform->localPosition(), s = w.transform->localScale();
-        const Quaternion q = w.transform->localRotation();
-        h.Float(p.x);
-        h.Float(p.y);
-        h.Float(s.x);
-        h.Float(s.y);
-        h.Float(q.x);
-        h.Float(q.y);
-        h.Float(q.z);
-        h.Float(q.w);
+    for (size_t i = 0; i < n; ++i) {
+        const Watched& w = watched_[i];
+        if (placed_[i] & 1) {
+            const Vector3 p = w.transform->localPosition(), s = w.transform->localScale();
+            const Quaternion q = w.transform->localRotation();
+            h.Float(p.x);
+            h.Float(p.y);
+            h.Float(s.x);
+            h.Float(s.y);
+            h.Float(q.x);
+            h.Float(q.y);
+            h.Float(q.z);
+            h.Float(q.w);
+        }
         if (const RectTransform* r = w.rect) {
             h.Vec(r->anchorMin);
             h.Vec(r->anchorMax);
