@@ -28,16 +28,6 @@ float SegmentDistanceSquared(Vector2 p, Vector2 a, Vector2 b) {
 
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) { return std::sqrt(SegmentDistanceSquared(p, a, b)); }
 
-bool InsidePolygon(Vector2 p, const std::vector<Vector2>& pts) {
-    bool in = false;
-    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
-            p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-            in = !in;
-    }
-    return in;
-}
-
 }  // namespace
 
 UIPainter::UIPainter(int width, int height)
@@ -126,15 +116,37 @@ void UIPainter::FillPolygon(const std::vector<Vector2>& pts, Color c) {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
+    // Pixels are met a row at a time. Only the edges that come within 0.6 of
+    // the row can be under half a pixel from one of its pixels, and only they
+    // can cross it: a pixel farther than that from every edge is wholly in or
+    // out, whatever its distance.
+    float rowY = 0;
+    bool rowKnown = false;
+    std::vector<size_t> near;  // i of the edges (i - 1, i) near the row
     FillByDistance(
         {x0, y0, x1 - x0, y1 - y0},
         [&](Vector2 p) {
+            if (!rowKnown || p.y != rowY) {
+                rowKnown = true;
+                rowY = p.y;
+                near.clear();
+                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+                    if (std::min(pts[i].y, pts[j].y) - 0.6f <= p.y &&
+                        p.y <= std::max(pts[i].y, pts[j].y) + 0.6f)
+                        near.push_back(i);
+            }
             // The square root of the least square: the least distance, one root a pixel.
             float d2 = 1e18f;
-            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+            bool in = false;
+            for (size_t i : near) {
+                const size_t j = i == 0 ? pts.size() - 1 : i - 1;
                 d2 = std::min(d2, SegmentDistanceSquared(p, pts[j], pts[i]));
-            const float d = std::min(1e9f, std::sqrt(d2));
-            return InsidePolygon(p, pts) ? -d : d;
+                if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
+                    p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+                    in = !in;
+            }
+            const float d = d2 < 0.25f ? std::sqrt(d2) : 1.0f;
+            return in ? -d : d;
         },
         c);
 }
