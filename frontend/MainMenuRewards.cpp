@@ -70,37 +70,74 @@ void MainMenuUI::OpenDailyRewardsOnNewDay() {
         UISystem::ShowUI("DailyRewardUI");
 }
 
+void MainMenuUI::FindRewardButtonParts() {
+    auto turnParts = [](engine::Button* button) {
+        TurnButtonParts p;
+        if (!button) return p;
+        engine::GameObject* obj = &button->gameObject();
+        p.countBack = UISystem::FindImage(obj, "img-countback");
+        p.timeBar = UISystem::FindImage(obj, "img-time-bar");
+        p.video = UISystem::FindImage(obj, "img-video");
+        p.timeIcon = UISystem::FindImage(obj, "img-time");
+        p.count = UISystem::FindText(obj, "text-count");
+        p.time = UISystem::FindText(obj, "txt-time");
+        return p;
+    };
+    boxParts_ = turnParts(m_RandomRewardButton.get());
+    wheelParts_ = turnParts(m_RewardWheelButton.get());
+    freeCoinParts_ = {};
+    if (engine::Button* button = m_FreeCoinButton.get()) {
+        engine::GameObject* obj = &button->gameObject();
+        freeCoinParts_.video = UISystem::FindImage(obj, "img-freecoin-video");
+        freeCoinParts_.flash = UISystem::FindImage(obj, "img-flash-freecoin");
+        freeCoinParts_.timeBar = UISystem::FindImage(obj, "img-time-bar-freecoin");
+        freeCoinParts_.time = UISystem::FindText(obj, "txt-time-freecoin");
+    }
+}
+
+namespace {
+
+void Show(const engine::Ref<engine::UIImage>& image, bool shown) {
+    if (engine::UIImage* img = image.get()) img->gameObject().SetActive(shown);
+}
+
+// Texts are set only when they change: the refresh runs every frame.
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (engine::Text* t = text.get(); t && t->text != value) t->text = std::move(value);
+}
+
+}  // namespace
+
 void MainMenuUI::Update() {
-    RefreshTurnButton(m_RandomRewardButton.get(), m_DataStorage ? m_DataStorage->m_RandomReward : 0,
-                      kBoxTimer);
-    RefreshTurnButton(m_RewardWheelButton.get(), m_DataStorage ? m_DataStorage->m_RewardWheelCount : 0,
-                      kWheelTimer);
+    RefreshTurnButton(m_RandomRewardButton.get(), boxParts_,
+                      m_DataStorage ? m_DataStorage->m_RandomReward : 0, kBoxTimer);
+    RefreshTurnButton(m_RewardWheelButton.get(), wheelParts_,
+                      m_DataStorage ? m_DataStorage->m_RewardWheelCount : 0, kWheelTimer);
     RefreshFreeCoinButton();
 }
 
 // Stored turns show as a count and open the screen; without one, the video
 // offer once its timer has run out, and the time to wait before that.
-void MainMenuUI::RefreshTurnButton(engine::Button* button, int storedTurns, const char* timerKey) {
+void MainMenuUI::RefreshTurnButton(engine::Button* button, const TurnButtonParts& parts, int storedTurns,
+                                   const char* timerKey) {
     if (!button) return;
-    engine::GameObject* obj = &button->gameObject();
     if (storedTurns >= 1) {
-        UISystem::SetImageShown(obj, "img-countback", true);
-        UISystem::SetImageShown(obj, "img-time-bar", false);
-        if (engine::Text* count = UISystem::FindText(obj, "text-count"))
-            count->text = std::to_string(storedTurns);
-        UISystem::SetImageShown(obj, "img-video", false);
-        UISystem::SetImageShown(obj, "img-time", false);
+        Show(parts.countBack, true);
+        Show(parts.timeBar, false);
+        SetText(parts.count, std::to_string(storedTurns));
+        Show(parts.video, false);
+        Show(parts.timeIcon, false);
         button->interactable = true;
         return;
     }
-    UISystem::SetImageShown(obj, "img-countback", false);
+    Show(parts.countBack, false);
     const bool offer = TimerAtEnd(timerKey);
-    UISystem::SetImageShown(obj, "img-video", offer);
-    UISystem::SetImageShown(obj, "img-time", !offer);
-    UISystem::SetImageShown(obj, "img-time-bar", !offer);
-    if (!offer)
-        if (engine::Text* time = UISystem::FindText(obj, "txt-time"))
-            if (TimeControlInstance* t = TimeRewardControls::Find(timerKey)) time->text = WaitingTimeText(*t);
+    Show(parts.video, offer);
+    Show(parts.timeIcon, !offer);
+    Show(parts.timeBar, !offer);
+    if (!offer && parts.time)
+        if (TimeControlInstance* t = TimeRewardControls::Find(timerKey))
+            SetText(parts.time, WaitingTimeText(*t));
     button->interactable = offer;
 }
 
@@ -110,19 +147,18 @@ void MainMenuUI::RefreshFreeCoinButton() {
     engine::Button* button = m_FreeCoinButton.get();
     if (!button || !m_DataStorage) return;
     const bool available = rewards::FreeCoinVideoAvailable(*m_DataStorage, world().time.dateTime);
-    engine::GameObject* obj = &button->gameObject();
     button->interactable = available;
     if (UiAnim_Loop_ScaleA* loop = m_FreeCoinLoop.get())
         if (loop->enabled() != available) loop->SetEnabled(available);
-    if (engine::UIImage* video = UISystem::FindImage(obj, "img-freecoin-video"))
+    if (engine::UIImage* video = freeCoinParts_.video.get())
         video->color = available ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
-    UISystem::SetImageShown(obj, "img-flash-freecoin", available);
-    UISystem::SetImageShown(obj, "img-time-bar-freecoin", !available);
-    if (engine::Text* time = UISystem::FindText(obj, "txt-time-freecoin")) {
+    Show(freeCoinParts_.flash, available);
+    Show(freeCoinParts_.timeBar, !available);
+    if (engine::Text* time = freeCoinParts_.time.get()) {
         time->gameObject().SetActive(!available);
         if (!available)
             if (TimeControlInstance* t = TimeRewardControls::Find(rewards::kFreeCoinTimerKey))
-                time->text = WaitingTimeText(*t);
+                SetText(freeCoinParts_.time, WaitingTimeText(*t));
     }
 }
 

@@ -51,6 +51,7 @@ void MainMenuUI::Start() {
         return;
     }
     OpenDailyRewardsOnNewDay();
+    FindRewardButtonParts();
     Update();
 }
 

@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class Platform;
+class Text;
 class UIImage;
 }  // namespace engine
 namespace ScriptableObjects {
@@ -79,11 +80,23 @@ public:
     bool WatchCoinReward();
 
 private:
+    // The children the reward buttons show their state with, found once.
+    struct TurnButtonParts {
+        engine::Ref<engine::UIImage> countBack, timeBar, video, timeIcon;
+        engine::Ref<engine::Text> count, time;
+    };
+    struct FreeCoinParts {
+        engine::Ref<engine::UIImage> video, flash, timeBar;
+        engine::Ref<engine::Text> time;
+    };
+
     bool ComingBackFromCupMatch() const;
+    void FindRewardButtonParts();
     bool HasInternet() const;
     void ShowNoInternet();
     void OpenOnlineScreen(const std::string& name);
-    void RefreshTurnButton(engine::Button* button, int storedTurns, const char* timerKey);
+    void RefreshTurnButton(engine::Button* button, const TurnButtonParts& parts, int storedTurns,
+                           const char* timerKey);
     void OpenDailyRewardsOnNewDay();
     // The video offer of a reward button, in message box B.
     void OfferVideoBox(int message, int picture, const char* pictureChild, bool (MainMenuUI::*watch)());
@@ -92,4 +105,7 @@ private:
     void QuitGame();
     const std::string& Message(int index) const;
     const std::string& Graphic(int index) const;
+
+    TurnButtonParts boxParts_, wheelParts_;
+    FreeCoinParts freeCoinParts_;
 };

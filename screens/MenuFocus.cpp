@@ -93,6 +93,15 @@ struct Placement {
 
 MenuFocus* MenuFocus::Find(const engine::World& world) { return world.FindObjectOfType<MenuFocus>(); }
 
+engine::EventSystem* MenuFocus::Events() {
+    // Looked for again only when the hierarchy changed: a search of the scene.
+    if (eventsVersion_ != world().hierarchyVersion()) {
+        events_ = engine::EventSystem::Find(world());
+        eventsVersion_ = world().hierarchyVersion();
+    }
+    return events_.get();
+}
+
 std::string MenuFocus::FocusedPath() const {
     Button* b = focus_.get();
     GameObject* s = focusScreen_.get();
@@ -102,9 +111,20 @@ std::string MenuFocus::FocusedPath() const {
 
 MenuFocus::Screen MenuFocus::Collect() {
     Screen out;
+    collected_ = false;
     UISystem* ui = UISystem::m_Main.get();
-    engine::EventSystem* es = engine::EventSystem::Find(world());
+    engine::EventSystem* es = Events();
     if (!ui || !es) return out;
+    // Taken after the snapshot below has run the layouts, before anything
+    // the focus does (a press, a scroll) changes the interface.
+    struct Remember {
+        MenuFocus& f;
+        engine::EventSystem& es;
+        ~Remember() {
+            f.collectedPrint_ = f.watch_.Fingerprint(f.world(), es.screenPixels);
+            f.collected_ = true;
+        }
+    } remember{*this, *es};
     std::vector<GameObject*> screens;
     for (auto& r : ui->m_UIStack)
         if (GameObject* s = r.get(); s && s->activeInHierarchy() && !ScreenTakesNoFocus(s->name))
@@ -295,6 +315,11 @@ bool MenuFocus::Back() {
     return false;
 }
 
+bool MenuFocus::ChangedSinceCollect() {
+    engine::EventSystem* es = Events();
+    return !collected_ || !es || watch_.Fingerprint(world(), es->screenPixels) != collectedPrint_;
+}
+
 bool MenuFocus::PointerUsed() {
     const engine::Input& in = world().input;
     const Vector2 m = in.mousePosition();
@@ -370,14 +395,14 @@ void MenuFocus::Update() {
         } else {
             Move(d);
         }
-    } else if (ringShown_) {
+    } else if (ringShown_ && ChangedSinceCollect()) {
         Settle(Collect());
     }
     if (ringShown_) DrawRing();
 }
 
 void MenuFocus::DrawRing() {
-    engine::EventSystem* es = engine::EventSystem::Find(world());
+    engine::EventSystem* es = Events();
     const Rect r = focusRect_;
     if (!es || !focus_ || r.width <= 0) return;
     const float H = es->screenPixels.y;

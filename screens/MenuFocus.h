@@ -11,10 +11,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIChangeWatch.h"
 #include "screens/FocusGeometry.h"
 
 namespace engine {
 class Button;
+class EventSystem;
 class ScrollRect;
 }  // namespace engine
 
@@ -65,7 +67,12 @@ private:
         std::vector<Candidate> buttons;
     };
 
+    // The buttons the focus can go to now; it remembers the interface's
+    // fingerprint at the time, so that a frame without a key settles again
+    // only when something changed since.
     Screen Collect();
+    bool ChangedSinceCollect();
+    engine::EventSystem* Events();
     // Keeps the focus on a button of `s` (the one remembered for the screen,
     // else its default); returns its index there, -1 when there is none.
     int Settle(const Screen& s);
@@ -78,6 +85,11 @@ private:
     engine::Ref<engine::Button> focus_;
     engine::Ref<engine::GameObject> focusScreen_;
     engine::Rect focusRect_;
+    engine::UIChangeWatch watch_;
+    engine::Ref<engine::EventSystem> events_;
+    uint64_t eventsVersion_ = 0;
+    uint64_t collectedPrint_ = 0;
+    bool collected_ = false;  // collectedPrint_ holds the last Collect's
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::Button>>> remembered_;
     bool ringShown_ = false;
     bool mouseSeen_ = false;

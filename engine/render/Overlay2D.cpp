@@ -64,6 +64,12 @@ void Overlay2D::PopClip() {
 }
 
 namespace {
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Open rectangles: quads that only touch along an edge share no pixel.
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -78,15 +84,20 @@ Overlay2D::Gathering& Overlay2D::BatchFor(const Texture* texture, const Rect& bo
                (!clipped || (b.clip.x == clip.x && b.clip.y == clip.y && b.clip.width == clip.width &&
                              b.clip.height == clip.height));
     };
-    // Back through the batches to the last one of this texture and clip, as
-    // long as nothing on the way lies under the quad.
+    // Back through the batches as long as nothing on the way lies under the
+    // quad, to the earliest one of this texture and clip: a row of list
+    // entries, each a picture over a tile under a badge, then takes one batch
+    // per texture instead of three per entry.
+    Gathering* join = nullptr;
     for (size_t i = gathering_.size(); i-- > 0;) {
         Gathering& g = gathering_[i];
-        if (same(g.batch)) return g;
+        if (same(g.batch)) join = &g;
         bool under = false;
-        for (const Rect& r : g.bounds) under = under || Overlap(r, bounds);
+        if (Overlap(g.extent, bounds))
+            for (const Rect& r : g.bounds) under = under || Overlap(r, bounds);
         if (under) break;
     }
+    if (join) return *join;
     Gathering g;
     g.batch.texture = texture;
     g.batch.clip = clip;
@@ -189,6 +200,7 @@ void Overlay2D::Draw(const OverlayQuad& q) {
     const Rect bounds{x0, y0, x1 - x0, y1 - y0};
     Gathering& g = BatchFor(q.texture, bounds);
     g.vertices.insert(g.vertices.end(), tris.begin(), tris.end());
+    g.extent = g.bounds.empty() ? bounds : Union(g.extent, bounds);
     g.bounds.push_back(bounds);
     flat_ = false;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Textured, tinted quads drawn over the 3D view, in the order they were
 // submitted (later on top), batched by texture and clip. A quad joins the
-// last batch of its texture and clip, even past batches of other textures,
-// when it overlaps nothing drawn in between: blending is then the same in
+// earliest batch of its texture and clip that it can, past batches of other
+// textures, when it overlaps nothing drawn in between: blending is then the same in
 // every pixel, and a screen takes a few draws instead of one per change. Coordinates are
 // canvas units with the origin at the bottom left, y up; the canvas spans the
 // whole screen and its size is chosen per quad with SetCanvasSize (a UI canvas
@@ -76,6 +76,7 @@ private:
         OverlayBatch batch;
         std::vector<OverlayVertex> vertices;
         std::vector<Rect> bounds;  // of each quad, in clip space
+        Rect extent;               // of them all
     };
     // The batch the quad with these bounds is to join (a new one at the end if need be).
     Gathering& BatchFor(const Texture* texture, const Rect& bounds);

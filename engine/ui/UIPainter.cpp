@@ -19,22 +19,14 @@ float RoundedRectDistance(Vector2 p, Rect r, float radius) {
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+float SegmentDistanceSquared(Vector2 p, Vector2 a, Vector2 b) {
     Vector2 ab = b - a, ap = p - a;
     float len2 = ab.sqrMagnitude();
     float t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0;
-    return (p - (a + ab * t)).magnitude();
+    return (p - (a + ab * t)).sqrMagnitude();
 }
 
-bool InsidePolygon(Vector2 p, const std::vector<Vector2>& pts) {
-    bool in = false;
-    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
-            p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-            in = !in;
-    }
-    return in;
-}
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) { return std::sqrt(SegmentDistanceSquared(p, a, b)); }
 
 }  // namespace
 
@@ -95,6 +87,10 @@ void UIPainter::Arc(Vector2 o, float radius, float thickness, float fromDeg, flo
         {o.x - radius - thickness, o.y - radius - thickness, 2 * (radius + thickness),
          2 * (radius + thickness)},
         [&](Vector2 p) {
+            // Half a pixel or more off the whole circle is as far from the
+            // arc and its caps (which lie on the circle): no cover, no angle.
+            const float ring = std::fabs((p - o).magnitude() - radius) - thickness * 0.5f;
+            if (ring >= 0.501f) return ring;
             float a = std::atan2(p.y - o.y, p.x - o.x);
             float rel = std::fmod(a - from + 4 * kPi, 2 * kPi);
             if (rel <= to - from) return std::fabs((p - o).magnitude() - radius) - thickness * 0.5f;
@@ -120,13 +116,37 @@ void UIPainter::FillPolygon(const std::vector<Vector2>& pts, Color c) {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
+    // Pixels are met a row at a time. Only the edges that come within 0.6 of
+    // the row can be under half a pixel from one of its pixels, and only they
+    // can cross it: a pixel farther than that from every edge is wholly in or
+    // out, whatever its distance.
+    float rowY = 0;
+    bool rowKnown = false;
+    std::vector<size_t> near;  // i of the edges (i - 1, i) near the row
     FillByDistance(
         {x0, y0, x1 - x0, y1 - y0},
         [&](Vector2 p) {
-            float d = 1e9f;
-            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-                d = std::min(d, SegmentDistance(p, pts[j], pts[i]));
-            return InsidePolygon(p, pts) ? -d : d;
+            if (!rowKnown || p.y != rowY) {
+                rowKnown = true;
+                rowY = p.y;
+                near.clear();
+                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+                    if (std::min(pts[i].y, pts[j].y) - 0.6f <= p.y &&
+                        p.y <= std::max(pts[i].y, pts[j].y) + 0.6f)
+                        near.push_back(i);
+            }
+            // The square root of the least square: the least distance, one root a pixel.
+            float d2 = 1e18f;
+            bool in = false;
+            for (size_t i : near) {
+                const size_t j = i == 0 ? pts.size() - 1 : i - 1;
+                d2 = std::min(d2, SegmentDistanceSquared(p, pts[j], pts[i]));
+                if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
+                    p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+                    in = !in;
+            }
+            const float d = d2 < 0.25f ? std::sqrt(d2) : 1.0f;
+            return in ? -d : d;
         },
         c);
 }
@@ -158,7 +178,8 @@ void UIPainter::VerticalShade(float topFactor, float bottomFactor) {
 std::shared_ptr<Texture> UIPainter::ToTexture() const {
     std::vector<uint8_t> rgba(px_.size());
     for (size_t i = 0; i < px_.size(); ++i)
-        rgba[i] = static_cast<uint8_t>(std::lround(std::clamp(px_[i], 0.0f, 1.0f) * 255.0f));
+        // Half away from zero, as std::lround, for these values of 0 to 255 (exact in double).
+        rgba[i] = static_cast<uint8_t>(static_cast<double>(std::clamp(px_[i], 0.0f, 1.0f) * 255.0f) + 0.5);
     // Fully transparent pixels take the colour of the shape so that filtering
     // at the rim does not darken it.
     for (size_t i = 0; i < rgba.size(); i += 4)

@@ -1,5 +1,6 @@
 #include "engine/ui/UIRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -12,6 +13,19 @@
 namespace engine {
 
 namespace {
+// Wholly outside its clip (a list entry scrolled out of view): it draws no
+// pixel, and left out it neither costs vertices nor splits batches.
+bool ClippedAway(const UIQuad& q) {
+    if (!q.clipped) return false;
+    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+    for (const Vector2& c : q.corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    const Rect& r = q.clip;
+    return x1 <= r.x || x0 >= r.x + r.width || y1 <= r.y || y0 >= r.y + r.height;
+}
+
 bool SameClip(const UIQuad& a, const UIQuad& b) {
     return a.clipped == b.clipped &&
            (!a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y && a.clip.width == b.clip.width &&
@@ -73,6 +87,7 @@ void UIRenderer::Submit(World& world, Overlay2D& overlay) {
     overlay.SetCanvasSize({0, 0});  // screen pixels
     const UIQuad* clipOf = nullptr;
     for (const UIQuad& q : list_.quads) {
+        if (ClippedAway(q)) continue;
         if (!clipOf || !SameClip(*clipOf, q)) {
             if (clipOf && clipOf->clipped) overlay.PopClip();
             if (q.clipped) overlay.PushClip(q.clip);

@@ -93,18 +93,21 @@ void FindRootCanvases(GameObject& obj, std::vector<Canvas*>& out) {
 
 }  // namespace
 
+const std::vector<Canvas*>& RootCanvases(World& world, RootCanvasCache& cache) {
+    if (cache.hierarchyVersion != world.hierarchyVersion()) {
+        cache.canvases.clear();
+        for (GameObject* r : world.RootObjects()) FindRootCanvases(*r, cache.canvases);
+        cache.hierarchyVersion = world.hierarchyVersion();
+    }
+    return cache.canvases;
+}
+
 UIFrame BuildUIFrame(World& world, Vector2 screenPixels, RootCanvasCache* cache) {
     UIFrame frame;
     frame.screen = screenPixels;
     RootCanvasCache local;
-    RootCanvasCache& found = cache ? *cache : local;
-    if (!cache || found.hierarchyVersion != world.hierarchyVersion()) {
-        found.canvases.clear();
-        for (GameObject* r : world.RootObjects()) FindRootCanvases(*r, found.canvases);
-        found.hierarchyVersion = world.hierarchyVersion();
-    }
     std::vector<Canvas*> canvases;
-    for (Canvas* c : found.canvases)
+    for (Canvas* c : RootCanvases(world, cache ? *cache : local))
         if (c->enabled()) canvases.push_back(c);
     for (Canvas* c : canvases) RebuildLayouts(c->gameObject());
     Walker w{frame, {}, {}};
@@ -139,11 +142,28 @@ const UIElement* UIFrame::Raycast(Vector2 p) const {
     return nullptr;
 }
 
+namespace {
+
+// An element whose rectangle lies far outside its clip (a list entry
+// scrolled out of view) draws nothing: it is not populated, so that its
+// pictures are not painted nor its glyphs made before it comes into view.
+// The margin of its own size keeps a text that runs out of its rectangle.
+bool FarOutsideClip(const UIElement& e) {
+    if (!e.clipped) return false;
+    const Rect b = PointBounds(RectCorners(e.toScreen, e.rect));
+    const float m = std::max(b.width, b.height);
+    const Rect& c = e.clip;
+    return b.x + b.width + m <= c.x || b.x - m >= c.x + c.width || b.y + b.height + m <= c.y ||
+           b.y - m >= c.y + c.height;
+}
+
+}  // namespace
+
 void BuildDrawList(const UIFrame& frame, UIDrawList& out) {
     std::vector<LocalQuad> locals;
     for (const UICanvasBatch& batch : frame.canvases)
         for (const UIElement& e : batch.elements) {
-            if (e.group.alpha <= 0) continue;
+            if (e.group.alpha <= 0 || FarOutsideClip(e)) continue;
             locals.clear();
             float pixelsPerUnit = std::sqrt(std::fabs(e.toScreen.Determinant()));
             e.graphic->Populate(e.rect, pixelsPerUnit, locals);

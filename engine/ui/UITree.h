@@ -55,6 +55,10 @@ struct RootCanvasCache {
     std::vector<Canvas*> canvases;  // enabled or not
 };
 
+// The scene's topmost canvases (enabled or not), in hierarchy order, found
+// again only when the hierarchy changed since the cache was filled.
+const std::vector<Canvas*>& RootCanvases(World& world, RootCanvasCache& cache);
+
 // Applies the layouts, then collects the frame (active objects, enabled
 // graphics and canvases only). A cache, when given, spares the search for
 // the canvases while nothing was added, moved, switched or destroyed.

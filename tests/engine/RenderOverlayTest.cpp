@@ -63,6 +63,22 @@ TEST_F(RenderOverlayTest, QuadsJoinTheirTexturesLastBatchUnlessTheyOverlapWhatCa
     EXPECT_TRUE(overlay.vertices().empty());
 }
 
+TEST_F(RenderOverlayTest, RowsOfEntriesShareOneBatchATextureAndKeepEachEntrysLayers) {
+    // Each entry of a list: a tile, a picture over it, a badge over the picture.
+    for (int k = 0; k < 5; ++k) {
+        const float y = 20.0f * k;
+        overlay.DrawTexture({0, y, 30, 18}, atlas.get());
+        overlay.DrawTexture({15, y + 2, 10, 10}, icon.get());
+        overlay.DrawTexture({20, y + 5, 5, 5}, atlas.get());
+    }
+    const auto& b = overlay.batches();
+    ASSERT_EQ(b.size(), 3u) << "the tiles, the pictures, the badges";
+    EXPECT_EQ(b[0].texture, atlas.get());
+    EXPECT_EQ(b[1].texture, icon.get());
+    EXPECT_EQ(b[2].texture, atlas.get());
+    for (const OverlayBatch& batch : b) EXPECT_EQ(batch.vertexCount, 30u);
+}
+
 TEST_F(RenderOverlayTest, CanvasUnitsSpanTheScreenWhateverItsPixelSize) {
     overlay.SetCanvasSize({1600, 900});
     overlay.DrawTexture({800, 450, 800, 450}, nullptr);  // the top-right quarter

@@ -89,6 +89,16 @@ TEST_F(DrawList, MaskedChildrenCarryTheMaskRectangle) {
     EXPECT_FLOAT_EQ(l.quads[1].clip.height, 100);
 }
 
+TEST_F(DrawList, ElementsFarOutsideTheirClipAreNotPopulated) {
+    GameObject* c = MakeCanvas("C", 0);
+    GameObject* view = Coloured(c, "View", {1, 1, 1}, {200, 100});
+    view->AddComponent<RectMask2D>();
+    Coloured(view, "InView", {0.5f, 0, 0}, {100, 40});
+    Coloured(view, "JustBelow", {0.25f, 0, 0}, {100, 40}, {0, -80});  // out, by less than its size
+    Coloured(view, "FarBelow", {0.125f, 0, 0}, {100, 40}, {0, -400});
+    EXPECT_EQ(Reds(Build()), (std::vector<float>{1, 0.5f, 0.25f}));
+}
+
 // ------------------------------------------------------------------- images
 
 struct FillCase {
@@ -280,6 +290,17 @@ TEST_F(Handover, ClippedQuadsArriveInsideTheirClip) {
     EXPECT_FALSE(batches[0].clipped);
     EXPECT_TRUE(batches[1].clipped);
     EXPECT_FALSE(batches[2].clipped) << "the clip ends with the masked branch";
+}
+
+TEST_F(Handover, QuadsWhollyOutsideTheirClipAreLeftOut) {
+    GameObject* c = MakeCanvas("C", 0);
+    GameObject* view = MakeBox(c, "View", {200, 100});
+    view->AddComponent<RectMask2D>();
+    MakeBox(view, "Across", {100, 40}, {0, 50});
+    MakeBox(view, "Below", {100, 40}, {0, -80});
+    renderer.Submit(world, overlay);
+    EXPECT_EQ(renderer.lastDrawList().quads.size(), 3u);
+    EXPECT_EQ(overlay.vertices().size(), 12u) << "the view and the entry across its edge";
 }
 
 }  // namespace

@@ -154,6 +154,25 @@ TEST_F(MenuFocusScreen, AMessageBoxTakesTheFocusAndEscapeClosesItWithoutAnAnswer
     EXPECT_TRUE(pressed.empty()) << "nothing under the box was pressed";
 }
 
+TEST_F(MenuFocusScreen, AFocusedButtonLockedOrMovedAwayHandsTheFocusOnWithoutAKey) {
+    engine::GameObject* screen = UISystem::ShowUI("Grid");
+    Frame();
+    Press(KeyCode::LeftArrow);
+    Press(KeyCode::LeftArrow);
+    ASSERT_EQ(focus->FocusedPath(), "Grid/BtnB");
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(focus->FocusedPath(), "Grid/BtnB") << "nothing changed, the focus stays";
+    engine::Transform* b = screen->transform().Find("BtnB");
+    ASSERT_NE(b, nullptr);
+    b->gameObject().GetComponent<engine::Button>()->interactable = false;
+    Frame();
+    EXPECT_EQ(focus->FocusedPath(), "Grid/BtnA") << "a locked button gives up the focus";
+    engine::Transform* a = screen->transform().Find("BtnA");
+    engine::RectOf(&a->gameObject()).SetAnchoredPosition({5000, 200});  // off the screen
+    Frame();
+    EXPECT_EQ(focus->FocusedPath(), "Grid/BtnC");
+}
+
 TEST_F(MenuFocusScreen, TheMouseHidesTheRingAndAStickRepeatsAfterADelay) {
     UISystem::ShowUI("Grid");
     Frame();
