@@ -50,6 +50,9 @@ void GameControl::SeparateFootballers() {
                 Player& b = *all[j];
                 if (Sliding(a) || Sliding(b)) continue;
                 const Vector3 pa = a.transform().position(), pb = b.transform().position();
+                // A body width apart along either axis is at least that apart
+                // (the distance is never below either side), without a root.
+                if (std::fabs(pb.x - pa.x) >= kBodyWidth || std::fabs(pb.z - pa.z) >= kBodyWidth) continue;
                 const float d = engine::FlatDistance(pa, pb);
                 if (d >= kBodyWidth) continue;
                 // Exactly on top of each other: apart along the pitch, the lower place first.
