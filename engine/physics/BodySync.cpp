@@ -74,6 +74,11 @@ BodyKind WantedKind(const Collider& c, const Collider* bodyCollider, const Rigid
     return rb->isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
 }
 
+bool SamePose(const btTransform& a, const btTransform& b) {
+    const btMatrix3x3 &p = a.getBasis(), &q = b.getBasis();
+    return a.getOrigin() == b.getOrigin() && p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+}
+
 }  // namespace
 
 void PhysicsWorld::Impl::Attach(Collider& c) {
@@ -366,9 +371,15 @@ void PhysicsWorld::Impl::PlaceFromTransform(Collider& c, uint64_t version) {
                         "' is placed at a position that is not a number; keeping its last pose");
         return;
     }
-    in.body->setWorldTransform(pose);
-    in.body->setInterpolationWorldTransform(pose);
-    if (in.inBullet) dynamics->updateSingleAabb(in.body.get());
+    btRigidBody& b = *in.body;
+    // Put back where it already is (a character standing still): its bounds
+    // in the broadphase are already these.
+    if (in.inBullet && SamePose(b.getWorldTransform(), pose) &&
+        SamePose(b.getInterpolationWorldTransform(), pose))
+        return;
+    b.setWorldTransform(pose);
+    b.setInterpolationWorldTransform(pose);
+    if (in.inBullet) dynamics->updateSingleAabb(&b);
 }
 
 void PhysicsWorld::Impl::WriteBackPoses() {
