@@ -2,6 +2,7 @@
 // materials, Rigidbody settings and poses.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -74,9 +75,10 @@ BodyKind WantedKind(const Collider& c, const Collider* bodyCollider, const Rigid
     return rb->isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
 }
 
+// Bit for bit (a -0 against a 0 counts as a change, which only costs an update).
 bool SamePose(const btTransform& a, const btTransform& b) {
-    const btMatrix3x3 &p = a.getBasis(), &q = b.getBasis();
-    return a.getOrigin() == b.getOrigin() && p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+    return a.getOrigin() == b.getOrigin() &&
+           std::memcmp(&a.getBasis(), &b.getBasis(), sizeof(btMatrix3x3)) == 0;
 }
 
 }  // namespace
