@@ -218,6 +218,10 @@ void PhysicsWorld::Impl::SetShape(Collider& c, const ShapeParams& p) {
     in.params = p;
     in.shape = MakeShape(in.shapeKind, p);
     in.sweepShape = MakeSweepShape(in.shapeKind, p);
+    if (in.sweepShape) {
+        btVector3 lo;
+        in.sweepShape->getAabb(btTransform::getIdentity(), lo, in.sweepExtent);
+    }
     if (in.body) in.body->setCollisionShape(in.shape.get());
 }
 
