@@ -252,11 +252,17 @@ void Animator::EvaluateTransitions() {
     const AnimatorController::Transition* chosen = nullptr;
     for (const auto* list :
          {&controller_->transitionsFromAny(), &controller_->transitionsFrom(current_.state)}) {
-        for (const AnimatorController::Transition* t : *list)
+        for (const AnimatorController::Transition* t : *list) {
+            // Most wait on a trigger or bool that is not set: the cheap answer first.
+            const auto& first = t->conditions;
+            if (!first.empty() && first[0].mode == AnimatorConditionMode::If &&
+                values_[first[0].parameter] == 0)
+                continue;
             if (CanFire(*t)) {
                 chosen = t;
                 break;
             }
+        }
         if (chosen) break;
     }
     if (!chosen) return;
