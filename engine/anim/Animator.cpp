@@ -24,6 +24,7 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     fading_ = false;
     current_ = previous_ = Playing{};
     pose_ = Pose();
+    posePending_ = false;
     posed_.clear();
     posedList_.clear();
     if (!controller_) return;
@@ -134,6 +135,7 @@ void Animator::StartState(int state, float seconds, double normalizedTime) {
         fading_ = false;
     } else if (fading_) {
         // Interrupting a fade: leave from what is on screen now.
+        Settle();
         frozen_ = pose_;
         fadingFromFrozen_ = true;
     } else {
@@ -164,7 +166,7 @@ float Animator::transitionProgress() const {
 
 // --- advancing ---
 
-void Animator::BlendWeights(int state, std::vector<float>& w) const {
+void Animator::BlendWeights(int state, std::vector<float>& w, const std::vector<float>& values) const {
     const AnimatorController::State& s = controller_->states()[state];
     w.assign(s.clips.size(), 0.0f);
     if (s.blendParameter < 0 || s.clips.size() == 1) {
@@ -172,7 +174,7 @@ void Animator::BlendWeights(int state, std::vector<float>& w) const {
         return;
     }
     const std::vector<float>& th = s.thresholds;
-    float v = values_[s.blendParameter];
+    float v = values[s.blendParameter];
     size_t n = th.size();
     if (v <= th[0]) {
         w[0] = 1;
@@ -191,7 +193,7 @@ void Animator::BlendWeights(int state, std::vector<float>& w) const {
 
 double Animator::StateLength(int state) const {
     const AnimatorController::State& s = controller_->states()[state];
-    BlendWeights(state, lengthWeights_);
+    BlendWeights(state, lengthWeights_, values_);
     const std::vector<float>& w = lengthWeights_;
     double len = 0;
     for (size_t i = 0; i < s.clips.size(); ++i) len += w[i] * s.clips[i].clip->length;
@@ -250,11 +252,17 @@ void Animator::EvaluateTransitions() {
     const AnimatorController::Transition* chosen = nullptr;
     for (const auto* list :
          {&controller_->transitionsFromAny(), &controller_->transitionsFrom(current_.state)}) {
-        for (const AnimatorController::Transition* t : *list)
+        for (const AnimatorController::Transition* t : *list) {
+            // Most wait on a trigger or bool that is not set: the cheap answer first.
+            const auto& first = t->conditions;
+            if (!first.empty() && first[0].mode == AnimatorConditionMode::If &&
+                values_[first[0].parameter] == 0)
+                continue;
             if (CanFire(*t)) {
                 chosen = t;
                 break;
             }
+        }
         if (chosen) break;
     }
     if (!chosen) return;
@@ -288,7 +296,22 @@ void Animator::Advance(float deltaSeconds) {
         if (fadeElapsed_ >= fadeSeconds_ - kFadeEpsilon) fading_ = false;
     }
     EvaluateTransitions();
+    if (!poseAll_) {
+        // Most advances' poses are never read without a window: keep what
+        // the pose depends on and work it out if asked.
+        pending_ = PoseInputsNow();
+        pendingValues_ = values_;
+        posePending_ = true;
+        return;
+    }
     ComputePose();
+    ApplyPose();
+}
+
+void Animator::Settle() {
+    if (!posePending_) return;
+    posePending_ = false;
+    ComputePose(pending_, pendingValues_);
     ApplyPose();
 }
 
@@ -296,10 +319,10 @@ void Animator::LateUpdate() { Advance(world().time.deltaTime); }
 
 // --- pose ---
 
-void Animator::SampleState(const Playing& p, Pose& out) {
+void Animator::SampleState(const Playing& p, Pose& out, const std::vector<float>& values) {
     const AnimatorController::State& s = controller_->states()[p.state];
     out.channels.resize(controller_->skeleton().size());
-    BlendWeights(p.state, weights_);
+    BlendWeights(p.state, weights_, values);
     // Children share the state's normalised time, so a walk and a run mixed
     // together put their feet down together.
     auto sampleChild = [&](size_t i, Pose& into) {
@@ -324,27 +347,34 @@ void Animator::SampleState(const Playing& p, Pose& out) {
     BlendPoses(out, scratchChild_, t, out, posed_);  // channel by channel, so in place is safe
 }
 
-void Animator::ComputePose() {
-    if (!controller_ || current_.state < 0 || (!poseAll_ && posesNothing_)) return;
-    SampleState(current_, pose_);
-    if (!fading_) return;
-    float t = transitionProgress();
-    if (fadingFromFrozen_) {
+Animator::PoseInputs Animator::PoseInputsNow() const {
+    return {current_, previous_, fading_, fadingFromFrozen_, transitionProgress()};
+}
+
+void Animator::ComputePose() { ComputePose(PoseInputsNow(), values_); }
+
+void Animator::ComputePose(const PoseInputs& in, const std::vector<float>& values) {
+    if (!controller_ || in.current.state < 0 || (!poseAll_ && posesNothing_)) return;
+    SampleState(in.current, pose_, values);
+    if (!in.fading) return;
+    float t = in.progress;
+    if (in.fromFrozen) {
         scratch_ = frozen_;
     } else {
-        SampleState(previous_, scratch_);
+        SampleState(in.previous, scratch_, values);
     }
     BlendPoses(scratch_, pose_, t, pose_, posed_);
 }
 
 Vector3 Animator::PositionOf(const std::string& boneOrPoint) const {
     if (!controller_) return {};
-    return controller_->skeleton().PositionOf(boneOrPoint, pose_);
+    return controller_->skeleton().PositionOf(boneOrPoint, pose());
 }
 
 // --- transforms ---
 
 void Animator::BindTransforms(Transform& root) {
+    Settle();  // the bones bound until now take the pose first, as they would have
     RestoreRest();
     bound_.clear();
     bindAttempted_ = true;

@@ -74,7 +74,10 @@ public:
     std::string GetPreviousStateName() const;
 
     void Advance(float deltaSeconds);
-    const Pose& pose() const { return pose_; }
+    const Pose& pose() const {
+        const_cast<Animator*>(this)->Settle();
+        return pose_;
+    }
     // Names of the clip events passed during the last advance, in order.
     const std::vector<std::string>& firedEvents() const { return events_; }
 
@@ -87,8 +90,12 @@ public:
     // Poses only the named bones and attachment points with the bones they
     // hang from (an empty list: no bone at all); the others stay at rest.
     // States, parameters and events run as before. For a run without a
-    // window, where only what the rules read needs a pose.
+    // window, where only what the rules read needs a pose: the pose of an
+    // advance is then worked out only when something asks for it (pose(),
+    // PositionOf, or Settle before reading the bones' transforms).
     void PoseOnly(const std::vector<std::string>& bonesOrPoints);
+    // Poses the bones with what the last advance left, if that was put off.
+    void Settle();
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -111,11 +118,19 @@ private:
     void StartState(int state, float seconds, double normalizedTime);
     void AdvancePlaying(Playing& p, double dt, bool collectEvents);
     double StateLength(int state) const;
-    void BlendWeights(int state, std::vector<float>& weights) const;
-    void SampleState(const Playing& p, Pose& out);
+    void BlendWeights(int state, std::vector<float>& weights, const std::vector<float>& values) const;
+    void SampleState(const Playing& p, Pose& out, const std::vector<float>& values);
     bool CanFire(const AnimatorController::Transition& t) const;
     void EvaluateTransitions();
+    // What a pose is worked out from, as the advance left it.
+    struct PoseInputs {
+        Playing current, previous;
+        bool fading = false, fromFrozen = false;
+        float progress = 1;
+    };
+    PoseInputs PoseInputsNow() const;
     void ComputePose();
+    void ComputePose(const PoseInputs& in, const std::vector<float>& values);
     void ApplyPose();
     void RestoreRest();
 
@@ -138,6 +153,9 @@ private:
     ChannelMask posed_;                // empty: every channel
     std::vector<uint32_t> posedList_;  // the channels posed_ marks, for ApplyPose to walk
     bool bindAttempted_ = false;
+    bool posePending_ = false;  // an advance's pose not worked out yet (PoseOnly)
+    PoseInputs pending_;
+    std::vector<float> pendingValues_;
     mutable std::set<std::string> warned_;
 };
 

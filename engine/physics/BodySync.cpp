@@ -2,6 +2,7 @@
 // materials, Rigidbody settings and poses.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -72,6 +73,12 @@ BodyKind WantedKind(const Collider& c, const Collider* bodyCollider, const Rigid
     if (c.internal->shapeKind == ShapeKind::Controller) return BodyKind::Controller;
     if (&c != bodyCollider) return BodyKind::Static;
     return rb->isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
+}
+
+// Bit for bit (a -0 against a 0 counts as a change, which only costs an update).
+bool SamePose(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() &&
+           std::memcmp(&a.getBasis(), &b.getBasis(), sizeof(btMatrix3x3)) == 0;
 }
 
 }  // namespace
@@ -211,6 +218,10 @@ void PhysicsWorld::Impl::SetShape(Collider& c, const ShapeParams& p) {
     in.params = p;
     in.shape = MakeShape(in.shapeKind, p);
     in.sweepShape = MakeSweepShape(in.shapeKind, p);
+    if (in.sweepShape) {
+        btVector3 lo;
+        in.sweepShape->getAabb(btTransform::getIdentity(), lo, in.sweepExtent);
+    }
     if (in.body) in.body->setCollisionShape(in.shape.get());
 }
 
@@ -366,9 +377,15 @@ void PhysicsWorld::Impl::PlaceFromTransform(Collider& c, uint64_t version) {
                         "' is placed at a position that is not a number; keeping its last pose");
         return;
     }
-    in.body->setWorldTransform(pose);
-    in.body->setInterpolationWorldTransform(pose);
-    if (in.inBullet) dynamics->updateSingleAabb(in.body.get());
+    btRigidBody& b = *in.body;
+    // Put back where it already is (a character standing still): its bounds
+    // in the broadphase are already these.
+    if (in.inBullet && SamePose(b.getWorldTransform(), pose) &&
+        SamePose(b.getInterpolationWorldTransform(), pose))
+        return;
+    b.setWorldTransform(pose);
+    b.setInterpolationWorldTransform(pose);
+    if (in.inBullet) dynamics->updateSingleAabb(&b);
 }
 
 void PhysicsWorld::Impl::WriteBackPoses() {

@@ -99,8 +99,9 @@ CollisionFlags CharacterController::Move(Vector3 displacement) {
     // Each slide goes no further than what was left of its pass, so the whole
     // move stays within the two passes' lengths of where it starts.
     const btScalar reach = across.length() + std::fabs(displacement.y);
-    MoveNeighbours near(*physics->dynamics, static_cast<const btCapsuleShape&>(*in.sweepShape), centre,
-                        reach * btScalar(1.001) + btScalar(1e-4), physics->moveNeighbours);
+    MoveNeighbours near(*physics->dynamics, static_cast<const btCapsuleShape&>(*in.sweepShape),
+                        in.sweepExtent, centre, reach * btScalar(1.001) + btScalar(1e-4),
+                        physics->moveNeighbours);
     btVector3 end = Slide(near, in, centre, across, Pass::Sideways, walkableNormalY, flags);
     end = Slide(near, in, end, upOrDown, Pass::Vertical, walkableNormalY, flags);
 

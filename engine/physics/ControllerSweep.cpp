@@ -157,11 +157,9 @@ bool Inside(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, 
 }  // namespace
 
 MoveNeighbours::MoveNeighbours(const btCollisionWorld& world, const btCapsuleShape& shape,
-                               const btVector3& centre, btScalar reach,
+                               const btVector3& extent, const btVector3& centre, btScalar reach,
                                std::vector<btCollisionObject*>& found)
-    : world_(world), shape_(shape), found_(found) {
-    btVector3 lo;
-    shape.getAabb(btTransform::getIdentity(), lo, extent_);
+    : world_(world), shape_(shape), extent_(extent), found_(found) {
     const btVector3 grow(reach, reach, reach);
     lo_ = centre - extent_ - grow;
     hi_ = centre + extent_ + grow;

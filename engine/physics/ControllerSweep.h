@@ -53,9 +53,10 @@ private:
 // here the one made first. Nothing may move in the world between the sweeps.
 class MoveNeighbours {
 public:
+    // `extent` is the capsule's bounds from its centre (its upper corner);
     // `found` is storage kept between moves.
-    MoveNeighbours(const btCollisionWorld& world, const btCapsuleShape& shape, const btVector3& centre,
-                   btScalar reach, std::vector<btCollisionObject*>& found);
+    MoveNeighbours(const btCollisionWorld& world, const btCapsuleShape& shape, const btVector3& extent,
+                   const btVector3& centre, btScalar reach, std::vector<btCollisionObject*>& found);
     // Sweeps the capsule (upright, no turn) from `from` to `to`.
     void Sweep(const btVector3& from, const btVector3& to, ControllerSweep& sweep);
 

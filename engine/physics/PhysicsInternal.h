@@ -76,6 +76,7 @@ struct Collider::Internal {
     // Simulated bodies: the sphere swept ahead of a fast body. Controllers: the
     // capsule grown by the skin width that Move sweeps.
     std::unique_ptr<btConvexShape> sweepShape;
+    btVector3 sweepExtent{0, 0, 0};  // the upper corner of its bounds about its centre
     std::unique_ptr<btRigidBody> body;
     Rigidbody* rigidbody = nullptr;  // set while this collider is that Rigidbody's body
     AppliedBodySettings applied;

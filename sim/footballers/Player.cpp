@@ -31,6 +31,13 @@ void Player::Awake() {
     if (!m_Animator) m_Animator = gameObject().GetComponentInChildren<engine::Animator>(true);
 }
 
+Vector3 Player::BallBonePosition() const {
+    if (!BallBone) return transform().position();
+    // Without a window the animator poses its bones only when asked.
+    if (m_Animator) m_Animator->Settle();
+    return BallBone->position();
+}
+
 AIPlayerControl* Player::AddBrain() { return gameObject().AddComponent<AIPlayerControl>(); }
 
 void Player::Start() {

@@ -168,9 +168,7 @@ public:
 
     // Velocity of the body's movement (the ball swings and rolls with it).
     virtual engine::Vector3 PhysicsVelocity() const;
-    engine::Vector3 BallBonePosition() const {
-        return BallBone ? BallBone->position() : transform().position();
-    }
+    engine::Vector3 BallBonePosition() const;
     // Index of this footballer's side in the match statistics: 0 for side 1.
     int SideIndex() const;
 

@@ -41,17 +41,30 @@ void Move(Player& p, Vector3 by) {
 }  // namespace
 
 void GameControl::SeparateFootballers() {
-    std::vector<Player*> all;
+    std::vector<Player*>& all = separating_;
+    all.clear();
     ForEachFootballer(true, [&](Player* p) { all.push_back(p); });
+    // Where each one is and whether it slides, read again only after a push.
+    std::vector<Vector3>& at = separatingAt_;
+    std::vector<char>& sliding = separatingSlides_;
+    at.resize(all.size());
+    sliding.resize(all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        at[i] = all[i]->transform().position();
+        sliding[i] = Sliding(*all[i]);
+    }
     for (int pass = 0; pass < kPasses; ++pass)
         for (size_t i = 0; i < all.size(); ++i)
             for (size_t j = i + 1; j < all.size(); ++j) {
-                Player& a = *all[i];
-                Player& b = *all[j];
-                if (Sliding(a) || Sliding(b)) continue;
-                const Vector3 pa = a.transform().position(), pb = b.transform().position();
+                if (sliding[i] || sliding[j]) continue;
+                const Vector3 pa = at[i], pb = at[j];
+                // A body width apart along either axis is at least that apart
+                // (the distance is never below either side), without a root.
+                if (std::fabs(pb.x - pa.x) >= kBodyWidth || std::fabs(pb.z - pa.z) >= kBodyWidth) continue;
                 const float d = engine::FlatDistance(pa, pb);
                 if (d >= kBodyWidth) continue;
+                Player& a = *all[i];
+                Player& b = *all[j];
                 // Exactly on top of each other: apart along the pitch, the lower place first.
                 const Vector3 dir = d > 1e-4f ? Vector3{pb.x - pa.x, 0, pb.z - pa.z} / d : Vector3{1, 0, 0};
                 const float overlap = kBodyWidth - d;
@@ -68,6 +81,10 @@ void GameControl::SeparateFootballers() {
                     else
                         Move(a, dir * -left);
                 }
+                at[i] = a.transform().position();
+                at[j] = b.transform().position();
+                sliding[i] = Sliding(a);
+                sliding[j] = Sliding(b);
             }
 }
 

@@ -3,6 +3,7 @@
 // and releasing the ball, statistics, pause and slow motion.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
@@ -101,6 +102,10 @@ private:
     void ForEachFootballer(bool allPlaces, const std::function<void(Player*)>& fn);
     // Pushes apart footballers that stand inside each other (in play).
     void SeparateFootballers();
+    // Its storage, kept from frame to frame.
+    std::vector<Player*> separating_;
+    std::vector<engine::Vector3> separatingAt_;
+    std::vector<char> separatingSlides_;
     void ResetCollider();
     // Every brain's pending plan, kick and job and every footballer's command
     // are dropped, so that each half starts from its own kick-off.
