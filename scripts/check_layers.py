@@ -6,6 +6,8 @@ include climbs with "../" or starts at "/". Over the folders, the includes form
 no cycle but the one inside the match rules (match, footballers, teams), which
 know each other. A folder's includes that point above its own layer are listed
 too: the build stops them as well, but only in the files it compiles alone.
+Sources outside the layers (tests, benchmarks, tools) may include any layer;
+they are checked for the include forms only.
 
     python3 scripts/check_layers.py [ROOT]
 
@@ -34,7 +36,6 @@ LAYERS = [
 LOCATION = {"match": "sim/match", "footballers": "sim/footballers", "teams": "sim/teams"}
 # The one cycle allowed: the rules know each other.
 ALLOWED_CYCLE = {"match", "footballers", "teams"}
-CHECKED = ("tests", "bench", "fuzz", "tools")  # see everything; checked for the include forms only
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
@@ -93,8 +94,6 @@ def main():
         if not path.endswith((".h", ".cpp")):
             continue
         source = folder_of(path)
-        if source is None and not path.startswith(CHECKED):
-            continue
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             for number, line in enumerate(f, 1):
                 m = INCLUDE.match(line)
