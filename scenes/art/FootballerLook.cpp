@@ -96,11 +96,14 @@ engine::GameObject* BuildFootballerBody(engine::World& w, engine::GameObject* mo
 
     auto* look = body->AddComponent<BodyLook>();
     auto placeholder = LitMaterial();
+    // A run without a window draws no part: the same objects, with no geometry.
+    static const engine::MeshData kUndrawn;
     for (const char* bone : kBones) {
         engine::Transform* boneT = model->transform().Find(bone);
         if (!boneT) continue;
-        engine::GameObject* part = AddMeshObject(w, std::string(bone) + "Part", boneT,
-                                                 BodyPartMesh(bone, goalkeeper), {placeholder, placeholder});
+        const engine::MeshData& mesh = w.presentation ? BodyPartMesh(bone, goalkeeper) : kUndrawn;
+        engine::GameObject* part =
+            AddMeshObject(w, std::string(bone) + "Part", boneT, mesh, {placeholder, placeholder});
         look->parts.push_back(part->GetComponent<engine::MeshRenderer>());
     }
     auto* shadow = body->AddComponent<engine::BlobShadow>();

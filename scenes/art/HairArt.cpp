@@ -114,7 +114,8 @@ void RegisterHairTemplates(engine::World& world) {
         world.RegisterTemplate(name, [i, name](engine::World& w) {
             auto mat = LitMaterial();
             mat->doubleSided = true;  // the cap is open underneath
-            return AddMeshObject(w, name, nullptr, HairMesh(i), {mat});
+            // A run without a window draws no hair: the same object, with no geometry.
+            return AddMeshObject(w, name, nullptr, w.presentation ? HairMesh(i) : MeshData{}, {mat});
         });
     }
 }
