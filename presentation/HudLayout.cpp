@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Gameplay {
@@ -27,9 +30,21 @@ HudPlacement HudLayout::Place(float w) {
     return p;
 }
 
+float HudLayout::CanvasWidth() {
+    // A root canvas's rectangle is the screen's whatever its Transform says;
+    // the walk up its parents that proves it a root is what costs.
+    const uint64_t version = world().hierarchyVersion();
+    if (rootCanvasAt_ != version) {
+        const engine::Canvas* c = m_MainCanvas->gameObject().GetComponent<engine::Canvas>();
+        rootCanvas_ = c && c->isRootCanvas() ? c : nullptr;
+        rootCanvasAt_ = version;
+    }
+    return rootCanvas_ ? rootCanvas_->canvasSize().x : m_MainCanvas->rect().width;
+}
+
 void HudLayout::Apply() {
     if (!m_Board || !m_Pause || !m_MainCanvas) return;
-    const HudPlacement p = Place(m_MainCanvas->rect().width);
+    const HudPlacement p = Place(CanvasWidth());
     if (m_Board->anchoredPosition().x != p.boardPos.x || m_Board->anchoredPosition().y != p.boardPos.y)
         m_Board->SetAnchoredPosition(p.boardPos);
     engine::Transform& board = m_Board->transform();

@@ -3,12 +3,15 @@
 // 21:9 down to a portrait phone: the board shrinks to fit between the pause
 // button and the right edge, and where that would make it too small the pause
 // button moves under the board, so that it never covers a crest.
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace Gameplay {
 
@@ -34,6 +37,11 @@ public:
 
 private:
     void Apply();
+    float CanvasWidth();
+    // The main canvas's own Canvas while it is a root one (its width is then
+    // the screen's), found again when the hierarchy changes.
+    const engine::Canvas* rootCanvas_ = nullptr;
+    uint64_t rootCanvasAt_ = 0;
 };
 
 }  // namespace Gameplay

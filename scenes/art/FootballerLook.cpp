@@ -1,6 +1,10 @@
 // Puts the body parts on a footballer's rig and keeps their two materials in
 // step with the body's BodyMaterials (set by the footballer factory after
 // the template is made, and again whenever a kit changes).
+#include <map>
+#include <mutex>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/BlobShadow.h"
@@ -68,6 +72,17 @@ const char* const kBones[] = {
     "LeftLowerArm", "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand", "LeftUpperLeg",
     "LeftLowerLeg", "LeftFoot", "RightUpperLeg", "RightLowerLeg", "RightFoot"};
 
+// A part's geometry depends on its bone and the keeper's kit only: built once
+// a run and copied into each footballer's mesh.
+const engine::MeshData& BodyPartMesh(const char* bone, bool goalkeeper) {
+    static std::mutex lock;
+    static std::map<std::pair<std::string, bool>, engine::MeshData> built;
+    std::lock_guard<std::mutex> hold(lock);
+    auto [it, fresh] = built.try_emplace({bone, goalkeeper});
+    if (fresh) it->second = BuildBodyPart(bone, goalkeeper);
+    return it->second;
+}
+
 }  // namespace
 
 engine::GameObject* BuildFootballerBody(engine::World& w, engine::GameObject* model, bool goalkeeper) {
@@ -81,11 +96,14 @@ engine::GameObject* BuildFootballerBody(engine::World& w, engine::GameObject* mo
 
     auto* look = body->AddComponent<BodyLook>();
     auto placeholder = LitMaterial();
+    // A run without a window draws no part: the same objects, with no geometry.
+    static const engine::MeshData kUndrawn;
     for (const char* bone : kBones) {
         engine::Transform* boneT = model->transform().Find(bone);
         if (!boneT) continue;
-        engine::GameObject* part = AddMeshObject(w, std::string(bone) + "Part", boneT,
-                                                 BuildBodyPart(bone, goalkeeper), {placeholder, placeholder});
+        const engine::MeshData& mesh = w.presentation ? BodyPartMesh(bone, goalkeeper) : kUndrawn;
+        engine::GameObject* part =
+            AddMeshObject(w, std::string(bone) + "Part", boneT, mesh, {placeholder, placeholder});
         look->parts.push_back(part->GetComponent<engine::MeshRenderer>());
     }
     auto* shadow = body->AddComponent<engine::BlobShadow>();

@@ -1,5 +1,8 @@
 // The six hair models, each one mesh in its own colour.
+#include <array>
 #include <cmath>
+#include <mutex>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
@@ -91,13 +94,28 @@ MeshData BuildHairMesh(int index) {
     return m;
 }
 
+namespace {
+
+// Each style's geometry never changes: built once a run, copied into each hair.
+const MeshData& HairMesh(int index) {
+    static std::mutex lock;
+    static std::array<std::optional<MeshData>, kHairStyleCount> built;
+    std::lock_guard<std::mutex> hold(lock);
+    auto& slot = built.at(static_cast<size_t>(index));
+    if (!slot) slot = BuildHairMesh(index);
+    return *slot;
+}
+
+}  // namespace
+
 void RegisterHairTemplates(engine::World& world) {
     for (int i = 0; i < kHairStyleCount; ++i) {
         const std::string name = HairStyleAt(i).templateName;
         world.RegisterTemplate(name, [i, name](engine::World& w) {
             auto mat = LitMaterial();
             mat->doubleSided = true;  // the cap is open underneath
-            return AddMeshObject(w, name, nullptr, BuildHairMesh(i), {mat});
+            // A run without a window draws no hair: the same object, with no geometry.
+            return AddMeshObject(w, name, nullptr, w.presentation ? HairMesh(i) : MeshData{}, {mat});
         });
     }
 }

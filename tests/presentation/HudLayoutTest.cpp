@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/HudLayout.h"
+#include "tests/engine/UITestFixture.h"
 
 using Gameplay::HudLayout;
 
@@ -49,4 +50,49 @@ TEST(HudLayout, FitsEveryShapeFromPortraitPhoneTo21By9) {
         EXPECT_GE(p.boardScale, 0.75f);
         EXPECT_LE(p.boardScale, 1.0f);
     }
+}
+
+namespace {
+
+struct HudOnScreen : uitest::UIFixture {
+    engine::GameObject* root = nullptr;
+    HudLayout* layout = nullptr;
+
+    void SetUp() override {
+        UIFixture::SetUp();
+        root = MakeCanvas("MatchUI", 0);
+        layout = root->AddComponent<HudLayout>();
+        layout->m_MainCanvas = &engine::RectOf(root);
+        layout->m_Board = &engine::RectOf(
+            engine::CreateUIObject(world, "ScoreBoard", &root->transform(), {0.5f, 1}, {620, 96}, {0, -62}));
+        layout->m_Pause = &engine::RectOf(
+            engine::CreateUIObject(world, "BtnPause", &root->transform(), {0, 1}, {96, 96}, {70, -62}));
+    }
+    void ExpectPlacedFor(float canvasWidth) {
+        const auto p = HudLayout::Place(canvasWidth);
+        EXPECT_EQ(layout->m_Board->anchoredPosition(), p.boardPos) << canvasWidth;
+        EXPECT_EQ(layout->m_Board->transform().localScale().x, p.boardScale) << canvasWidth;
+        EXPECT_EQ(layout->m_Pause->anchoredPosition(), p.pausePos) << canvasWidth;
+    }
+};
+
+}  // namespace
+
+// The canvas's width is looked up once per change of the scene, yet a screen
+// turned upright, or the HUD put inside a narrower canvas, is followed.
+TEST_F(HudOnScreen, FollowsTheScreenAndTheCanvasItSitsIn) {
+    Frame();
+    ExpectPlacedFor(1600);
+    events->screenPixels = {1080, 2340};  // no change to the scene: only the screen
+    Frame();
+    ExpectPlacedFor(900.0f * 1080 / 2340);
+    events->screenPixels = {1600, 900};
+    Frame();
+    ExpectPlacedFor(1600);
+    // Inside another canvas the HUD is an element 800 units narrower than it.
+    engine::GameObject* outer = MakeCanvas("Outer", 0);
+    root->transform().SetParent(&outer->transform(), false);
+    engine::RectOf(root).Stretch(400, 0, 400, 0);
+    Frame();
+    ExpectPlacedFor(800);
 }
