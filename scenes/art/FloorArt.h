@@ -19,5 +19,9 @@ float FloorTileSize(const std::string& textureName);
 // A fresh picture of the named floor's tile, apart from the library's (for
 // pictures painted from it); nullptr for a name that is no floor.
 std::shared_ptr<engine::Texture> PaintFloorTile(const std::string& textureName);
+// Only `texels` x `texels` evenly spaced texels of that tile (the texel
+// x * side / texels), the same bytes as the whole tile has there: what a
+// smaller picture that reads the tile texel by texel needs.
+std::shared_ptr<engine::Texture> PaintFloorTexels(const std::string& textureName, int texels);
 
 }  // namespace toop::art
