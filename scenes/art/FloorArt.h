@@ -1,8 +1,9 @@
 #pragma once
 // The pitch floors: "Floor1" striped grass, "Floor2" artificial turf,
 // "Floor3" asphalt court, "Floor4" parquet. Each is a repeating tile made on
-// first use (the shop's icons read them); the pitch's picture repeats it at
-// the tile's size in the world under its markings (see PitchArt.h).
+// first use; the pitch's picture repeats it at the tile's size in the world
+// under its markings (see PitchArt.h), and the shop's icons paint the texels
+// they read (PaintFloorTexels).
 #include <memory>
 #include <string>
 #include <vector>
