@@ -12,17 +12,20 @@ using engine::Color;
 
 namespace {
 
+constexpr int kTile = 256;  // texels a side
+
 struct FloorStyle {
     const char* name;
     float tileSize;
-    std::shared_ptr<engine::Texture> (*paint)();
+    // Paints `texels` x `texels` evenly spaced texels of the tile (kTile: all of it).
+    std::shared_ptr<engine::Texture> (*paint)(int texels);
 };
 
 // Mown grass: two bands of green per tile, with clumps and blades.
-std::shared_ptr<engine::Texture> PaintGrass() {
+std::shared_ptr<engine::Texture> PaintGrass(int texels) {
     TileNoise clumps(8, 11), blades(96, 12), patches(4, 13);
     const Color light = Hex("#6DBA45"), dark = Hex("#58A23A");
-    return PaintTexture(256, 256, [&](float u, float v) {
+    return PaintTexels(kTile, kTile, texels, texels, [&](float u, float v) {
         Color c = u < 0.5f ? light : dark;
         float n = 0.9f + 0.12f * clumps.At(u, v) + 0.1f * (blades.At(u, v * 0.5f) - 0.5f) +
                   0.06f * (patches.At(u, v) - 0.5f);
@@ -32,10 +35,10 @@ std::shared_ptr<engine::Texture> PaintGrass() {
 
 // Artificial turf: one even, saturated green with a fine woven grain and a
 // faint chequer from the laid rolls.
-std::shared_ptr<engine::Texture> PaintTurf() {
+std::shared_ptr<engine::Texture> PaintTurf(int texels) {
     TileNoise grain(128, 21), soft(6, 22);
     const Color base = Hex("#3FAE4F");
-    return PaintTexture(256, 256, [&](float u, float v) {
+    return PaintTexels(kTile, kTile, texels, texels, [&](float u, float v) {
         bool cell = (u < 0.5f) != (v < 0.5f);
         float rows = 0.5f + 0.5f * std::sin(v * 2 * engine::kPi * 48);
         float n = (cell ? 1.03f : 0.96f) + 0.1f * (grain.At(u, v) - 0.5f) + 0.04f * rows +
@@ -45,10 +48,10 @@ std::shared_ptr<engine::Texture> PaintTurf() {
 }
 
 // Asphalt: blue-grey with light and dark grit and a few worn patches.
-std::shared_ptr<engine::Texture> PaintAsphalt() {
+std::shared_ptr<engine::Texture> PaintAsphalt(int texels) {
     TileNoise grit(160, 31), grit2(97, 32), worn(5, 33);
     const Color base = Hex("#5A6470");
-    return PaintTexture(256, 256, [&](float u, float v) {
+    return PaintTexels(kTile, kTile, texels, texels, [&](float u, float v) {
         float g = grit.At(u, v), g2 = grit2.At(u, v);
         float n = 0.92f + 0.12f * (worn.At(u, v) - 0.5f);
         if (g > 0.78f) n += 0.28f * (g - 0.78f) / 0.22f;
@@ -58,11 +61,11 @@ std::shared_ptr<engine::Texture> PaintAsphalt() {
 }
 
 // Parquet: eight rows of honey planks per tile, staggered, with grain and gaps.
-std::shared_ptr<engine::Texture> PaintParquet() {
+std::shared_ptr<engine::Texture> PaintParquet(int texels) {
     TileNoise grain(64, 41), tone(16, 42);
     const Color wood = Hex("#D9A566"), woodDark = Hex("#B97E45"), gap = Hex("#6B4424");
     const int rows = 8;
-    return PaintTexture(256, 256, [&](float u, float v) {
+    return PaintTexels(kTile, kTile, texels, texels, [&](float u, float v) {
         int row = static_cast<int>(v * rows);
         float fv = v * rows - row;
         float shift = (row % 2) * 0.5f + (row % 4 == 3 ? 0.25f : 0.0f);
@@ -98,7 +101,8 @@ const std::vector<std::string>& FloorTextureNames() {
 
 void RegisterFloorTextures() {
     for (const FloorStyle& f : kFloors)
-        if (!engine::TextureLibrary::Has(f.name)) engine::TextureLibrary::Register(f.name, f.paint);
+        if (!engine::TextureLibrary::Has(f.name))
+            engine::TextureLibrary::Register(f.name, [paint = f.paint] { return paint(kTile); });
 }
 
 float FloorTileSize(const std::string& textureName) {
@@ -108,8 +112,12 @@ float FloorTileSize(const std::string& textureName) {
 }
 
 std::shared_ptr<engine::Texture> PaintFloorTile(const std::string& textureName) {
+    return PaintFloorTexels(textureName, kTile);
+}
+
+std::shared_ptr<engine::Texture> PaintFloorTexels(const std::string& textureName, int texels) {
     for (const FloorStyle& f : kFloors)
-        if (textureName == f.name) return f.paint();
+        if (textureName == f.name) return f.paint(texels);
     return nullptr;
 }
 

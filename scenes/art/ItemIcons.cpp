@@ -38,7 +38,10 @@ std::shared_ptr<engine::Texture> PaintFloorIcon(const std::string& floorTexture)
     UIPainter mask(kSize, kSize);
     mask.FillRoundedRect({6, 6, 116, 116}, 22, Color::white());
     auto tex = mask.ToTexture();
-    auto floor = engine::TextureLibrary::Get(floorTexture);
+    // The tile's texels the icon shows, painted alone (not the whole tile);
+    // a texture of another name is read from the library.
+    std::shared_ptr<engine::Texture> floor = PaintFloorTexels(floorTexture, kSize);
+    if (!floor) floor = engine::TextureLibrary::Get(floorTexture);
     auto& px = tex->mutablePixels();
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {

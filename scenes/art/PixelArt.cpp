@@ -29,18 +29,25 @@ float TileNoise::At(float u, float v) const {
 std::shared_ptr<engine::Texture> PaintTexture(int width, int height,
                                               const std::function<engine::Color(float, float)>& colorAt,
                                               bool repeat) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    return PaintTexels(width, height, width, height, colorAt, repeat);
+}
+
+std::shared_ptr<engine::Texture> PaintTexels(int width, int height, int texelsX, int texelsY,
+                                             const std::function<engine::Color(float, float)>& colorAt,
+                                             bool repeat) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(texelsX) * texelsY * 4);
     auto byte = [](float f) { return static_cast<uint8_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+    for (int ty = 0; ty < texelsY; ++ty)
+        for (int tx = 0; tx < texelsX; ++tx) {
+            const int x = tx * width / texelsX, y = ty * height / texelsY;
             engine::Color c = colorAt((x + 0.5f) / width, (y + 0.5f) / height);
-            uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+            uint8_t* p = &rgba[(static_cast<size_t>(ty) * texelsX + tx) * 4];
             p[0] = byte(c.r);
             p[1] = byte(c.g);
             p[2] = byte(c.b);
             p[3] = byte(c.a);
         }
-    auto tex = engine::Texture::FromPixels(width, height, std::move(rgba));
+    auto tex = engine::Texture::FromPixels(texelsX, texelsY, std::move(rgba));
     tex->filter = engine::FilterMode::Trilinear;
     tex->wrap = repeat ? engine::WrapMode::Repeat : engine::WrapMode::Clamp;
     return tex;

@@ -29,5 +29,11 @@ private:
 std::shared_ptr<engine::Texture> PaintTexture(int width, int height,
                                               const std::function<engine::Color(float u, float v)>& colorAt,
                                               bool repeat = true);
+// The texels (x * width / texelsX, y * height / texelsY) of that picture
+// alone, as a texelsX x texelsY texture: the same bytes, for a smaller
+// picture read from it without painting the rest.
+std::shared_ptr<engine::Texture> PaintTexels(int width, int height, int texelsX, int texelsY,
+                                             const std::function<engine::Color(float u, float v)>& colorAt,
+                                             bool repeat = true);
 
 }  // namespace toop::art

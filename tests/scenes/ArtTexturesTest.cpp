@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureLibrary.h"
 #include "scenes/art/ArtTextures.h"
+#include "scenes/art/FloorArt.h"
 #include "scenes/art/FootballerBody.h"
 #include "scenes/art/KitArt.h"
 
@@ -175,6 +176,31 @@ TEST_F(ArtTexturesTest, KitTexturesFollowTheKitsColours) {
     other.pattern = "hoops";
     EXPECT_NE(KitTextureName(d), KitTextureName(other));
     EXPECT_TRUE(TextureLibrary::Get(KitTextureName(other)));
+}
+
+TEST_F(ArtTexturesTest, FloorTexelsAreTheTilesOwnBytes) {
+    // The shop's floor icons read the tile texel by texel from these instead of the whole tile.
+    for (const std::string& name : FloorTextureNames()) {
+        auto tile = TextureLibrary::Get(name);
+        ASSERT_TRUE(tile) << name;
+        for (int texels : {128, 100, tile->width()}) {
+            auto part = PaintFloorTexels(name, texels);
+            ASSERT_TRUE(part) << name;
+            ASSERT_EQ(part->width(), texels);
+            ASSERT_EQ(part->height(), texels);
+            const auto& whole = tile->pixels();
+            const auto& some = part->pixels();
+            for (int y = 0; y < texels; ++y)
+                for (int x = 0; x < texels; ++x) {
+                    const int tx = x * tile->width() / texels, ty = y * tile->height() / texels;
+                    for (int k = 0; k < 4; ++k)
+                        ASSERT_EQ(some[(static_cast<size_t>(y) * texels + x) * 4 + k],
+                                  whole[(static_cast<size_t>(ty) * tile->width() + tx) * 4 + k])
+                            << name << " " << texels << " at " << x << "," << y;
+                }
+        }
+    }
+    EXPECT_FALSE(PaintFloorTexels("NoSuchFloor", 16));
 }
 
 }  // namespace
