@@ -247,6 +247,13 @@ int32_t ObjectReader::IntInRange(const std::string& key, int32_t lo, int32_t hi)
 
 float ObjectReader::Float(const std::string& key) { return AsFloat(file_, Value(key), PathOf(key)); }
 
+float ObjectReader::FloatInRange(const std::string& key, float lo, float hi) {
+    const float v = Float(key);
+    if (!(v >= lo && v <= hi))
+        Fail(key, std::to_string(v) + " is not from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return v;
+}
+
 const json& ObjectReader::Array(const std::string& key) {
     const json& v = Value(key);
     if (!v.is_array()) Fail(key, "expected an array, " + Found(v));

@@ -49,6 +49,7 @@ public:
     int32_t Int(const std::string& key);
     int32_t IntInRange(const std::string& key, int32_t lo, int32_t hi);
     float Float(const std::string& key);
+    float FloatInRange(const std::string& key, float lo, float hi);
     const json& Array(const std::string& key);
     ObjectReader Object(const std::string& key);
 

@@ -10,13 +10,6 @@ namespace {
 PowerEffects g_Effects;
 constexpr const char* kNames[kPowerCount] = {"ExtraTime", "DoubleScore", "Freeze", "PowerShot", "Slow"};
 
-float InRange(ScriptableObjects::content::ObjectReader& r, const std::string& key, float lo, float hi) {
-    const float v = r.Float(key);
-    if (!(v >= lo && v <= hi))
-        r.Fail(key, std::to_string(v) + " is not from " + std::to_string(lo) + " to " + std::to_string(hi));
-    return v;
-}
-
 }  // namespace
 
 const char* PowerName(int power) { return power >= 0 && power < kPowerCount ? kNames[power] : ""; }
@@ -32,24 +25,24 @@ PowerEffects LoadPowerEffects(const std::string& dir) {
         using ScriptableObjects::PowerTypes;
         switch (static_cast<PowerTypes>(i)) {
             case PowerTypes::ExtraTime:
-                e.extraTimeSeconds = InRange(power, "seconds", 0, 600);
+                e.extraTimeSeconds = power.FloatInRange("seconds", 0, 600);
                 break;
             case PowerTypes::DoubleScore:
                 e.doubleScoreGoalValue = power.IntInRange("goalValue", 1, 10);
                 break;
             case PowerTypes::Freeze:
-                e.freezeSeconds = InRange(power, "seconds", 0, 60);
+                e.freezeSeconds = power.FloatInRange("seconds", 0, 60);
                 break;
             case PowerTypes::PowerShot:
                 break;
             case PowerTypes::Slow:
-                e.slowSeconds = InRange(power, "seconds", 0, 60);
-                e.slowSpeedFactor = InRange(power, "speedFactor", 0.05f, 1);
+                e.slowSeconds = power.FloatInRange("seconds", 0, 60);
+                e.slowSpeedFactor = power.FloatInRange("speedFactor", 0.05f, 1);
                 break;
         }
         power.Finish();
     }
-    e.noticeSeconds = InRange(root, "noticeSeconds", 0, 30);
+    e.noticeSeconds = root.FloatInRange("noticeSeconds", 0, 30);
     root.Finish();
     return e;
 }

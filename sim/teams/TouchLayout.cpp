@@ -53,22 +53,15 @@ TouchSizes LoadTouchSizes(const std::string& dir) {
     using namespace ScriptableObjects::content;
     const ContentFile file = ReadContentFile(dir, "touch.json");
     ObjectReader r(file, file.root, "");
-    auto in = [&r](const std::string& key, float lo, float hi) {
-        const float v = r.Float(key);
-        if (!(v >= lo && v <= hi))
-            r.Fail(key,
-                   std::to_string(v) + " is not from " + std::to_string(lo) + " to " + std::to_string(hi));
-        return v;
-    };
     TouchSizes s;
-    s.buttonDiameter = in("buttonDiameter", 5, 30);
-    s.buttonGap = in("buttonGap", 0, 20);
-    s.stickDiameter = in("stickDiameter", 8, 50);
-    s.knobDiameter = in("knobDiameter", 3, 50);
+    s.buttonDiameter = r.FloatInRange("buttonDiameter", 5, 30);
+    s.buttonGap = r.FloatInRange("buttonGap", 0, 20);
+    s.stickDiameter = r.FloatInRange("stickDiameter", 8, 50);
+    s.knobDiameter = r.FloatInRange("knobDiameter", 3, 50);
     if (s.knobDiameter > s.stickDiameter) r.Fail("knobDiameter", "is larger than stickDiameter");
-    s.edgeMargin = in("edgeMargin", 0, 20);
-    s.assumedDpi = in("assumedDpi", kLeastBelievableDpi, kMostBelievableDpi);
-    s.largestHeightShare = in("largestHeightShare", 0.2f, 0.9f);
+    s.edgeMargin = r.FloatInRange("edgeMargin", 0, 20);
+    s.assumedDpi = r.FloatInRange("assumedDpi", kLeastBelievableDpi, kMostBelievableDpi);
+    s.largestHeightShare = r.FloatInRange("largestHeightShare", 0.2f, 0.9f);
     r.Finish();
     return s;
 }
